@@ -1,0 +1,56 @@
+// Look-ups by name, the check every dialog runs on its edits, and the reading
+// of typed numbers. Names handed to the look-ups are Windows-1250 bytes as
+// stored; texts from edits (CheckObjectName) are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/document.h"
+#include "program/command_state.h"
+#include "program/messages.h"
+
+namespace tekra {
+
+struct FoundLine {
+  TLineRec record;
+  TableId table;  // Lines or TraceLines
+  int index;      // 1-based within that table
+};
+
+struct FoundPlane {
+  TPlaneRec record;
+  int index;
+};
+
+// Each returns a copy of the first record whose name matches, searching from
+// index 1 upwards, or nothing.
+std::optional<TPointRec> FindPoint(const Document& doc, std::string_view name);
+std::optional<TSegmentRec> FindSegment(const Document& doc, std::string_view name);
+std::optional<FoundLine> FindLine(const Document& doc, std::string_view name);
+// "&" is put in front of the name when it does not begin with one.
+std::optional<FoundPlane> FindPlane(const Document& doc, std::string_view name);
+std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name);
+
+// Checks a non-empty edit text for one kind ("Cislo", "Jmeno", "Bod",
+// "Primka", "Rovina", "Kružnice"; any other kind accepts), shows the error
+// itself and may rewrite text (a trailing blank dropped, fold and rotation
+// decorations added).
+bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages,
+                     std::string& text, std::string_view kind);
+
+// A number as typed: an optional "-", digits and at most one ".". At least one
+// digit must be present, and the part before the point may not exceed the
+// largest whole number the program reads, 2147483647.
+bool IsNumber(std::string_view text);
+// Letters A-Z, a-z and digits (wide), or lower-case letters and digits.
+bool IsValidName(std::string_view text, bool wide);
+// The value of a text that passed IsNumber, rounded to Real48 precision.
+// An empty whole or fraction part reads as 0; fraction digits after the
+// eighteenth (far below the stored precision) are ignored.
+long double ParseReal(std::string_view text);
+// base raised to the whole number n, rounded to Real48 after every step.
+long double PowerOf(int n, long double base);
+
+}  // namespace tekra

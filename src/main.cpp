@@ -1,0 +1,12 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/export.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (tekra::IsExportCommand(args)) return tekra::RunExport(args, std::cerr);
+  return tekra::RunApplication(argc, argv);
+}

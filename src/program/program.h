@@ -1,0 +1,28 @@
+// The state of one running program: the document, the command state of the
+// main window and the default names. The shell owns one; tests build their own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "program/command_state.h"
+#include "program/default_names.h"
+
+namespace tekra {
+
+struct Program {
+  std::unique_ptr<Document> document = NewDocument();
+  CommandState commands;
+  DefaultNames names;
+
+  Document& doc() { return *document; }
+};
+
+// The open command after the file dialog: resets the document, reads the file
+// and, when it was read, enables the commands that apply to a loaded drawing.
+// The result is the error message, or nothing.
+std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName);
+
+}  // namespace tekra

@@ -1,0 +1,206 @@
+#include "support/fixtures.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace tekra::test {
+
+TPointRec MakePoint(const std::string& name, long double x, long double y, long double z,
+                    std::uint8_t style) {
+  TPointRec p{};
+  p.Name = name;
+  p.X = Real48(x);
+  p.Y = Real48(y);
+  p.Z = Real48(z);
+  p.Shown = 1;
+  p.Style = style;
+  return p;
+}
+
+TLineRec MakeLine(const std::string& name, const TPointRec& base, long double dx, long double dy,
+                  long double dz, const std::string& traceName) {
+  TLineRec l{};
+  l.Name = name;
+  l.Base = base;
+  l.Dir = {Real48(dx), Real48(dy), Real48(dz)};
+  l.Trace = MakePoint(traceName, 0, 0, 0);
+  l.Shown = 1;
+  return l;
+}
+
+TPlaneRec MakePlane(const std::string& typedName, const std::string& traceName) {
+  TPlaneRec p{};
+  p.Name = "&" + typedName;
+  p.Base = MakePoint("A", 1, 2, 3);
+  p.U = {Real48(1.0L), Real48(0.0L), Real48(-1.0L)};
+  p.V = {Real48(0.0L), Real48(1.0L), Real48(-1.0L)};
+  p.Trace = MakeLine(traceName, MakePoint("B", 4, 0, 0), 1, -1, 0, "+");
+  p.Shown = 1;
+  return p;
+}
+
+void AddPoint(Document& doc, const std::string& name, std::uint8_t style) {
+  doc.Points.Append() = MakePoint(name, 1, 2, 3, style);
+  doc.ActionLog.Append(name, TableId::Points);
+}
+
+void AddLine(Document& doc, const std::string& name, bool withTrace, std::uint8_t style) {
+  const std::string trace = withTrace ? "P" + name : "+";
+  if (withTrace) {
+    doc.TracePoints.Append() = MakePoint(trace, -2, -1, 0, style);
+    doc.ActionLog.Append(trace, TableId::TracePoints);
+  }
+  TLineRec& l = doc.Lines.Append();
+  l = MakeLine(name, MakePoint("A", 1, 2, 3), 1, 1, withTrace ? 1 : 0, trace);
+  l.Style = style;
+  doc.ActionLog.Append(name, TableId::Lines, withTrace);
+}
+
+void AddPlane(Document& doc, const std::string& typedName, bool withTrace) {
+  const std::string stored = "&" + typedName;
+  const std::string trace = withTrace ? "p" + stored : "+";
+  if (withTrace) {
+    doc.TraceLines.Append() = MakeLine(trace, MakePoint("B", 4, 0, 0), 1, -1, 0, "+");
+    doc.ActionLog.Append(trace, TableId::TraceLines);
+  }
+  TPlaneRec& p = doc.Planes.Append();
+  p = MakePlane(typedName, trace);
+  doc.ActionLog.Append(p.Name.View(), TableId::Planes, withTrace);
+}
+
+void AddSegment(Document& doc, const std::string& a, const std::string& b, std::uint8_t style) {
+  TSegmentRec& s = doc.Segments.Append();
+  s.Name = a + " " + b;
+  s.RevName = b + " " + a;
+  s.A = MakePoint(a, 0, 0, 0);
+  s.B = MakePoint(b, 3, 4, 0);
+  s.Length = Real48(5.0L);
+  s.Shown = 1;
+  s.Style = style;
+  doc.ActionLog.Append(s.Name.View(), TableId::Segments);
+}
+
+void AddCircle(Document& doc, const std::string& name, std::uint8_t style) {
+  TCircleRec& c = doc.Circles.Append();
+  c.Name = name;
+  c.Centre = MakePoint("S", 1, 1, 0);
+  c.R1 = Real48(2.0L);
+  c.R2 = Real48(2.0L);
+  c.Shown = 1;
+  c.Style = style;
+  doc.ActionLog.Append(name, TableId::Circles);
+}
+
+namespace {
+
+// Fills a record with a byte pattern that differs by seed, so that every
+// reserved and padding byte holds something.
+template <typename Rec>
+void Pattern(Rec& rec, unsigned seed) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&rec);
+  for (std::size_t i = 0; i < sizeof(Rec); ++i)
+    bytes[i] = static_cast<unsigned char>((i * 31 + seed * 7) % 251);
+}
+
+template <int N>
+void FixName(ShortString<N>& s) {
+  s.length = static_cast<std::uint8_t>(s.length % (N + 1));
+}
+
+void FixPoint(TPointRec& p) { FixName(p.Name); }
+
+void FixLine(TLineRec& l) {
+  FixName(l.Name);
+  FixPoint(l.Base);
+  FixPoint(l.Trace);
+  l.OnPointCount = kOnPointsCapacity;
+  l.SegmentSlotCount = 0;
+  for (auto& p : l.OnPoints) FixPoint(p);
+}
+
+}  // namespace
+
+void FillToCapacity(Document& doc) {
+  ClearTables(doc);
+  unsigned seed = 1;
+  while (!doc.Points.Full()) {
+    TPointRec& p = doc.Points.Append();
+    Pattern(p, seed++);
+    FixPoint(p);
+  }
+  while (!doc.TracePoints.Full()) {
+    TPointRec& p = doc.TracePoints.Append();
+    Pattern(p, seed++);
+    FixPoint(p);
+  }
+  while (!doc.Segments.Full()) {
+    TSegmentRec& s = doc.Segments.Append();
+    Pattern(s, seed++);
+    FixName(s.Name);
+    FixName(s.RevName);
+    FixPoint(s.A);
+    FixPoint(s.B);
+  }
+  while (!doc.Lines.Full()) {
+    TLineRec& l = doc.Lines.Append();
+    Pattern(l, seed++);
+    FixLine(l);
+  }
+  while (!doc.TraceLines.Full()) {
+    TLineRec& l = doc.TraceLines.Append();
+    Pattern(l, seed++);
+    FixLine(l);
+  }
+  while (!doc.Planes.Full()) {
+    TPlaneRec& p = doc.Planes.Append();
+    Pattern(p, seed++);
+    FixName(p.Name);
+    FixPoint(p.Base);
+    FixLine(p.Trace);
+    p.OnPointCount = kOnPointsCapacity;
+    p.SegmentSlotCount = kSegmentSlotsCapacity;
+    p.OnLineCount = kOnLinesCapacity;
+    p.CircleSlotCount = kCircleSlotsCapacity;
+    for (auto& q : p.OnPoints) FixPoint(q);
+    for (auto& l : p.OnLines) FixLine(l);
+  }
+  while (!doc.Circles.Full()) {
+    TCircleRec& c = doc.Circles.Append();
+    Pattern(c, seed++);
+    FixName(c.Name);
+    FixPoint(c.Centre);
+  }
+  while (!doc.Arcs.Full()) {
+    TArcRec& a = doc.Arcs.Append();
+    Pattern(a, seed++);
+    FixPoint(a.Centre);
+    FixPoint(a.Start);
+    FixPoint(a.End);
+  }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempDir(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tekra-test-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+}  // namespace tekra::test

@@ -1,0 +1,45 @@
+#include "program/program.h"
+
+#include <gtest/gtest.h>
+
+#include "document/drawing_file.h"
+#include "support/fixtures.h"
+
+namespace tekra {
+namespace {
+
+TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
+  const std::string dir = test::TempDir("open-empty");
+  test::WriteFileBytes(dir + "/empty.tkr", std::string(32, '\0'));
+  Program program;
+  test::AddPoint(program.doc(), "A");
+  program.commands.LockCommands();
+  ASSERT_EQ(OpenDrawing(program, dir + "/empty.tkr"), std::nullopt);
+  EXPECT_EQ(program.doc().PointCount(), 0);
+  EXPECT_EQ(program.doc().ActionLog.Text(), "$");
+  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
+                    Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
+                    Control::PrunikBitBtn, Control::Prunik, Control::Bod, Control::RovinaBitBtn,
+                    Control::SmazKonstrSpeedBtn})
+    EXPECT_TRUE(program.commands.IsEnabled(c)) << ControlName(c);
+  EXPECT_FALSE(program.commands.IsEnabled(Control::KrokKrok));
+}
+
+TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
+  const std::string dir = test::TempDir("open-bad");
+  auto saved = NewDocument();
+  test::AddPoint(*saved, "A");
+  std::string bytes = SerializeDrawing(*saved);
+  bytes.pop_back();
+  test::WriteFileBytes(dir + "/cut.tkr", bytes);
+  Program program;
+  test::AddPoint(program.doc(), "B");
+  const auto error = OpenDrawing(program, dir + "/cut.tkr");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("soubor končí předčasně"), std::string::npos);
+  EXPECT_EQ(SerializeDrawing(program.doc()), std::string(32, '\0'));
+  EXPECT_FALSE(program.commands.IsEnabled(Control::SmazPosl));
+}
+
+}  // namespace
+}  // namespace tekra

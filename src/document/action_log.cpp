@@ -11,28 +11,52 @@ std::optional<std::string_view> LastName(const Document& doc, TableId table) {
     return t.Last().Name.View();
   };
   switch (table) {
-    case TableId::Points: return last(doc.Points);
-    case TableId::TracePoints: return last(doc.TracePoints);
-    case TableId::Segments: return last(doc.Segments);
-    case TableId::Lines: return last(doc.Lines);
-    case TableId::TraceLines: return last(doc.TraceLines);
-    case TableId::Planes: return last(doc.Planes);
-    case TableId::Circles: return last(doc.Circles);
-    case TableId::Arcs: return std::nullopt;  // arcs are never logged
+    case TableId::Points:
+      return last(doc.Points);
+    case TableId::TracePoints:
+      return last(doc.TracePoints);
+    case TableId::Segments:
+      return last(doc.Segments);
+    case TableId::Lines:
+      return last(doc.Lines);
+    case TableId::TraceLines:
+      return last(doc.TraceLines);
+    case TableId::Planes:
+      return last(doc.Planes);
+    case TableId::Circles:
+      return last(doc.Circles);
+    case TableId::Arcs:
+      return std::nullopt;  // arcs are never logged
   }
   return std::nullopt;
 }
 
 void DropLast(Document& doc, TableId table) {
   switch (table) {
-    case TableId::Points: doc.Points.DropLast(); break;
-    case TableId::TracePoints: doc.TracePoints.DropLast(); break;
-    case TableId::Segments: doc.Segments.DropLast(); break;
-    case TableId::Lines: doc.Lines.DropLast(); break;
-    case TableId::TraceLines: doc.TraceLines.DropLast(); break;
-    case TableId::Planes: doc.Planes.DropLast(); break;
-    case TableId::Circles: doc.Circles.DropLast(); break;
-    case TableId::Arcs: doc.Arcs.DropLast(); break;
+    case TableId::Points:
+      doc.Points.DropLast();
+      break;
+    case TableId::TracePoints:
+      doc.TracePoints.DropLast();
+      break;
+    case TableId::Segments:
+      doc.Segments.DropLast();
+      break;
+    case TableId::Lines:
+      doc.Lines.DropLast();
+      break;
+    case TableId::TraceLines:
+      doc.TraceLines.DropLast();
+      break;
+    case TableId::Planes:
+      doc.Planes.DropLast();
+      break;
+    case TableId::Circles:
+      doc.Circles.DropLast();
+      break;
+    case TableId::Arcs:
+      doc.Arcs.DropLast();
+      break;
   }
 }
 

@@ -7,39 +7,37 @@ namespace {
 std::string PlaneDisplayName(const TPlaneRec& plane) {
   std::string name = plane.Name.Bytes();
   if (!name.empty() && name[0] == '&') name.erase(0, 1);
-  return name;
+  return Cp1250ToUtf8(name);
+}
+
+// Appends to a 1-based embedded list with its byte counter.
+template <typename Rec, std::size_t N>
+Rec& AppendToList(std::uint8_t& count, std::array<Rec, N>& list, const Rec& rec,
+                  const std::string& owner, const char* noun) {
+  if (count >= N) {
+    throw CapacityError(owner + " už má největší možný počet " + noun + " (" + std::to_string(N) +
+                        ").");
+  }
+  ++count;
+  list[count - 1] = rec;
+  return list[count - 1];
 }
 
 }  // namespace
 
 TPointRec& AppendOnPoint(TLineRec& line, const TPointRec& point) {
-  if (line.OnPointCount >= kOnPointsCapacity) {
-    throw CapacityError("Přímka " + line.Name.Utf8() +
-                        " už má největší možný počet bodů (50).");
-  }
-  ++line.OnPointCount;
-  line.OnPoint(line.OnPointCount) = point;
-  return line.OnPoint(line.OnPointCount);
+  return AppendToList(line.OnPointCount, line.OnPoints, point, "Přímka " + line.Name.Utf8(),
+                      "bodů");
 }
 
 TPointRec& AppendOnPoint(TPlaneRec& plane, const TPointRec& point) {
-  if (plane.OnPointCount >= kOnPointsCapacity) {
-    throw CapacityError("Rovina " + Cp1250ToUtf8(PlaneDisplayName(plane)) +
-                        " už má největší možný počet bodů (50).");
-  }
-  ++plane.OnPointCount;
-  plane.OnPoint(plane.OnPointCount) = point;
-  return plane.OnPoint(plane.OnPointCount);
+  return AppendToList(plane.OnPointCount, plane.OnPoints, point,
+                      "Rovina " + PlaneDisplayName(plane), "bodů");
 }
 
 TLineRec& AppendOnLine(TPlaneRec& plane, const TLineRec& line) {
-  if (plane.OnLineCount >= kOnLinesCapacity) {
-    throw CapacityError("Rovina " + Cp1250ToUtf8(PlaneDisplayName(plane)) +
-                        " už má největší možný počet přímek (50).");
-  }
-  ++plane.OnLineCount;
-  plane.OnLine(plane.OnLineCount) = line;
-  return plane.OnLine(plane.OnLineCount);
+  return AppendToList(plane.OnLineCount, plane.OnLines, line, "Rovina " + PlaneDisplayName(plane),
+                      "přímek");
 }
 
 void SetSegmentNames(TSegmentRec& segment, std::string_view a, std::string_view b) {
@@ -84,15 +82,19 @@ void ResetDocument(Document& doc) {
   // the file reader sets their counter itself.
 }
 
-void ClearTables(Document& doc) {
-  doc.Lines.Clear();
-  doc.TracePoints.Clear();
+void EmptyTables(Document& doc) {
   doc.Points.Clear();
+  doc.TracePoints.Clear();
   doc.Segments.Clear();
-  doc.Planes.Clear();
+  doc.Lines.Clear();
   doc.TraceLines.Clear();
+  doc.Planes.Clear();
   doc.Circles.Clear();
   doc.Arcs.Clear();
+}
+
+void ClearTables(Document& doc) {
+  EmptyTables(doc);
   doc.ActionLog.Clear();
 }
 

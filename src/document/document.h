@@ -109,6 +109,8 @@ std::string StoredPlaneName(std::string_view typed);
 std::unique_ptr<Document> NewDocument();
 
 void ResetDocument(Document& doc);
+// Sets all eight counters to 0.
+void EmptyTables(Document& doc);
 // Empties all eight tables and the log (the rest of delete all is in DeleteAll).
 void ClearTables(Document& doc);
 

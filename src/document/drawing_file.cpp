@@ -26,10 +26,14 @@ struct TableInfo {
 
 // In file order.
 constexpr TableInfo kTables[kCounters] = {
-    {"bodů", 50, sizeof(TPointRec)},          {"stopníků přímek", 50, sizeof(TPointRec)},
-    {"úseček", 25, sizeof(TSegmentRec)},      {"přímek", 50, sizeof(TLineRec)},
-    {"stop rovin", 50, sizeof(TLineRec)},     {"rovin", 20, sizeof(TPlaneRec)},
-    {"kružnic a elips", 20, sizeof(TCircleRec)}, {"oblouků", 20, sizeof(TArcRec)},
+    {"bodů", 50, sizeof(TPointRec)},
+    {"stopníků přímek", 50, sizeof(TPointRec)},
+    {"úseček", 25, sizeof(TSegmentRec)},
+    {"přímek", 50, sizeof(TLineRec)},
+    {"stop rovin", 50, sizeof(TLineRec)},
+    {"rovin", 20, sizeof(TPlaneRec)},
+    {"kružnic a elips", 20, sizeof(TCircleRec)},
+    {"oblouků", 20, sizeof(TArcRec)},
 };
 
 // Record names for messages: "bod č. 3".
@@ -39,15 +43,23 @@ constexpr const char* kRecordNames[kCounters] = {
 
 std::string ErrnoText(int err) {
   switch (err) {
-    case ENOENT: return "soubor nebo složka neexistuje";
+    case ENOENT:
+      return "soubor nebo složka neexistuje";
     case EACCES:
-    case EPERM: return "přístup odepřen";
-    case ENOSPC: return "na disku není místo";
-    case EISDIR: return "je to složka, ne soubor";
-    case EROFS: return "disk je jen pro čtení";
-    case ENOTDIR: return "cesta vede přes něco, co není složka";
-    case ENAMETOOLONG: return "jméno souboru je příliš dlouhé";
-    default: return "chyba vstupu/výstupu (" + std::to_string(err) + ")";
+    case EPERM:
+      return "přístup odepřen";
+    case ENOSPC:
+      return "na disku není místo";
+    case EISDIR:
+      return "je to složka, ne soubor";
+    case EROFS:
+      return "disk je jen pro čtení";
+    case ENOTDIR:
+      return "cesta vede přes něco, co není složka";
+    case ENAMETOOLONG:
+      return "jméno souboru je příliš dlouhé";
+    default:
+      return "chyba vstupu/výstupu (" + std::to_string(err) + ")";
   }
 }
 
@@ -113,12 +125,12 @@ std::optional<std::string> CheckPlane(const TPlaneRec& p) {
   if (auto e = CheckCount(p.SegmentSlotCount, kSegmentSlotsCapacity, "vyhrazených úseček"))
     return e;
   if (auto e = CheckCount(p.OnLineCount, kOnLinesCapacity, "přímek v rovině")) return e;
-  if (auto e = CheckCount(p.CircleSlotCount, kCircleSlotsCapacity, "vyhrazených kružnic"))
-    return e;
+  if (auto e = CheckCount(p.CircleSlotCount, kCircleSlotsCapacity, "vyhrazených kružnic")) return e;
   for (int k = 1; k <= p.OnPointCount; ++k)
     if (auto e = CheckPoint(p.OnPoint(k), "bodu v rovině")) return e;
   for (int k = 1; k <= p.OnLineCount; ++k)
-    if (auto e = CheckLine(p.OnLine(k))) return "přímka v rovině č. " + std::to_string(k) + ": " + *e;
+    if (auto e = CheckLine(p.OnLine(k)))
+      return "přímka v rovině č. " + std::to_string(k) + ": " + *e;
   return std::nullopt;
 }
 
@@ -157,19 +169,6 @@ void CopyRecords(Table<Rec, Cap>& table, std::string_view bytes, std::size_t at,
               sizeof(Rec) * static_cast<std::size_t>(count));
 }
 
-void EmptyTables(Document& doc) {
-  doc.Points.Clear();
-  doc.TracePoints.Clear();
-  doc.Segments.Clear();
-  doc.Lines.Clear();
-  doc.TraceLines.Clear();
-  doc.Planes.Clear();
-  doc.Circles.Clear();
-  doc.Arcs.Clear();
-}
-
-
-
 }  // namespace
 
 std::size_t MaxDrawingFileSize() {
@@ -201,8 +200,7 @@ std::string SerializeDrawing(const Document& doc) {
 
 std::optional<std::string> ParseDrawing(Document& doc, std::string_view bytes) {
   EmptyTables(doc);
-  if (bytes.size() < kHeaderSize)
-    return "soubor končí předčasně, chybí v něm počty objektů";
+  if (bytes.size() < kHeaderSize) return "soubor končí předčasně, chybí v něm počty objektů";
 
   int counts[kCounters];
   std::size_t offsets[kCounters];
@@ -210,33 +208,46 @@ std::optional<std::string> ParseDrawing(Document& doc, std::string_view bytes) {
   for (int t = 0; t < kCounters; ++t) {
     counts[t] = ReadInt32(bytes, 4 * static_cast<std::size_t>(t));
     if (counts[t] < 0 || counts[t] > kTables[t].capacity) {
-      return std::string(std::string("počet ") + kTables[t].noun + " je " + std::to_string(counts[t]) +
-                     ", musí být od 0 do " + std::to_string(kTables[t].capacity));
+      return std::string(std::string("počet ") + kTables[t].noun + " je " +
+                         std::to_string(counts[t]) + ", musí být od 0 do " +
+                         std::to_string(kTables[t].capacity));
     }
     offsets[t] = expected;
     expected += kTables[t].recordSize * static_cast<std::size_t>(counts[t]);
   }
   if (bytes.size() < expected) {
     return std::string("soubor končí předčasně (má " + std::to_string(bytes.size()) +
-                   " bajtů, jeho počty objektů žádají " + std::to_string(expected) + ")");
+                       " bajtů, jeho počty objektů žádají " + std::to_string(expected) + ")");
   }
   if (bytes.size() > expected) {
     return std::string("za posledním objektem následují další data (soubor má " +
-                   std::to_string(bytes.size()) + " bajtů, čekáno " + std::to_string(expected) +
-                   ")");
+                       std::to_string(bytes.size()) + " bajtů, čekáno " + std::to_string(expected) +
+                       ")");
   }
 
   std::optional<std::string> problem;
-  if (!problem) problem = CheckRecords<TPointRec, 50>(bytes, offsets[0], counts[0], kRecordNames[0],
-                                                      [](const TPointRec& p) { return CheckPoint(p, "bodu"); });
-  if (!problem) problem = CheckRecords<TPointRec, 50>(bytes, offsets[1], counts[1], kRecordNames[1],
-                                                      [](const TPointRec& p) { return CheckPoint(p, "stopníku"); });
-  if (!problem) problem = CheckRecords<TSegmentRec, 25>(bytes, offsets[2], counts[2], kRecordNames[2], CheckSegment);
-  if (!problem) problem = CheckRecords<TLineRec, 50>(bytes, offsets[3], counts[3], kRecordNames[3], CheckLine);
-  if (!problem) problem = CheckRecords<TLineRec, 50>(bytes, offsets[4], counts[4], kRecordNames[4], CheckLine);
-  if (!problem) problem = CheckRecords<TPlaneRec, 20>(bytes, offsets[5], counts[5], kRecordNames[5], CheckPlane);
-  if (!problem) problem = CheckRecords<TCircleRec, 20>(bytes, offsets[6], counts[6], kRecordNames[6], CheckCircle);
-  if (!problem) problem = CheckRecords<TArcRec, 20>(bytes, offsets[7], counts[7], kRecordNames[7], CheckArc);
+  if (!problem)
+    problem = CheckRecords<TPointRec, 50>(bytes, offsets[0], counts[0], kRecordNames[0],
+                                          [](const TPointRec& p) { return CheckPoint(p, "bodu"); });
+  if (!problem)
+    problem =
+        CheckRecords<TPointRec, 50>(bytes, offsets[1], counts[1], kRecordNames[1],
+                                    [](const TPointRec& p) { return CheckPoint(p, "stopníku"); });
+  if (!problem)
+    problem =
+        CheckRecords<TSegmentRec, 25>(bytes, offsets[2], counts[2], kRecordNames[2], CheckSegment);
+  if (!problem)
+    problem = CheckRecords<TLineRec, 50>(bytes, offsets[3], counts[3], kRecordNames[3], CheckLine);
+  if (!problem)
+    problem = CheckRecords<TLineRec, 50>(bytes, offsets[4], counts[4], kRecordNames[4], CheckLine);
+  if (!problem)
+    problem =
+        CheckRecords<TPlaneRec, 20>(bytes, offsets[5], counts[5], kRecordNames[5], CheckPlane);
+  if (!problem)
+    problem =
+        CheckRecords<TCircleRec, 20>(bytes, offsets[6], counts[6], kRecordNames[6], CheckCircle);
+  if (!problem)
+    problem = CheckRecords<TArcRec, 20>(bytes, offsets[7], counts[7], kRecordNames[7], CheckArc);
   if (problem) return *problem;
 
   CopyRecords(doc.Points, bytes, offsets[0], counts[0]);
@@ -264,8 +275,8 @@ std::optional<std::string> WriteDrawingFile(const Document& doc, const std::stri
   std::string tempName;
   int fd = -1;
   for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-    tempName = (target.parent_path() / ("." + target.filename().string() + ".~" +
-                                        std::to_string(random() % 1000000000u)))
+    tempName = (target.parent_path() /
+                ("." + target.filename().string() + ".~" + std::to_string(random() % 1000000000u)))
                    .string();
     fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return fail(ErrnoText(errno));

@@ -6,9 +6,15 @@ namespace tekra {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 constexpr std::uint64_t kLargestWholePart = 2147483647;
 constexpr int kMostFractionDigits = 18;
@@ -45,8 +51,7 @@ std::optional<FoundLine> FindLine(const Document& doc, std::string_view name) {
   for (int i = 1; i <= doc.LineCount(); ++i)
     if (doc.Lines[i].Name == name) return FoundLine{doc.Lines[i], TableId::Lines, i};
   for (int i = 1; i <= doc.TraceLineCount(); ++i)
-    if (doc.TraceLines[i].Name == name)
-      return FoundLine{doc.TraceLines[i], TableId::TraceLines, i};
+    if (doc.TraceLines[i].Name == name) return FoundLine{doc.TraceLines[i], TableId::TraceLines, i};
   return std::nullopt;
 }
 
@@ -64,8 +69,8 @@ std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name)
   return std::nullopt;
 }
 
-bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages,
-                     std::string& text, std::string_view kind) {
+bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, std::string& text,
+                     std::string_view kind) {
   if (!text.empty() && text.back() == ' ') text.pop_back();
   // Names are looked up as stored; a text that the code page cannot hold
   // names nothing.
@@ -168,11 +173,11 @@ long double ParseReal(std::string_view text) {
   const auto wholeValue = WholePart(whole).value_or(0);
   std::uint64_t f = 0;
   for (char c : fraction) f = f * 10 + static_cast<std::uint64_t>(c - '0');
-  const long double i = negative ? -static_cast<long double>(wholeValue)
-                                 : static_cast<long double>(wholeValue);
+  const long double i =
+      negative ? -static_cast<long double>(wholeValue) : static_cast<long double>(wholeValue);
   const long double s = PowerOf(-static_cast<int>(fraction.size()), 10.0L);
-  const long double value = negative ? i - static_cast<long double>(f) * s
-                                     : i + static_cast<long double>(f) * s;
+  const long double value =
+      negative ? i - static_cast<long double>(f) * s : i + static_cast<long double>(f) * s;
   return ToReal48(value);
 }
 

@@ -37,8 +37,8 @@ std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name)
 // "Primka", "Rovina", "Kružnice"; any other kind accepts), shows the error
 // itself and may rewrite text (a trailing blank dropped, fold and rotation
 // decorations added).
-bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages,
-                     std::string& text, std::string_view kind);
+bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, std::string& text,
+                     std::string_view kind);
 
 // A number as typed: an optional "-", digits and at most one ".". At least one
 // digit must be present, and the part before the point may not exceed the

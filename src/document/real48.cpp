@@ -47,10 +47,16 @@ long double Real48::Value() const {
   return (bytes[5] & 0x80) ? -magnitude : magnitude;
 }
 
-long double ToReal48(long double v) { return Real48(v).Value(); }
+long double ToReal48(long double v) {
+  return Real48(v).Value();
+}
 
-long double Round(long double v) { return std::nearbyint(v); }
+long double Round(long double v) {
+  return std::nearbyint(v);
+}
 
-long double Trunc(long double v) { return std::trunc(v); }
+long double Trunc(long double v) {
+  return std::trunc(v);
+}
 
 }  // namespace tekra

@@ -54,7 +54,7 @@ struct TLineRec {
   TPointRec Trace;  // Name "+" when the line has no trace point
   std::uint8_t Shown;
   std::uint8_t Style;
-  std::array<TPointRec, kOnPointsCapacity> OnPoints;  // 1-based through OnPoint()
+  std::array<TPointRec, kOnPointsCapacity> OnPoints;            // 1-based through OnPoint()
   std::array<TSegmentRec, kSegmentSlotsCapacity> SegmentSlots;  // reserved
   std::uint8_t OnPointCount;
   std::uint8_t SegmentSlotCount;
@@ -129,10 +129,8 @@ static_assert(sizeof(TPlaneRec) == 259140);
 static_assert(offsetof(TPlaneRec, Base) == 12 && offsetof(TPlaneRec, U) == 48 &&
               offsetof(TPlaneRec, V) == 66 && offsetof(TPlaneRec, Trace) == 84 &&
               offsetof(TPlaneRec, Shown) == 5044 && offsetof(TPlaneRec, Style) == 5045 &&
-              offsetof(TPlaneRec, OnPoints) == 5046 &&
-              offsetof(TPlaneRec, SegmentSlots) == 6846 &&
-              offsetof(TPlaneRec, OnLines) == 9896 &&
-              offsetof(TPlaneRec, CircleSlots) == 257896 &&
+              offsetof(TPlaneRec, OnPoints) == 5046 && offsetof(TPlaneRec, SegmentSlots) == 6846 &&
+              offsetof(TPlaneRec, OnLines) == 9896 && offsetof(TPlaneRec, CircleSlots) == 257896 &&
               offsetof(TPlaneRec, OnPointCount) == 259136 &&
               offsetof(TPlaneRec, SegmentSlotCount) == 259137 &&
               offsetof(TPlaneRec, OnLineCount) == 259138 &&

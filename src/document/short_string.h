@@ -38,9 +38,7 @@ struct ShortString {
 
   // The stored bytes. A length byte above N (possible only in memory that was
   // never written by the program) is read as N.
-  std::string_view View() const {
-    return {chars.data(), std::min<std::size_t>(length, N)};
-  }
+  std::string_view View() const { return {chars.data(), std::min<std::size_t>(length, N)}; }
   std::string Bytes() const { return std::string(View()); }
   std::string Utf8() const { return Cp1250ToUtf8(View()); }
   // Stores a UTF-8 text; characters outside the code page become '?'.

@@ -5,29 +5,75 @@ namespace tekra {
 namespace {
 
 constexpr std::array<std::string_view, kControlCount> kNames = {
-    "OpenBitBtn", "SaveBitBtn", "TiskBitBtn",
-    "VykresBitBtn", "Vykres3DSpeedBtn",
-    "OsySpeedBtn", "BezosSpeedBtn", "JinyStredBitBtn", "ZaklStredBitBtn", "ZvetsitBitBtn",
+    "OpenBitBtn",
+    "SaveBitBtn",
+    "TiskBitBtn",
+    "VykresBitBtn",
+    "Vykres3DSpeedBtn",
+    "OsySpeedBtn",
+    "BezosSpeedBtn",
+    "JinyStredBitBtn",
+    "ZaklStredBitBtn",
+    "ZvetsitBitBtn",
     "ZmensitBitBtn",
-    "NormalSpeedBtn", "SklopeniSpeedBtn", "OtoceniSpeedBtn", "KonstrSpeedBtn",
-    "BodBitBtn", "UseckaBitBtn", "PrimkaBitBtn", "RovinaBitBtn", "KruzniceBitBtn", "PrunikBitBtn",
-    "SklopOtocSpeedBtn", "KrokSpeedBtn",
-    "SmazPoslSpeedBtn", "SmazKonstrSpeedBtn", "SmazVseBitBtn",
-    "Soubor", "Novy", "Otevrit", "Ulozit", "UlozitJako", "Tisk", "Konec",
-    "Osovykriz", "ZakladniKriz", "ZakladniStred", "JinyStred", "Jednotka", "Zvetsit", "Zmensit",
-    "Zakladni", "Osy",
-    "Rezimy", "Normal", "Sklopeni", "Otoceni", "Konstrukce",
-    "Objekty", "Bod", "Usecka", "Primka", "Rovina", "Kruznice",
-    "Operace", "Prunik", "SklopOtoc", "KrokKrok",
-    "Upravy", "SmazPosl", "SmazKonstr", "SmazVse",
+    "NormalSpeedBtn",
+    "SklopeniSpeedBtn",
+    "OtoceniSpeedBtn",
+    "KonstrSpeedBtn",
+    "BodBitBtn",
+    "UseckaBitBtn",
+    "PrimkaBitBtn",
+    "RovinaBitBtn",
+    "KruzniceBitBtn",
+    "PrunikBitBtn",
+    "SklopOtocSpeedBtn",
+    "KrokSpeedBtn",
+    "SmazPoslSpeedBtn",
+    "SmazKonstrSpeedBtn",
+    "SmazVseBitBtn",
+    "Soubor",
+    "Novy",
+    "Otevrit",
+    "Ulozit",
+    "UlozitJako",
+    "Tisk",
+    "Konec",
+    "Osovykriz",
+    "ZakladniKriz",
+    "ZakladniStred",
+    "JinyStred",
+    "Jednotka",
+    "Zvetsit",
+    "Zmensit",
+    "Zakladni",
+    "Osy",
+    "Rezimy",
+    "Normal",
+    "Sklopeni",
+    "Otoceni",
+    "Konstrukce",
+    "Objekty",
+    "Bod",
+    "Usecka",
+    "Primka",
+    "Rovina",
+    "Kruznice",
+    "Operace",
+    "Prunik",
+    "SklopOtoc",
+    "KrokKrok",
+    "Upravy",
+    "SmazPosl",
+    "SmazKonstr",
+    "SmazVse",
 };
 
 // Disabled at start-up; everything else starts enabled.
 constexpr std::array kInitiallyDisabled = {
-    Control::PrunikBitBtn,     Control::SklopOtocSpeedBtn, Control::KrokSpeedBtn,
+    Control::PrunikBitBtn,     Control::SklopOtocSpeedBtn,  Control::KrokSpeedBtn,
     Control::SmazPoslSpeedBtn, Control::SmazKonstrSpeedBtn, Control::SmazVseBitBtn,
-    Control::Prunik,           Control::SklopOtoc,         Control::KrokKrok,
-    Control::SmazPosl,         Control::SmazKonstr,        Control::SmazVse,
+    Control::Prunik,           Control::SklopOtoc,          Control::KrokKrok,
+    Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse,
 };
 
 // The controls LockCommands and UnlockCommands touch, in their order.
@@ -41,20 +87,28 @@ constexpr std::array kLockable = {
 
 Control ModeButton(DrawingMode m) {
   switch (m) {
-    case DrawingMode::Normal: return Control::NormalSpeedBtn;
-    case DrawingMode::Fold: return Control::SklopeniSpeedBtn;
-    case DrawingMode::Rotation: return Control::OtoceniSpeedBtn;
-    case DrawingMode::Construction: return Control::KonstrSpeedBtn;
+    case DrawingMode::Normal:
+      return Control::NormalSpeedBtn;
+    case DrawingMode::Fold:
+      return Control::SklopeniSpeedBtn;
+    case DrawingMode::Rotation:
+      return Control::OtoceniSpeedBtn;
+    case DrawingMode::Construction:
+      return Control::KonstrSpeedBtn;
   }
   return Control::NormalSpeedBtn;
 }
 
 Control ModeItem(DrawingMode m) {
   switch (m) {
-    case DrawingMode::Normal: return Control::Normal;
-    case DrawingMode::Fold: return Control::Sklopeni;
-    case DrawingMode::Rotation: return Control::Otoceni;
-    case DrawingMode::Construction: return Control::Konstrukce;
+    case DrawingMode::Normal:
+      return Control::Normal;
+    case DrawingMode::Fold:
+      return Control::Sklopeni;
+    case DrawingMode::Rotation:
+      return Control::Otoceni;
+    case DrawingMode::Construction:
+      return Control::Konstrukce;
   }
   return Control::Normal;
 }

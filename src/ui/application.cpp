@@ -12,8 +12,7 @@
 namespace tekra {
 
 int RunApplication(int argc, char** argv) {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("TEKRA1"));
 
@@ -30,8 +29,7 @@ int RunApplication(int argc, char** argv) {
 
   const QStringList args = QApplication::arguments();
   if (args.size() > 1) {
-    if (auto error = OpenDrawing(program, args.at(1).toStdString()))
-      messages.Error(*error);
+    if (auto error = OpenDrawing(program, args.at(1).toStdString())) messages.Error(*error);
   }
   return QApplication::exec();
 }

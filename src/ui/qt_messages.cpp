@@ -6,7 +6,9 @@
 namespace tekra {
 
 namespace {
-QString Title() { return QApplication::applicationDisplayName(); }
+QString Title() {
+  return QApplication::applicationDisplayName();
+}
 }  // namespace
 
 void QtMessages::Error(const std::string& text) {
@@ -18,9 +20,9 @@ void QtMessages::Information(const std::string& text) {
 }
 
 Answer QtMessages::Question(const std::string& text) {
-  const auto b = QMessageBox::information(
-      parent_, Title(), QString::fromStdString(text),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+  const auto b = QMessageBox::information(parent_, Title(), QString::fromStdString(text),
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                          QMessageBox::Cancel);
   if (b == QMessageBox::Yes) return Answer::Yes;
   if (b == QMessageBox::No) return Answer::No;
   return Answer::Cancel;

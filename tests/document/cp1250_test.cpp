@@ -1,7 +1,7 @@
 #include "document/cp1250.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include "document/short_string.h"
 
@@ -12,7 +12,7 @@ TEST(Cp1250, CzechLettersBothWays) {
   const std::string utf8 = "Příliš žluťoučký kůň úpěl ďábelské ódy";
   const auto bytes = Utf8ToCp1250(utf8);
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(bytes->size(), 38u);  // one byte a character
+  EXPECT_EQ(bytes->size(), 38u);                             // one byte a character
   EXPECT_EQ(static_cast<unsigned char>((*bytes)[1]), 0xF8);  // ř
   EXPECT_EQ(Cp1250ToUtf8(*bytes), utf8);
 }
@@ -33,7 +33,8 @@ TEST(Cp1250, EveryByteSurvivesARoundTrip) {
 // The table agrees with the system's iconv for every byte the code page defines.
 TEST(Cp1250, AgreesWithIconv) {
   std::FILE* pipe = ::popen(
-      "printf '%b' \"$(printf '\\\\%03o' $(seq 128 255))\" | iconv -c -f CP1250 -t UTF-8 2>/dev/null",
+      "printf '%b' \"$(printf '\\\\%03o' $(seq 128 255))\" | iconv -c -f CP1250 -t UTF-8 "
+      "2>/dev/null",
       "r");
   if (!pipe) GTEST_SKIP() << "iconv is not available";
   std::string iconvOut;

@@ -40,7 +40,8 @@ TEST(Document, AppendRaisesTheCounterAndZeroesTheRecord) {
 
 TEST(Document, AFullTableRefusesAndStaysAsItWas) {
   auto doc = NewDocument();
-  for (int i = 1; i <= 50; ++i) doc->Points.Append() = test::MakePoint("P" + std::to_string(i), i, 0, 0);
+  for (int i = 1; i <= 50; ++i)
+    doc->Points.Append() = test::MakePoint("P" + std::to_string(i), i, 0, 0);
   try {
     doc->Points.Append();
     FAIL() << "the 51st point was accepted";

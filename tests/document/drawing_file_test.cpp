@@ -1,8 +1,8 @@
 #include "document/drawing_file.h"
 
+#include <gtest/gtest.h>
 #include <cstring>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -41,10 +41,11 @@ TEST(DrawingFile, PointAndLineWithTrace) {
   const std::string bytes = SerializeDrawing(*doc);
   ASSERT_EQ(bytes.size(), 5064u);
   EXPECT_EQ(bytes.substr(0, 32), Header({1, 1, 0, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(bytes.substr(32, 36),
-            std::string(reinterpret_cast<const char*>(&doc->Points[1]), 36));
+  EXPECT_EQ(bytes.substr(32, 36), std::string(reinterpret_cast<const char*>(&doc->Points[1]), 36));
   EXPECT_EQ(bytes.substr(32 + 36, 3), "\x02Pa");
-  EXPECT_EQ(bytes.substr(32 + 72, 2), "\x01" "a");
+  EXPECT_EQ(bytes.substr(32 + 72, 2),
+            "\x01"
+            "a");
 }
 
 TEST(DrawingFile, FileSizeFollowsTheCounters) {
@@ -101,8 +102,8 @@ TEST(DrawingFile, MalformedFilesAreRefused) {
   std::string planeLines = SerializeDrawing(*planeDoc);
   planeLines[32 + 259138] = 60;
   std::string planeLineName = SerializeDrawing(*planeDoc);
-  planeLineName[32 + 259138] = 1;               // one line in the plane
-  planeLineName[32 + 9896 + 4958] = 99;         // whose point count is wrong
+  planeLineName[32 + 259138] = 1;        // one line in the plane
+  planeLineName[32 + 9896 + 4958] = 99;  // whose point count is wrong
 
   struct Row {
     const char* what;
@@ -148,8 +149,9 @@ TEST(DrawingFile, ReadingReportsFileProblems) {
   EXPECT_EQ(ReadDrawingFile(*doc, dir),
             "Soubor " + dir + " nelze otevřít: je to složka, ne soubor.");
   test::WriteFileBytes(dir + "/huge.tkr", std::string(MaxDrawingFileSize() + 10, '\0'));
-  EXPECT_EQ(ReadDrawingFile(*doc, dir + "/huge.tkr"),
-            "Soubor " + dir + "/huge.tkr nelze otevřít: soubor je větší než největší možný výkres.");
+  EXPECT_EQ(
+      ReadDrawingFile(*doc, dir + "/huge.tkr"),
+      "Soubor " + dir + "/huge.tkr nelze otevřít: soubor je větší než největší možný výkres.");
   test::WriteFileBytes(dir + "/bad.tkr", Header({51, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(ReadDrawingFile(*doc, dir + "/bad.tkr"),
             "Soubor " + dir + "/bad.tkr nelze otevřít: počet bodů je 51, musí být od 0 do 50.");

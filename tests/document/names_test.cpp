@@ -91,8 +91,7 @@ TEST_F(Names, PointNamesInTheFourModes) {
       {"Bé", DrawingMode::Normal, "refused: Bé není vhodný název bodu!"},
       {"B-1", DrawingMode::Normal, "refused: B-1 není vhodný název bodu!"},
   };
-  for (const Row& r : rows)
-    EXPECT_EQ(Check(r.typed, "Jmeno", r.mode), r.result) << r.typed;
+  for (const Row& r : rows) EXPECT_EQ(Check(r.typed, "Jmeno", r.mode), r.result) << r.typed;
 }
 
 TEST_F(Names, ANewPointNameMustNotExist) {
@@ -136,8 +135,8 @@ TEST_F(Names, ExistingObjectsOfEachKind) {
 }
 
 TEST(Numbers, IsNumber) {
-  for (const char* yes : {"-12", "3.5", "-0.25", "0", "007", ".5", "5.", "-.5", "2147483647",
-                          "-2147483647.999"})
+  for (const char* yes :
+       {"-12", "3.5", "-0.25", "0", "007", ".5", "5.", "-.5", "2147483647", "-2147483647.999"})
     EXPECT_TRUE(IsNumber(yes)) << yes;
   for (const char* no : {"", "-", ".", "-.", "1.2.3", "+4", "1e3", "2,5", " 1", "1 ", "--1",
                          "2147483648", "99999999999"})

@@ -1,7 +1,7 @@
 #include "document/real48.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace tekra {
 namespace {
@@ -23,12 +23,12 @@ TEST_P(Real48Bytes, EncodesAndDecodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Real48Bytes,
-    ::testing::Values(Case{1.0L, {0x81, 0, 0, 0, 0, 0}},           //
-                      Case{-100.0L, {0x87, 0, 0, 0, 0, 0xC8}},     //
-                      Case{0.0L, {0, 0, 0, 0, 0, 0}},              //
-                      Case{0.5L, {0x80, 0, 0, 0, 0, 0}},           //
-                      Case{3.0L, {0x82, 0, 0, 0, 0, 0x40}},        //
-                      Case{-2.0L, {0x82, 0, 0, 0, 0, 0x80}},       //
+    ::testing::Values(Case{1.0L, {0x81, 0, 0, 0, 0, 0}},        //
+                      Case{-100.0L, {0x87, 0, 0, 0, 0, 0xC8}},  //
+                      Case{0.0L, {0, 0, 0, 0, 0, 0}},           //
+                      Case{0.5L, {0x80, 0, 0, 0, 0, 0}},        //
+                      Case{3.0L, {0x82, 0, 0, 0, 0, 0x40}},     //
+                      Case{-2.0L, {0x82, 0, 0, 0, 0, 0x80}},    //
                       // 1 + 2^-39: the least significant fraction bit.
                       Case{1.0L + std::ldexp(1.0L, -39), {0x81, 1, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
@@ -76,7 +76,8 @@ TEST(Real48, EveryStoredValueSurvivesARoundTrip) {
   // gives the same bytes.
   for (unsigned seed = 1; seed < 2000; ++seed) {
     Real48 r;
-    for (int i = 0; i < 6; ++i) r.bytes[i] = static_cast<std::uint8_t>((seed * (37 + i * 11)) % 256);
+    for (int i = 0; i < 6; ++i)
+      r.bytes[i] = static_cast<std::uint8_t>((seed * (37 + i * 11)) % 256);
     if (r.bytes[0] == 0) continue;
     EXPECT_EQ(Real48(r.Value()).bytes, r.bytes) << seed;
   }

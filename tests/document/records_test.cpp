@@ -1,5 +1,5 @@
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include "document/document.h"
 #include "support/fixtures.h"
@@ -16,7 +16,8 @@ std::string RecordBytes(const Rec& r) {
 TEST(Records, PointFieldsLieAtTheirOffsets) {
   const TPointRec p = test::MakePoint("AB", 1.0L, -100.0L, 0.5L, kStyleConstruction);
   const std::string b = RecordBytes(p);
-  EXPECT_EQ(b.substr(0, 3), std::string("\x02" "AB"));
+  EXPECT_EQ(b.substr(0, 3), std::string("\x02"
+                                        "AB"));
   EXPECT_EQ(b.substr(16, 6), std::string("\x81\0\0\0\0\0", 6));
   EXPECT_EQ(b.substr(22, 6), std::string("\x87\0\0\0\0\xC8", 6));
   EXPECT_EQ(b.substr(28, 6), std::string("\x80\0\0\0\0\0", 6));

@@ -9,10 +9,10 @@ namespace {
 TEST(CommandState, StartsWithTheDocumentedControlsDisabled) {
   CommandState s;
   const std::set<Control> disabled = {
-      Control::PrunikBitBtn, Control::SklopOtocSpeedBtn, Control::KrokSpeedBtn,
+      Control::PrunikBitBtn,     Control::SklopOtocSpeedBtn,  Control::KrokSpeedBtn,
       Control::SmazPoslSpeedBtn, Control::SmazKonstrSpeedBtn, Control::SmazVseBitBtn,
-      Control::Prunik, Control::SklopOtoc, Control::KrokKrok,
-      Control::SmazPosl, Control::SmazKonstr, Control::SmazVse};
+      Control::Prunik,           Control::SklopOtoc,          Control::KrokKrok,
+      Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse};
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<Control>(i);
     EXPECT_EQ(s.IsEnabled(c), !disabled.count(c)) << ControlName(c);
@@ -35,12 +35,12 @@ TEST(CommandState, LockAndUnlock) {
   CommandState s;
   s.Enable({Control::KrokSpeedBtn, Control::KrokKrok, Control::SmazVse});
   s.LockCommands();
-  for (Control c : {Control::Bod, Control::BodBitBtn, Control::Usecka, Control::UseckaBitBtn,
-                    Control::Primka, Control::PrimkaBitBtn, Control::Rovina, Control::RovinaBitBtn,
-                    Control::Kruznice, Control::KruzniceBitBtn, Control::Prunik,
-                    Control::PrunikBitBtn, Control::SklopOtoc, Control::SklopOtocSpeedBtn,
-                    Control::SmazPosl, Control::SmazPoslSpeedBtn, Control::SmazKonstr,
-                    Control::SmazKonstrSpeedBtn})
+  for (Control c :
+       {Control::Bod, Control::BodBitBtn, Control::Usecka, Control::UseckaBitBtn, Control::Primka,
+        Control::PrimkaBitBtn, Control::Rovina, Control::RovinaBitBtn, Control::Kruznice,
+        Control::KruzniceBitBtn, Control::Prunik, Control::PrunikBitBtn, Control::SklopOtoc,
+        Control::SklopOtocSpeedBtn, Control::SmazPosl, Control::SmazPoslSpeedBtn,
+        Control::SmazKonstr, Control::SmazKonstrSpeedBtn})
     EXPECT_FALSE(s.IsEnabled(c)) << ControlName(c);
   // Delete all and the step commands stay as they were.
   EXPECT_TRUE(s.IsEnabled(Control::SmazVse));
@@ -61,9 +61,9 @@ TEST(CommandState, ReportsEachChangeOnce) {
   s.SetEnabled(Control::Bod, false);
   s.SetModeButton(DrawingMode::Fold);
   s.SetAxesShown(false);
-  EXPECT_EQ(changed, (std::vector<Control>{Control::Bod, Control::NormalSpeedBtn,
-                                           Control::SklopeniSpeedBtn, Control::OsySpeedBtn,
-                                           Control::BezosSpeedBtn, Control::Osy}));
+  EXPECT_EQ(changed,
+            (std::vector<Control>{Control::Bod, Control::NormalSpeedBtn, Control::SklopeniSpeedBtn,
+                                  Control::OsySpeedBtn, Control::BezosSpeedBtn, Control::Osy}));
   EXPECT_EQ(s.OsyCaption(), "Osy");
   EXPECT_EQ(s.CheckedModeItem(), DrawingMode::Normal);  // the menu keeps its mark
 }

@@ -17,10 +17,10 @@ TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
   ASSERT_EQ(OpenDrawing(program, dir + "/empty.tkr"), std::nullopt);
   EXPECT_EQ(program.doc().PointCount(), 0);
   EXPECT_EQ(program.doc().ActionLog.Text(), "$");
-  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                    Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
-                    Control::PrunikBitBtn, Control::Prunik, Control::Bod, Control::RovinaBitBtn,
-                    Control::SmazKonstrSpeedBtn})
+  for (Control c :
+       {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse,
+        Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik,
+        Control::Bod, Control::RovinaBitBtn, Control::SmazKonstrSpeedBtn})
     EXPECT_TRUE(program.commands.IsEnabled(c)) << ControlName(c);
   EXPECT_FALSE(program.commands.IsEnabled(Control::KrokKrok));
 }

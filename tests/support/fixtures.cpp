@@ -111,7 +111,9 @@ void FixName(ShortString<N>& s) {
   s.length = static_cast<std::uint8_t>(s.length % (N + 1));
 }
 
-void FixPoint(TPointRec& p) { FixName(p.Name); }
+void FixPoint(TPointRec& p) {
+  FixName(p.Name);
+}
 
 void FixLine(TLineRec& l) {
   FixName(l.Name);
@@ -197,7 +199,8 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 std::string TempDir(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("tekra-test-" + name + "-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tekra-test-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();

@@ -63,7 +63,8 @@ class ExportTest : public QObject {
     negative[1] = char(0xFF);
     negative[2] = char(0xFF);
     negative[3] = char(0xFF);
-    QTest::newRow("negative counter") << negative << QString("počet bodů je -1, musí být od 0 do 50");
+    QTest::newRow("negative counter")
+        << negative << QString("počet bodů je -1, musí být od 0 do 50");
     QByteArray shortFile(32, '\0');
     shortFile[0] = 1;
     QTest::newRow("ends early") << shortFile << QString("soubor končí předčasně");
@@ -82,12 +83,18 @@ class ExportTest : public QObject {
   void refusesBadArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QStringList{"only.tkr"} << QString("Chybí vstupní nebo výstupní soubor.");
-    QTest::newRow("unknown option") << QStringList{"a.tkr", "b.tkr", "--fast"} << QString("Neznámá volba \"--fast\".");
-    QTest::newRow("bad view") << QStringList{"a.tkr", "b.tkr", "--view", "side"} << QString("Neznámý pohled \"side\".");
-    QTest::newRow("bad size") << QStringList{"a.tkr", "b.tkr", "--size", "80x"} << QString("Chybná velikost \"80x\"");
-    QTest::newRow("unknown format") << QStringList{"a.tkr", "b.doc"} << QString("Neznámý formát výstupu");
-    QTest::newRow("missing input") << QStringList{"/nonexistent/a.tkr", "b.tkr"} << QString("soubor nebo složka neexistuje");
+    QTest::newRow("missing file") << QStringList{"only.tkr"}
+                                  << QString("Chybí vstupní nebo výstupní soubor.");
+    QTest::newRow("unknown option")
+        << QStringList{"a.tkr", "b.tkr", "--fast"} << QString("Neznámá volba \"--fast\".");
+    QTest::newRow("bad view") << QStringList{"a.tkr", "b.tkr", "--view", "side"}
+                              << QString("Neznámý pohled \"side\".");
+    QTest::newRow("bad size") << QStringList{"a.tkr", "b.tkr", "--size", "80x"}
+                              << QString("Chybná velikost \"80x\"");
+    QTest::newRow("unknown format")
+        << QStringList{"a.tkr", "b.doc"} << QString("Neznámý formát výstupu");
+    QTest::newRow("missing input")
+        << QStringList{"/nonexistent/a.tkr", "b.tkr"} << QString("soubor nebo složka neexistuje");
   }
   void refusesBadArguments() {
     QFETCH(QStringList, args);

@@ -17,4 +17,7 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 // page or the text is not valid UTF-8.
 std::optional<std::string> Utf8ToCp1250(std::string_view utf8);
 
+// Appends one character (below U+10000) to a UTF-8 text.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace tekra

@@ -9,6 +9,10 @@ namespace tekra {
 
 PlanVector PlanView(const TVector3& v) { return {v.X, v.Y}; }
 
+TVector3 Difference(const TPointRec& a, const TPointRec& b) {
+  return {Real48(a.X - b.X), Real48(a.Y - b.Y), Real48(a.Z - b.Z)};
+}
+
 TVector3 CrossProduct(const TVector3& a, const TVector3& b) {
   const long double ax = a.X, ay = a.Y, az = a.Z;
   const long double bx = b.X, by = b.Y, bz = b.Z;

@@ -15,6 +15,9 @@ struct PlanVector {
 
 PlanVector PlanView(const TVector3& v);
 
+// The vector from b to a, each component rounded to Real48.
+TVector3 Difference(const TPointRec& a, const TPointRec& b);
+
 // a × b, each component rounded to Real48.
 TVector3 CrossProduct(const TVector3& a, const TVector3& b);
 

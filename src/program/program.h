@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "drawing/view.h"
 #include "program/command_state.h"
 #include "program/default_names.h"
 
@@ -16,6 +17,8 @@ struct Program {
   std::unique_ptr<Document> document = NewDocument();
   CommandState commands;
   DefaultNames names;
+  ViewState view;
+  View3DState view3d;
 
   Document& doc() { return *document; }
 };

@@ -1,0 +1,84 @@
+// The drawing surface every routine of the program draws through: the screen
+// window, the printed page, an exported picture and the tests' recorder. It
+// keeps a pen, a font and a current position like a classic window canvas;
+// drawing is immediate.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tekra {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+inline constexpr Rgb kSilver{0xC0, 0xC0, 0xC0};
+inline constexpr Rgb kBlack{0x00, 0x00, 0x00};
+inline constexpr Rgb kTeal{0x00, 0x80, 0x80};
+inline constexpr Rgb kRed{0xFF, 0x00, 0x00};
+inline constexpr Rgb kBlue{0x00, 0x00, 0xFF};
+
+enum class PenStyle { Solid, Dash };
+
+// The three label fonts: the main 8-point font, the small 6-point font of
+// subscripts and raised names, and the Greek font of plane names (6 point).
+enum class FontRole { Main, Small, Symbol };
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  void SetPenColour(Rgb c) { penColour_ = c; }
+  void SetPenWidth(int w) { penWidth_ = w; }
+  void SetPenStyle(PenStyle s) { penStyle_ = s; }
+  void SetFont(FontRole role) { fontRole_ = role; }
+  void SetFontColour(Rgb c) { fontColour_ = c; }
+  void SetFontBold(bool bold) { fontBold_ = bold; }
+
+  Rgb PenColour() const { return penColour_; }
+  int PenWidth() const { return penWidth_; }
+  PenStyle GetPenStyle() const { return penStyle_; }
+  FontRole Font() const { return fontRole_; }
+  Rgb FontColour() const { return fontColour_; }
+  bool FontBold() const { return fontBold_; }
+
+  void MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
+  // A line from the current position to (x, y) in the pen; the end pixel is
+  // not painted. (x, y) becomes the current position.
+  void LineTo(int x, int y) {
+    DrawLine(x_, y_, x, y);
+    x_ = x;
+    y_ = y;
+  }
+  // Sets one pixel, whatever the pen.
+  virtual void SetPixel(int x, int y, Rgb colour) = 0;
+  // Text (UTF-8) with its top left corner at (x, y), in the current font and
+  // font colour, on an opaque white cell.
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // Width in pixels of text in the current font.
+  virtual int TextWidth(const std::string& text) = 0;
+
+ protected:
+  virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
+
+ private:
+  Rgb penColour_ = kBlack;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  FontRole fontRole_ = FontRole::Main;
+  Rgb fontColour_ = kBlack;
+  bool fontBold_ = false;
+  int x_ = 0, y_ = 0;
+};
+
+// The Greek letter the symbol font shows for a Latin letter; other characters
+// stay as they are. Stored names keep the Latin letters.
+std::string SymbolToGreek(const std::string& latinUtf8);
+
+}  // namespace tekra

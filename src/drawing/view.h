@@ -1,0 +1,63 @@
+// The view of the drawing window: where the world origin lies, how many
+// pixels a unit is, the colour of the last full redraw's axes, and what the
+// next mouse press does. World x grows to the right and world y downwards,
+// like pixel coordinates; the elevation z never moves a drawn position.
+#pragma once
+
+#include <utility>
+
+#include "document/records.h"
+#include "drawing/canvas.h"
+
+namespace tekra {
+
+enum class ClickMode { None, NewCentre, PlacePoint, ChooseSide };
+
+struct ViewState {
+  int ViewWidth = 799;
+  int ViewHeight = 481;
+  int CentreX = 399;
+  int CentreY = 240;
+  int Unit = 30;
+  int ZoomStep = 0;
+  Rgb AxisColour = kSilver;
+  int XLabelLeft = 0;
+  int YLabelTop = 0;
+  ClickMode clickMode = ClickMode::None;
+  Real48 CursorX, CursorY;
+  TPointRec CursorPoint{};
+  Real48 PickDirX, PickDirY;
+  Real48 PickOffsetX, PickOffsetY;
+  // Which records a click completes: the point prepared by a dialog (index
+  // in Points) and, when choosing a side, the segment it ends (index in
+  // Segments). A click completes exactly these, whatever was added since.
+  int PendingPointIndex = 0;
+  int PendingSegmentIndex = 0;
+};
+
+// The 3D view's own values: its client size, the pixel of the space origin
+// and the factors of the receding y axis.
+struct View3DState {
+  int ClientWidth = 371;
+  int ClientHeight = 300;
+  int Origin3DX = 0;
+  int Origin3DY = 0;
+  Real48 ObliqueX, ObliqueY;
+};
+
+inline constexpr int kBaseUnit = 30;
+inline constexpr int kSmallestUnit = 10;
+
+// Pixel of the world position (X, Y): Round(X * Unit) + CentreX, likewise y.
+std::pair<int, int> WorldToScreen(const ViewState& view, long double x, long double y);
+
+// World position of a pixel, stored (as Real48) into CursorX and CursorY.
+void ScreenToWorld(ViewState& view, int px, int py);
+
+void SetZoomStep(ViewState& view, int step);
+
+// Prepares the point a click completes; see the click handler.
+void SetCursorPoint(ViewState& view, const TPointRec& pointTemplate, Real48 dirX, Real48 dirY,
+                    Real48 offX, Real48 offY);
+
+}  // namespace tekra

@@ -21,6 +21,14 @@ class Messages {
   virtual Answer Question(const std::string& text) = 0;
 };
 
+// Shows nothing; questions are answered Cancel.
+class NullMessages : public Messages {
+ public:
+  void Error(const std::string&) override {}
+  void Information(const std::string&) override {}
+  Answer Question(const std::string&) override { return Answer::Cancel; }
+};
+
 // Keeps every message; answers questions with a preset answer.
 class RecordingMessages : public Messages {
  public:

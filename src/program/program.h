@@ -10,6 +10,7 @@
 #include "drawing/view.h"
 #include "program/command_state.h"
 #include "program/default_names.h"
+#include "program/messages.h"
 
 namespace tekra {
 
@@ -20,7 +21,15 @@ struct Program {
   ViewState view;
   View3DState view3d;
 
+  // Where messages go: message boxes in the shell, standard error on the
+  // command line, a recorder in tests. Never null.
+  Messages* messages = &silent;
+
   Document& doc() { return *document; }
+  Messages& Say() { return *messages; }
+
+ private:
+  NullMessages silent;
 };
 
 // The open command after the file dialog: resets the document, reads the file

@@ -6,31 +6,80 @@
 #include <QTranslator>
 
 #include "program/program.h"
+#include "ui/dialogs/dialog_shell.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
+#include "ui/windows/drawing_window.h"
+#include "ui/windows/space_window.h"
+
+// The button pictures live in a resource of the static shell library, which
+// has to be registered by hand (outside any namespace).
+static void InitGlyphResources() { Q_INIT_RESOURCE(glyphs); }
 
 namespace tekra {
 
-int RunApplication(int argc, char** argv) {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("TEKRA1"));
+ProgramWindows::ProgramWindows(Program& program) {
+  main_ = std::make_unique<MainWindow>(program);
+  messages_ = std::make_unique<QtMessages>(main_.get());
+  program.messages = messages_.get();
 
-  // Czech standard buttons and dialogs.
-  QTranslator qtTranslator;
+  // The dialogs exist for the whole run; each is shown modally when needed.
+  using Id = MainWindow::DialogId;
+  struct DialogPlace {
+    Id id;
+    const char* caption;
+    int left, top, width, height;
+  };
+  const DialogPlace dialogs[] = {
+      {Id::Bod, "Bod", 0, 342, 273, 201},
+      {Id::Kruznice, "Kružnice", 1, 341, 264, 204},
+      {Id::Primka, "Přímka", 2, 322, 260, 223},
+      {Id::Prunik, "Průnik", 3, 351, 268, 194},
+      {Id::Rovina, "Rovina", 2, 314, 273, 231},
+      {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250},
+      {Id::Usecka, "Úsečka", 2, 347, 267, 198},
+  };
+  for (const DialogPlace& d : dialogs) {
+    main_->SetDialog(d.id, new DialogShell(QString::fromUtf8(d.caption), d.left, d.top, d.width,
+                                           d.height, main_.get()));
+  }
+
+  drawing_ = std::make_unique<DrawingWindow>(program);
+  space_ = std::make_unique<SpaceWindow>(program);
+  main_->SetWindows(drawing_.get(), space_.get());
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void PrepareQtApplication() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void SetUpQtApplication() {
+  QApplication::setApplicationDisplayName(QStringLiteral("TEKRA1"));
+  static QTranslator qtTranslator;
   if (qtTranslator.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTranslator);
+  InitGlyphResources();
+  LoadProgramFonts();
+  QApplication::setFont(DialogFont());
+}
+
+int RunApplication(int argc, char** argv) {
+  PrepareQtApplication();
+  QApplication app(argc, argv);
+  SetUpQtApplication();
 
   Program program;
-  MainWindow window;
-  QtMessages messages(&window);
-  window.show();
+  ProgramWindows windows(program);
+  windows.main().show();
+  windows.drawing().show();
 
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1) {
-    if (auto error = OpenDrawing(program, args.at(1).toStdString())) messages.Error(*error);
-  }
+  if (args.size() > 1) windows.main().OpenFile(args.at(1));
   return QApplication::exec();
 }
 

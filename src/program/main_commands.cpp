@@ -1,0 +1,121 @@
+#include "program/main_commands.h"
+
+#include "document/action_log.h"
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
+
+namespace tekra {
+
+namespace {
+
+// Everything in white at the old view, in both windows.
+void EraseBoth(Program& program, WindowHost& host) {
+  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+}
+
+void EnableReduce(Program& program) {
+  if (program.view.Unit > kSmallestUnit)
+    program.commands.Enable({Control::ZmensitBitBtn, Control::Zmensit});
+}
+
+// The controls that only make sense while the axes are shown.
+void SetViewControls(Program& program, bool on) {
+  CommandState& c = program.commands;
+  for (Control k : {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
+                    Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn,
+                    Control::Jednotka})
+    c.SetEnabled(k, on);
+  // Reducing stays unavailable at the smallest unit, whatever else happens.
+  c.SetEnabled(Control::ZmensitBitBtn, on && program.view.Unit > kSmallestUnit);
+}
+
+}  // namespace
+
+void EnlargeUnit(Program& program, WindowHost& host) {
+  EraseBoth(program, host);
+  SetZoomStep(program.view, +10);
+  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+  EnableReduce(program);
+}
+
+void ReduceUnit(Program& program, WindowHost& host) {
+  if (program.view.Unit <= kSmallestUnit) return;
+  EraseBoth(program, host);
+  SetZoomStep(program.view, -10);
+  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+}
+
+void DefaultCross(Program& program, WindowHost& host) {
+  EraseBoth(program, host);
+  ResetView(host.DrawingCanvas(), program, true, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+  EnableReduce(program);
+}
+
+void DefaultUnit(Program& program, WindowHost& host) {
+  EraseBoth(program, host);
+  ResetView(host.DrawingCanvas(), program, false, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+  EnableReduce(program);
+}
+
+void DefaultCentre(Program& program, WindowHost& host) {
+  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
+  ResetView(host.DrawingCanvas(), program, true, false);
+}
+
+void OtherCentre(Program& program, WindowHost& host) {
+  program.view.clickMode = ClickMode::NewCentre;
+  host.ClickModeChanged();
+}
+
+void ShowAxes(Program& program, WindowHost& host) {
+  program.commands.SetAxesShown(true);
+  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
+  SetViewControls(program, true);
+}
+
+void HideAxes(Program& program, WindowHost& host) {
+  program.commands.SetAxesShown(false);
+  RedrawAll(host.DrawingCanvas(), program, kWhite, false);
+  Redraw3D(host.SpaceCanvas(), program, false);
+  SetViewControls(program, false);
+}
+
+void ToggleAxesFromMenu(Program& program, WindowHost& host) {
+  if (program.commands.AxesShown())
+    HideAxes(program, host);
+  else
+    ShowAxes(program, host);
+}
+
+void ModeButtonPressed(Program& program, DrawingMode mode) {
+  program.commands.SetModeButton(mode);
+  program.commands.SetEnabled(Control::RovinaBitBtn, mode == DrawingMode::Normal);
+}
+
+void ModeMenuChosen(Program& program, DrawingMode mode) {
+  program.commands.SetCheckedModeItem(mode);
+  program.commands.SetModeButton(mode);
+}
+
+void UndoCommand(Program& program, WindowHost& host) {
+  UndoLastAction(program.doc(), program.commands);
+  host.RepaintBoth();
+}
+
+void DeleteConstructionCommand(Program& program, WindowHost& host) {
+  DeleteConstruction(program.doc(), program.commands);
+  host.RepaintBoth();
+}
+
+void DeleteAllCommand(Program& program, WindowHost& host) {
+  DeleteAll(program.doc(), program.commands, program.names);
+  host.RepaintBoth();
+}
+
+}  // namespace tekra

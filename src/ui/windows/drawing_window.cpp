@@ -1,0 +1,63 @@
+#include "ui/windows/drawing_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "drawing/drawing_window.h"
+#include "ui/fonts.h"
+
+namespace tekra {
+
+DrawingWindow::DrawingWindow(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program), canvas_(&image_) {
+  setWindowTitle(QStringLiteral("Výkres"));
+  setFont(DialogFont());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setGeometry(0, 91, 799, 481);
+  image_ = QImage(width(), height(), QImage::Format_RGB32);
+  image_.fill(Qt::white);
+  // The view starts at the centre of the client area with the base unit.
+  program_.view.ViewWidth = width();
+  program_.view.ViewHeight = height();
+  ResetView(canvas_, program_, true, true);
+  created_ = true;
+}
+
+void DrawingWindow::Repaint() {
+  PaintDrawing(canvas_, program_);
+  update();
+}
+
+void DrawingWindow::UpdateCursor() {
+  switch (program_.view.clickMode) {
+    case ClickMode::None: unsetCursor(); break;
+    case ClickMode::NewCentre: setCursor(Qt::CrossCursor); break;
+    case ClickMode::PlacePoint: setCursor(Qt::UpArrowCursor); break;
+    case ClickMode::ChooseSide: setCursor(Qt::WhatsThisCursor); break;
+  }
+}
+
+void DrawingWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+void DrawingWindow::resizeEvent(QResizeEvent*) {
+  if (!created_ || size() == image_.size()) return;
+  QImage bigger(size(), QImage::Format_RGB32);
+  bigger.fill(Qt::white);
+  QPainter(&bigger).drawImage(0, 0, image_);
+  image_ = bigger;
+  ResizeDrawing(canvas_, program_, width(), height());
+  update();
+}
+
+void DrawingWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const ClickResult r = ClickInDrawing(canvas_, program_, at.x(), at.y());
+  UpdateCursor();
+  if (r == ClickResult::PointPlaced && onPointPlaced) onPointPlaced();
+  update();
+}
+
+}  // namespace tekra

@@ -1,0 +1,40 @@
+// "Výkres": the window with the cotated drawing. Everything is drawn at once
+// into an image by the drawing routines; a paint event only shows the image.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "program/program.h"
+#include "ui/image_canvas.h"
+
+namespace tekra {
+
+class DrawingWindow : public QWidget {
+  Q_OBJECT
+ public:
+  DrawingWindow(Program& program, QWidget* parent = nullptr);
+
+  Canvas& canvas() { return canvas_; }
+  const QImage& image() const { return image_; }
+  // The window's paint handler: a full redraw as the axes buttons say.
+  void Repaint();
+  // The cursor shows what the next click does.
+  void UpdateCursor();
+  // Called after a click completed a prepared point.
+  std::function<void()> onPointPlaced;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Program& program_;
+  QImage image_;
+  ImageCanvas canvas_;
+  bool created_ = false;
+};
+
+}  // namespace tekra

@@ -181,33 +181,28 @@ IntersectionPair CircleCircleIntersection(const TCircleRec& K1, const TCircleRec
 
   // A point c2 + r2·(cos θ, sin θ) lies on the first circle when
   // Δx·cos θ + Δy·sin θ = -k, which squared is a quadratic in u = cos θ.
-  const long double k = ((c1x - c2x) * (c1x - c2x) + (c1y - c2y) * (c1y - c2y) + r2 * r2 -
-                         r1 * r1) /
-                        (2 * r2);
+  const long double k =
+      ((c1x - c2x) * (c1x - c2x) + (c1y - c2y) * (c1y - c2y) + r2 * r2 - r1 * r1) / (2 * r2);
   const long double dx = c2x - c1x, dy = c2y - c1y;
-  long double A = dx * dx + dy * dy;
-  long double B = 2 * dx * k;
+  const long double A = dx * dx + dy * dy;
+  const long double B = 2 * dx * k;
   const long double C = k * k - dy * dy;
   long double D = B * B - 4 * A * C;
   // Concentric circles meet nowhere, or everywhere.
   if (A == 0) return NoIntersection();
   D = DiscriminantWithoutNoise(D, B * B + 4 * A * (k * k + dy * dy));
-  // Rounding to hundredths would swamp A (and B with it) for centres closer
-  // than 1; they are used as computed then.
-  const bool rounded = A >= 1;
-  if (rounded) {
-    A = RoundToHundredths(A);
-    B = RoundToHundredths(B);
-  }
+  // A and B are used as computed, not rounded to hundredths: near u = ±1 the
+  // arc cosine turns the 0.005 / A that such rounding moves u by into tenths
+  // along the circle, or merges two points into one.
   if (D < 0) return NoIntersection();
 
   long double u[2] = {(-B + std::sqrt(D)) / (2 * A), (-B - std::sqrt(D)) / (2 * A)};
-  // The rounding of A and B moves u by up to 0.0075 / A; a u beyond ±1 by
-  // no more than that is a touching point, by more a miss.
-  const long double slack = (rounded ? 0.0075L / A : 0) + 64 * kReal48RelativeError;
+  // Beyond ±1 by rounding only: a touching point. By more (possible only
+  // with the centres on a line parallel to x, where D is 0 whatever the
+  // distance): the circles miss each other.
   for (long double& uj : u) {
     if (std::fabs(uj) > 1) {
-      if (std::fabs(uj) - 1 > slack) return NoIntersection();
+      if (std::fabs(uj) - 1 > 64 * kReal48RelativeError) return NoIntersection();
       uj = std::copysign(1.0L, uj);
     }
   }

@@ -22,8 +22,12 @@ long double HundredthsOf(long double v, long double noise) {
   return Trunc(ThousandthsOf(v, noise) / 10.0L);
 }
 
-long double RoundToHundredths(long double v) { return Round(v * 100.0L) / 100.0L; }
+long double RoundToHundredths(long double v) {
+  return Round(v * 100.0L) / 100.0L;
+}
 
-long double RoundToThousandths(long double v) { return Round(v * 1000.0L) / 1000.0L; }
+long double RoundToThousandths(long double v) {
+  return Round(v * 1000.0L) / 1000.0L;
+}
 
 }  // namespace tekra

@@ -35,8 +35,7 @@ void SetPointAlong(TPointRec& p, const TPointRec& base, long double t, const TVe
 
 }  // namespace
 
-TPointRec LineTracePoint(Document& doc, const TLineRec& L, const TPlaneRec& E,
-                         bool registerTrace) {
+TPointRec LineTracePoint(Document& doc, const TLineRec& L, const TPlaneRec& E, bool registerTrace) {
   const TVector3 w = Difference(L.Base, E.Base);
   if (ParallelToPlane(L.Dir, E.U, E.V)) return NoPoint();
 
@@ -112,7 +111,7 @@ TLineRec PlaneIntersection(Document& doc, Messages& messages, const TPlaneRec& E
       const long double base = Coordinate(E1.Base, c);
       const long double u = Component(E1.U, c);
       const long double v = Component(E1.V, c);
-      p0[c] = base - s.a1 * u - s.a2 * v;                          // μ = 0
+      p0[c] = base - s.a1 * u - s.a2 * v;                                   // μ = 0
       const long double p1 = base - (s.a1 + s.b1) * u - (s.a2 + s.b2) * v;  // μ = 1
       dir[c] = p0[c] - p1;
       largest = std::max(largest, std::fabs(dir[c]));
@@ -130,8 +129,8 @@ TLineRec PlaneIntersection(Document& doc, Messages& messages, const TPlaneRec& E
   }
 
   if (parallel) {
-    messages.Information("Rovina " + E1.Name.Utf8() + " je rovnoběžná s rovinou " +
-                         E2.Name.Utf8() + "!");
+    messages.Information("Rovina " + E1.Name.Utf8() + " je rovnoběžná s rovinou " + E2.Name.Utf8() +
+                         "!");
     R.Name = kNoTrace;
     R.Trace.Name = kNoTrace;
   } else {

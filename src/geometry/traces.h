@@ -47,7 +47,6 @@ TPointRec LineIntersection(const TLineRec& L1, const TLineRec& L2, bool zeroZ);
 // trace point is computed with registration (so named "P" + lineName and
 // appended to doc.TracePoints) unless the line is horizontal.
 TLineRec PlaneIntersection(Document& doc, Messages& messages, const TPlaneRec& E1,
-                           const TPlaneRec& E2, bool registerTrace,
-                           std::string_view lineName = {});
+                           const TPlaneRec& E2, bool registerTrace, std::string_view lineName = {});
 
 }  // namespace tekra

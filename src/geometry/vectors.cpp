@@ -7,7 +7,9 @@
 
 namespace tekra {
 
-PlanVector PlanView(const TVector3& v) { return {v.X, v.Y}; }
+PlanVector PlanView(const TVector3& v) {
+  return {v.X, v.Y};
+}
 
 TVector3 Difference(const TPointRec& a, const TPointRec& b) {
   return {Real48(a.X - b.X), Real48(a.Y - b.Y), Real48(a.Z - b.Z)};
@@ -28,7 +30,8 @@ bool PlanParallel(const PlanVector& a, const PlanVector& b) {
   const long double xy = a.X.Value() * b.Y.Value();
   const long double yx = a.Y.Value() * b.X.Value();
   const long double c = ToReal48(xy - yx);
-  const long double noise = (std::fabs(xy) + std::fabs(yx) + std::fabs(c)) * 4 * kReal48RelativeError;
+  const long double noise =
+      (std::fabs(xy) + std::fabs(yx) + std::fabs(c)) * 4 * kReal48RelativeError;
   return HundredthsOf(c, noise) == 0.0L;
 }
 

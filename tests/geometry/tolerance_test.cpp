@@ -10,9 +10,13 @@ namespace tekra {
 namespace {
 
 // A decimal as the program holds it: rounded to Real48.
-long double Stored(long double decimal) { return ToReal48(decimal); }
+long double Stored(long double decimal) {
+  return ToReal48(decimal);
+}
 
-long double NoiseOf(long double v) { return std::abs(v) * 2 * kReal48RelativeError; }
+long double NoiseOf(long double v) {
+  return std::abs(v) * 2 * kReal48RelativeError;
+}
 
 struct HundredthsCase {
   long double value;

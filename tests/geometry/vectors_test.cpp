@@ -27,18 +27,18 @@ TEST_P(CrossProducts, GivesTheVectorProduct) {
   ExpectVector(CrossProduct(c.a, c.b), c.x, c.y, c.z);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CrossProducts,
-    ::testing::Values(CrossCase{Vec(1, 0, 0), Vec(0, 1, 0), 0, 0, 1},
-                      CrossCase{Vec(0, 1, 0), Vec(1, 0, 0), 0, 0, -1},
-                      CrossCase{Vec(0, 1, 0), Vec(0, 0, 1), 1, 0, 0},
-                      CrossCase{Vec(2, 0, -6), Vec(0, 3, -6), 18, 12, 6},
-                      CrossCase{Vec(1, 2, 3), Vec(2, 4, 6), 0, 0, 0},
-                      CrossCase{Vec(0.5, 0, 0), Vec(0, 0.25, 0), 0, 0, 0.125}));
+INSTANTIATE_TEST_SUITE_P(Cases, CrossProducts,
+                         ::testing::Values(CrossCase{Vec(1, 0, 0), Vec(0, 1, 0), 0, 0, 1},
+                                           CrossCase{Vec(0, 1, 0), Vec(1, 0, 0), 0, 0, -1},
+                                           CrossCase{Vec(0, 1, 0), Vec(0, 0, 1), 1, 0, 0},
+                                           CrossCase{Vec(2, 0, -6), Vec(0, 3, -6), 18, 12, 6},
+                                           CrossCase{Vec(1, 2, 3), Vec(2, 4, 6), 0, 0, 0},
+                                           CrossCase{Vec(0.5, 0, 0), Vec(0, 0.25, 0), 0, 0,
+                                                     0.125}));
 
 TEST(CrossProduct, RoundsEachComponentToStoredPrecision) {
-  // 1 + 2^-39 squared needs more than the 40 bits of a stored value.
-  const long double e = 1.0L + 1.0L / 549755813888.0L;
+  // (1 + 2^-20 + 2^-39)² needs more than the 40 bits of a stored value.
+  const long double e = 1.0L + 1.0L / 1048576.0L + 1.0L / 549755813888.0L;
   const TVector3 v = CrossProduct(Vec(e, 0, 0), Vec(0, e, 0));
   EXPECT_EQ(v.Z.Value(), ToReal48(e * e));
   EXPECT_NE(v.Z.Value(), e * e);
@@ -98,25 +98,24 @@ TEST_P(LineParallelToPlane, HoldsForDependentVectors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineParallelToPlane,
-    ::testing::Values(
-        DependenceCase{Vec(0, 0, 1), Vec(1, 0, 0), Vec(0, 1, 0), false},
-        DependenceCase{Vec(1, 1, 0), Vec(1, 0, 0), Vec(0, 1, 0), true},
-        DependenceCase{Vec(1, 1, 1), Vec(2, 0, -6), Vec(0, 3, -6), false},
-        DependenceCase{Vec(2, 3, -12), Vec(2, 0, -6), Vec(0, 3, -6), true},
-        // Rows without x force both exchanges.
-        DependenceCase{Vec(0, 1, 0), Vec(0, 0, 1), Vec(1, 0, 0), false},
-        DependenceCase{Vec(0, 1, 0), Vec(1, 0, 0), Vec(0, 0, 1), false},
-        DependenceCase{Vec(0, 1, 1), Vec(0, 2, 0), Vec(0, 0, 3), true},
-        // A zero vector, or two equal ones, make any three dependent.
-        DependenceCase{Vec(0, 0, 0), Vec(1, 0, 0), Vec(0, 1, 0), true},
-        DependenceCase{Vec(0, 0, 1), Vec(0, 0, 0), Vec(0, 1, 0), true},
-        DependenceCase{Vec(0, 0, 1), Vec(1, 2, 3), Vec(1, 2, 3), true},
-        // The last determinant counts as 0 when it rounds to 0 in thousandths.
-        DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0004L), true},
-        DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0005L), true},
-        DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, -0.0005L), true},
-        DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0006L), false},
-        DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.001L), false}));
+    ::testing::Values(DependenceCase{Vec(0, 0, 1), Vec(1, 0, 0), Vec(0, 1, 0), false},
+                      DependenceCase{Vec(1, 1, 0), Vec(1, 0, 0), Vec(0, 1, 0), true},
+                      DependenceCase{Vec(1, 1, 1), Vec(2, 0, -6), Vec(0, 3, -6), false},
+                      DependenceCase{Vec(2, 3, -12), Vec(2, 0, -6), Vec(0, 3, -6), true},
+                      // Rows without x force both exchanges.
+                      DependenceCase{Vec(0, 1, 0), Vec(0, 0, 1), Vec(1, 0, 0), false},
+                      DependenceCase{Vec(0, 1, 0), Vec(1, 0, 0), Vec(0, 0, 1), false},
+                      DependenceCase{Vec(0, 1, 1), Vec(0, 2, 0), Vec(0, 0, 3), true},
+                      // A zero vector, or two equal ones, make any three dependent.
+                      DependenceCase{Vec(0, 0, 0), Vec(1, 0, 0), Vec(0, 1, 0), true},
+                      DependenceCase{Vec(0, 0, 1), Vec(0, 0, 0), Vec(0, 1, 0), true},
+                      DependenceCase{Vec(0, 0, 1), Vec(1, 2, 3), Vec(1, 2, 3), true},
+                      // The last determinant counts as 0 when it rounds to 0 in thousandths.
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0004L), true},
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0005L), true},
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, -0.0005L), true},
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0006L), false},
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.001L), false}));
 
 TEST(Difference, SubtractsCoordinates) {
   TPointRec a{}, b{};

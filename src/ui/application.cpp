@@ -1,6 +1,9 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -68,13 +71,42 @@ void SetUpQtApplication() {
   QApplication::setFont(DialogFont());
 }
 
+namespace {
+
+// With TEKRA1_STARTUP_PROBE set, the program reports on standard error how
+// long it took from start to the first painted drawing window, and ends.
+class StartupProbe : public QObject {
+ public:
+  explicit StartupProbe(QElapsedTimer& clock) : clock_(clock) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      QTimer::singleShot(0, [this] {
+        std::fprintf(stderr, "first paint after %.1f ms\n", clock_.nsecsElapsed() / 1e6);
+        QApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QElapsedTimer& clock_;
+  bool done_ = false;
+};
+
+}  // namespace
+
 int RunApplication(int argc, char** argv) {
+  QElapsedTimer clock;
+  clock.start();
   PrepareQtApplication();
   QApplication app(argc, argv);
   SetUpQtApplication();
 
   Program program;
   ProgramWindows windows(program);
+  StartupProbe probe(clock);
+  if (qEnvironmentVariableIsSet("TEKRA1_STARTUP_PROBE")) windows.drawing().installEventFilter(&probe);
   windows.main().show();
   windows.drawing().show();
 

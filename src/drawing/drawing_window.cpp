@@ -1,5 +1,8 @@
 #include "drawing/drawing_window.h"
 
+#include "drawing/lines.h"
+#include "drawing/objects.h"
+
 namespace tekra {
 
 void DrawAxes(Canvas& canvas, Program& program) {
@@ -14,8 +17,7 @@ void DrawAxes(Canvas& canvas, Program& program) {
 
   v.Unit += v.ZoomStep;
   if (v.Unit < kSmallestUnit) v.Unit = kSmallestUnit;  // the drawing divides by it
-  if (v.Unit == kSmallestUnit)
-    program.commands.Disable({Control::ZmensitBitBtn, Control::Zmensit});
+  if (v.Unit == kSmallestUnit) program.commands.Disable({Control::ZmensitBitBtn, Control::Zmensit});
 
   const auto verticalTick = [&](int x) {
     canvas.MoveTo(x, v.CentreY - 2);
@@ -60,15 +62,50 @@ void RedrawAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase) {
   const std::uint8_t shown = (axisColour == kWhite && erase) ? 0 : 1;
   DrawAxes(canvas, program);
 
-  // Every record remembers whether it was last drawn in colour.
+  // Every record remembers whether it was last drawn in colour. Points come
+  // last, so that their crosses and labels lie on top of lines and curves.
+  ForgetSettledZeroVectors(program);
   Document& doc = program.doc();
-  for (int i = 1; i <= doc.LineCount(); ++i) doc.Lines[i].Shown = shown;
-  for (int i = 1; i <= doc.TraceLineCount(); ++i) doc.TraceLines[i].Shown = shown;
-  for (int i = 1; i <= doc.CircleCount(); ++i) doc.Circles[i].Shown = shown;
-  for (int i = 1; i <= doc.ArcCount(); ++i) doc.Arcs[i].Shown = shown;
-  for (int i = 1; i <= doc.SegmentCount(); ++i) doc.Segments[i].Shown = shown;
-  for (int i = 1; i <= doc.PointCount(); ++i) doc.Points[i].Shown = shown;
-  for (int i = 1; i <= doc.TracePointCount(); ++i) doc.TracePoints[i].Shown = shown;
+  for (int i = 1; i <= doc.LineCount(); ++i) {
+    doc.Lines[i].Shown = shown;
+    DrawLine(canvas, program, doc.Lines[i], true);
+  }
+  for (int i = 1; i <= doc.TraceLineCount(); ++i) {
+    doc.TraceLines[i].Shown = shown;
+    DrawLine(canvas, program, doc.TraceLines[i], false);
+  }
+  for (int i = 1; i <= doc.CircleCount(); ++i) {
+    doc.Circles[i].Shown = shown;
+    DrawCircle(canvas, program, doc.Circles[i]);
+  }
+  for (int i = 1; i <= doc.ArcCount(); ++i) {
+    doc.Arcs[i].Shown = shown;
+    DrawArc(canvas, program, doc.Arcs[i]);
+  }
+  for (int i = 1; i <= doc.SegmentCount(); ++i) {
+    TSegmentRec& s = doc.Segments[i];
+    s.Shown = shown;
+    if (s.Style == kStyleConstruction)
+      DrawConstructionSegment(canvas, program, s);
+    else
+      DrawSegment(canvas, program, s);
+  }
+  for (int i = 1; i <= doc.PointCount(); ++i) {
+    TPointRec& p = doc.Points[i];
+    p.Shown = shown;
+    if (p.Style == kStyleConstruction)
+      DrawConstructionPoint(canvas, program, p, true);
+    else
+      DrawPoint(canvas, program, p, true);
+  }
+  for (int i = 1; i <= doc.TracePointCount(); ++i) {
+    TPointRec& p = doc.TracePoints[i];
+    p.Shown = shown;
+    if (p.Style == kStyleConstruction)
+      DrawConstructionPoint(canvas, program, p, false);
+    else
+      DrawPoint(canvas, program, p, false);
+  }
 
   v.ZoomStep = 0;
 }

@@ -2,9 +2,18 @@
 
 namespace tekra {
 
+int PixelOf(long double v) {
+  // Far beyond any window; sums of two such values and a centre stay
+  // inside int.
+  constexpr int kLimit = 1 << 29;
+  const long double r = Round(v);
+  if (!(r > -kLimit)) return -kLimit;  // NaN included
+  if (r > kLimit) return kLimit;
+  return static_cast<int>(r);
+}
+
 std::pair<int, int> WorldToScreen(const ViewState& view, long double x, long double y) {
-  return {static_cast<int>(Round(x * view.Unit)) + view.CentreX,
-          static_cast<int>(Round(y * view.Unit)) + view.CentreY};
+  return {PixelOf(x * view.Unit) + view.CentreX, PixelOf(y * view.Unit) + view.CentreY};
 }
 
 void ScreenToWorld(ViewState& view, int px, int py) {
@@ -12,7 +21,9 @@ void ScreenToWorld(ViewState& view, int px, int py) {
   view.CursorY = Real48(static_cast<long double>(py - view.CentreY) / view.Unit);
 }
 
-void SetZoomStep(ViewState& view, int step) { view.ZoomStep = step; }
+void SetZoomStep(ViewState& view, int step) {
+  view.ZoomStep = step;
+}
 
 void SetCursorPoint(ViewState& view, const TPointRec& pointTemplate, Real48 dirX, Real48 dirY,
                     Real48 offX, Real48 offY) {

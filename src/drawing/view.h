@@ -4,7 +4,9 @@
 // like pixel coordinates; the elevation z never moves a drawn position.
 #pragma once
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "document/records.h"
 #include "drawing/canvas.h"
@@ -12,6 +14,20 @@
 namespace tekra {
 
 enum class ClickMode { None, NewCentre, PlacePoint, ChooseSide };
+
+// Which image of a line can lack a direction: its ground plan (a line
+// perpendicular to the projection plane) or its picture in the 3D view (a
+// line along the viewing direction of that view).
+enum class LineProjection { Plan, Space };
+
+// A line for which "Vektor (0,0) je nepripustny" was shown, as it was then.
+// The message is not repeated for it while the document holds it unchanged.
+struct ReportedLine {
+  bool isLine = true;  // Lines, or TraceLines
+  LineProjection projection = LineProjection::Plan;
+  std::string name;  // as stored
+  TVector3 base{}, dir{};
+};
 
 struct ViewState {
   int ViewWidth = 799;
@@ -33,6 +49,8 @@ struct ViewState {
   // Segments). A click completes exactly these, whatever was added since.
   int PendingPointIndex = 0;
   int PendingSegmentIndex = 0;
+  // Lines already reported as having no direction to draw.
+  std::vector<ReportedLine> ReportedZeroVectors;
 };
 
 // The 3D view's own values: its client size, the pixel of the space origin
@@ -47,6 +65,10 @@ struct View3DState {
 
 inline constexpr int kBaseUnit = 30;
 inline constexpr int kSmallestUnit = 10;
+
+// v rounded to a whole pixel (ties to even), held within +-2^29 so that far
+// away positions stay representable; NaN counts as far to the left.
+int PixelOf(long double v);
 
 // Pixel of the world position (X, Y): Round(X * Unit) + CentreX, likewise y.
 std::pair<int, int> WorldToScreen(const ViewState& view, long double x, long double y);

@@ -1,0 +1,66 @@
+// Small pieces shared by the object drawing routines: names as they are
+// written, the colour rules of the drawing, pixel sets and lines that stay
+// cheap however far away their ends lie.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "document/records.h"
+#include "drawing/canvas.h"
+
+namespace tekra {
+
+// Most labels a row of coincident points or lines is made of. Beyond that the
+// row is far wider than any window, so the rest would change nothing seen.
+inline constexpr int kCoincidentCapacity = 50;
+
+// Stored names are Windows-1250; the canvas speaks UTF-8.
+std::string Utf8Of(std::string_view stored);
+
+bool BeginsWith(std::string_view name, char c);
+bool EndsWith(std::string_view name, char c);
+// The name without its last character (empty stays empty).
+std::string_view WithoutLast(std::string_view name);
+
+// Folded positions carry names in parentheses, rotated ones a final "o".
+bool IsFolded(std::string_view name);
+bool IsRotated(std::string_view name);
+
+// Colour of a point in the projection: white when not shown, silver for a
+// construction point, otherwise black, teal when folded, red when rotated.
+Rgb PointColour(const TPointRec& point);
+// The same for a segment; its end point names decide teal and red.
+Rgb SegmentColour(const TSegmentRec& segment);
+// Colour of a line: white when not shown, otherwise black or silver for a
+// construction line, and in both cases teal when folded, red when rotated.
+Rgb LineColour(const TLineRec& line);
+// Colour of a circle: white when not shown, black or silver for a
+// construction circle, red when rotated.
+Rgb CircleColour(const TCircleRec& circle);
+
+void SetPenAndFont(Canvas& canvas, Rgb colour);
+// Pen width 2 and a bold font for bold objects.
+void SetBoldStyle(Canvas& canvas, bool bold);
+
+// The pixel (x, y) in the pen colour.
+void PlotPixel(Canvas& canvas, int x, int y);
+
+// A line from (x0, y0) to (x1, y1) as move-to and line-to draw it, the end
+// pixel left out, in a window of width x height. An end far outside the
+// window is first moved along the line to a wide margin around it, so that a
+// line to a remote point costs no more than one across the window; lines
+// within the margin are drawn exactly as given.
+void DrawBoundedLine(Canvas& canvas, int width, int height, long double x0, long double y0,
+                     long double x1, long double y1);
+
+// The cross of a point: 7 pixels each way, centred on (x, y).
+void DrawCross(Canvas& canvas, int x, int y);
+
+// Arc cosine of a ratio that rounding may have carried just outside -1 ... 1
+// (a point stored in hundredths on a circle of stored radius): the ratio is
+// taken back to the nearest end of the range; a ratio that is no number at
+// all (radius 0) counts as 1.
+long double ArcCosClamped(long double ratio);
+
+}  // namespace tekra

@@ -1,0 +1,241 @@
+#include "drawing/lines.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/names.h"
+#include "drawing/draw_support.h"
+#include "drawing/view.h"
+#include "geometry/vectors.h"
+
+namespace tekra {
+
+void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine) {
+  const ViewState& v = program.view;
+  SetBoldStyle(canvas, line.Style == kStyleBold);
+  SetPenAndFont(canvas, LineColour(line));
+  // World and pixel axes differ only by the factor Unit, so the direction
+  // serves as it is.
+  const auto [sx, sy] = WorldToScreen(v, line.Base.X, line.Base.Y);
+  const long double dx = line.Dir.X, dy = line.Dir.Y;
+  ClipAndDrawLine(canvas, program, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy, line.Name.View(),
+                  isLine);
+  SetBoldStyle(canvas, false);
+}
+
+void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
+                     long double dx, long double dy, std::string_view name, bool isLine,
+                     LineProjection projection) {
+  const Document& doc = program.doc();
+  const long double w = width, h = height;
+  if (dx * dy != 0) {
+    // Where the line crosses the four edge lines x = 0, y = 0, x = W, y = H.
+    const long double yL = sy - Round(dy * sx / dx);
+    const long double xT = sx - Round(dx * sy / dy);
+    const long double yR = sy + Round(dy / dx * (w - sx));
+    const long double xB = sx + Round(dx * (h - sy) / dy);
+    // A falling line (down to the right) gets its label above the entry,
+    // a rising one below it.
+    const bool falling = dx * dy > 0;
+    long double startX, startY;
+    if (0 < yL && yL < h) {
+      DrawLineLabel(canvas, doc, 2, PixelOf(yL) + (falling ? -13 : 1), name, isLine);
+      startX = 0;
+      startY = yL;
+    } else if (xT < w) {
+      DrawLineLabel(canvas, doc, PixelOf(xT) + (falling ? -8 : 1), 0, name, isLine);
+      startX = xT;
+      startY = 0;
+    } else {
+      DrawLineLabel(canvas, doc, PixelOf(xB) + 17, height - 13, name, isLine);
+      startX = xB;
+      startY = h;
+    }
+    long double endX, endY;
+    if (0 < yR && yR < h) {
+      endX = w;
+      endY = yR;
+    } else if (xB > 0) {
+      endX = xB;
+      endY = h;
+    } else {
+      endX = xT;
+      endY = 0;
+    }
+    DrawBoundedLine(canvas, width, height, startX, startY, endX, endY);
+  } else if (dx == 0 && dy != 0) {
+    canvas.MoveTo(sx, 0);
+    canvas.LineTo(sx, height);
+    DrawLineLabel(canvas, doc, sx + 5, height - 16, name, isLine);
+  } else if (dx == 0 && dy == 0) {
+    ReportZeroVector(program, name, isLine, projection);
+  } else {
+    canvas.MoveTo(0, sy);
+    canvas.LineTo(width, sy);
+    DrawLineLabel(canvas, doc, width - 10, sy + 2, name, isLine);
+  }
+}
+
+void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                   bool isLine) {
+  canvas.SetFont(FontRole::Main);
+  const auto tw = [&](std::string_view text) { return canvas.TextWidth(Utf8Of(text)); };
+  const auto write = [&](int atX, int atY, std::string_view text) {
+    canvas.TextOut(atX, atY, Utf8Of(text));
+  };
+
+  // The earlier lines with the same ground plan, each followed by "=".
+  if (const auto found = FindLine(doc, name)) {
+    for (const TLineRec* q : CoincidentLines(doc, found->record)) {
+      const std::string_view qName = q->Name.View();
+      int advance;
+      if (!isLine)
+        advance = tw("p") + 4 + 6;
+      else if (IsRotated(qName))
+        advance = tw(WithoutLast(qName)) + 4 + 6;
+      else if (IsFolded(qName))
+        advance = tw(qName) + 6;
+      else
+        advance = tw(qName) + 3;
+      x += advance;
+      write(x, y, "=");
+      x += 6;
+    }
+  }
+
+  if (isLine) {
+    // A contour line h(3)&a splits at its first "(" after the first
+    // character; a "(" in front marks a folded line instead.
+    std::string_view head = name, tail = name;
+    bool split = false;
+    if (name.size() > 2) {
+      const std::size_t open = name.find('(', 1);
+      if (open != std::string_view::npos) {
+        tail = name.substr(open);
+        head = name.substr(0, open);
+        split = true;
+      }
+    }
+    bool rotated = IsRotated(tail);
+    if (IsRotated(head)) {
+      rotated = true;
+      head = WithoutLast(head);
+    }
+    write(x, y, head);
+    // Lines in space (blue, in the 3D view) carry no subscript.
+    if (canvas.FontColour() != kBlue) {
+      const int w = tw(head);
+      canvas.SetFont(FontRole::Small);
+      if (rotated)
+        write(x + w, y + 6, "0");
+      else if (!IsFolded(head))
+        write(x + w, y + 6, "1");
+    }
+    if (split) {
+      canvas.SetFont(FontRole::Main);
+      const int w = tw(head);
+      // tail is "(3)&a": the elevation text, then the plane's name after
+      // its "&".
+      const std::size_t amp = tail.rfind('&');
+      const std::string_view plane =
+          amp == std::string_view::npos ? std::string_view() : tail.substr(amp + 1);
+      const std::string_view elevation = amp == std::string_view::npos ? tail : tail.substr(0, amp);
+      canvas.SetFont(FontRole::Symbol);
+      write(x + w + 1, y - 2, plane);
+      canvas.SetFont(FontRole::Main);
+      write(x + w + 5, y, elevation);
+    }
+  } else {
+    // The trace line p&a of plane a: p and the plane's name in Greek.
+    write(x, y, "p");
+    const int w = tw("p");
+    canvas.SetFont(FontRole::Symbol);
+    write(x + w + 1, y, name.size() > 2 ? name.substr(2) : std::string_view());
+  }
+  canvas.SetFont(FontRole::Main);
+}
+
+namespace {
+
+// Two lines have the same ground plan when their plan directions are
+// parallel and the plan vector between their base points runs along them.
+bool SamePlan(const TLineRec& line, const TLineRec& q) {
+  const PlanVector dir = PlanView(line.Dir);
+  const PlanVector between{Real48(line.Base.X - q.Base.X), Real48(line.Base.Y - q.Base.Y)};
+  return PlanParallel(dir, PlanView(q.Dir)) && PlanParallel(between, dir);
+}
+
+// Appends the records of one table up to the first with the line's own name;
+// false when the list is full.
+template <typename LineTable>
+bool CollectSamePlan(const LineTable& table, const TLineRec& line,
+                     std::vector<const TLineRec*>& list) {
+  for (int i = 1; i <= table.Count(); ++i) {
+    const TLineRec& q = table[i];
+    if (q.Name == line.Name) break;
+    if (!SamePlan(line, q)) continue;
+    if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
+    list.push_back(&q);
+  }
+  return true;
+}
+
+bool SameVector(const TVector3& a, const TVector3& b) {
+  return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+TVector3 PositionOf(const TPointRec& p) {
+  return {p.X, p.Y, p.Z};
+}
+
+bool SameLine(const ReportedLine& r, const TLineRec& line) {
+  return line.Name == r.name && SameVector(PositionOf(line.Base), r.base) &&
+         SameVector(line.Dir, r.dir);
+}
+
+bool SameReport(const ReportedLine& a, const ReportedLine& b) {
+  return a.isLine == b.isLine && a.projection == b.projection && a.name == b.name &&
+         SameVector(a.base, b.base) && SameVector(a.dir, b.dir);
+}
+
+}  // namespace
+
+std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line) {
+  std::vector<const TLineRec*> list;
+  if (CollectSamePlan(doc.Lines, line, list)) CollectSamePlan(doc.TraceLines, line, list);
+  return list;
+}
+
+void ReportZeroVector(Program& program, std::string_view name, bool isLine,
+                      LineProjection projection) {
+  ReportedLine report;
+  report.isLine = isLine;
+  report.projection = projection;
+  report.name = std::string(name);
+  const auto& table = isLine ? program.doc().Lines : program.doc().TraceLines;
+  for (int i = 1; i <= table.Count(); ++i) {
+    if (table[i].Name == name) {
+      report.base = PositionOf(table[i].Base);
+      report.dir = table[i].Dir;
+      break;
+    }
+  }
+  std::vector<ReportedLine>& reported = program.view.ReportedZeroVectors;
+  if (std::ranges::any_of(reported, [&](const ReportedLine& r) { return SameReport(r, report); }))
+    return;
+  // Remembered before the box is shown: the box may let a paint run.
+  reported.push_back(report);
+  program.Say().Error(std::string(kZeroVectorMessage));
+}
+
+void ForgetSettledZeroVectors(Program& program) {
+  const Document& doc = program.doc();
+  std::erase_if(program.view.ReportedZeroVectors, [&](const ReportedLine& r) {
+    const auto& table = r.isLine ? doc.Lines : doc.TraceLines;
+    for (int i = 1; i <= table.Count(); ++i)
+      if (SameLine(r, table[i])) return false;
+    return true;
+  });
+}
+
+}  // namespace tekra

@@ -1,0 +1,55 @@
+// Lines and their labels. A line is infinite, so what is drawn is the part of
+// its projection that crosses the window: from the edge where it enters to
+// the edge where it leaves, with the name written near the entry. Names carry
+// the notation of cotated projection: p with subscript 1, a rotated line with
+// subscript 0, a contour line h(3)&a as h, subscript 1, raised alpha and
+// (3), the trace line p&a of a plane as p with a raised alpha; lines with the
+// same ground plan are labelled in one row joined by "=".
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "document/document.h"
+#include "drawing/canvas.h"
+#include "program/program.h"
+
+namespace tekra {
+
+// The text of the message for a line that has no direction to draw.
+inline constexpr std::string_view kZeroVectorMessage = "Vektor (0,0) je nepripustny";
+
+// Draws a record of Lines (isLine) or of TraceLines in the drawing window.
+void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine);
+
+// Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
+// a width x height window and writes its label. A direction (0, 0) is
+// reported instead (once for a line while it stays as it is, see
+// ReportZeroVector); projection says which image of the line this is.
+void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
+                     long double dx, long double dy, std::string_view name, bool isLine,
+                     LineProjection projection = LineProjection::Plan);
+
+// The label of a line with its top left at (x, y), after the labels of the
+// earlier lines with the same ground plan. name is the stored name.
+void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                   bool isLine);
+
+// The earlier records of Lines and the records of TraceLines whose ground
+// plans coincide with the line's (for a record of TraceLines: every line and
+// the earlier trace lines), in table order; at most 50.
+std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line);
+
+// Shows "Vektor (0,0) je nepripustny" for the named line unless it was shown
+// for it already and the line has not changed since. The message is raised
+// from inside full redraws, and closing the box asks for another paint; this
+// keeps that from showing it again and again.
+void ReportZeroVector(Program& program, std::string_view name, bool isLine,
+                      LineProjection projection);
+
+// Forgets the reported lines that are gone from the document or have changed,
+// so that they are reported again should they come back. Run at the start of
+// every full redraw.
+void ForgetSettledZeroVectors(Program& program);
+
+}  // namespace tekra

@@ -1,0 +1,271 @@
+#include "drawing/objects.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "drawing/draw_support.h"
+#include "drawing/view.h"
+#include "geometry/tolerance.h"
+
+namespace tekra {
+
+namespace {
+
+// z in whole tenths. A stored decimal such as 1.25 or 1.15 is a hair off its
+// half; a value that close to a half counts as the half and goes away from
+// zero, so the label shows what rounding the typed decimal gives.
+long double TenthsOf(long double z) {
+  const long double t = std::fabs(z * 10);
+  const long double noise = t * 8 * kReal48RelativeError;
+  const long double below = std::floor(t);
+  const long double r = std::fabs(t - below - 0.5L) <= noise ? below + 1 : Round(t);
+  return z < 0 ? -r : r;
+}
+
+std::string WholeText(long double v) {
+  if (v == 0) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0Lf", v);
+  return buffer;
+}
+
+std::string TenthsText(long double tenths) {
+  if (tenths == 0) return "0.0";
+  const long double a = std::fabs(tenths);
+  const long double digit = std::fmod(a, 10.0L);
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%s%.0Lf.%d", tenths < 0 ? "-" : "", (a - digit) / 10,
+                static_cast<int>(digit));
+  return buffer;
+}
+
+int TextWidthOf(Canvas& canvas, std::string_view stored) {
+  return canvas.TextWidth(Utf8Of(stored));
+}
+
+void Write(Canvas& canvas, int x, int y, std::string_view stored) {
+  canvas.TextOut(x, y, Utf8Of(stored));
+}
+
+// A trace point's label: "P" and the line's name raised beside it.
+void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name) {
+  Write(canvas, lx, ly, "P");
+  const int w = TextWidthOf(canvas, "P");
+  canvas.SetFont(FontRole::Small);
+  Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view());
+  canvas.SetFont(FontRole::Main);
+}
+
+bool RoundedEqual(const Real48& a, const Real48& b) {
+  return Round(a.Value() * 100) == Round(b.Value() * 100);
+}
+
+// Appends the records of one table up to the first with the point's own
+// name; false when the list is full.
+template <typename PointTable, typename Same>
+bool CollectSamePlace(const PointTable& table, const TPointRec& point, Same same,
+                      std::vector<const TPointRec*>& list) {
+  for (int i = 1; i <= table.Count(); ++i) {
+    const TPointRec& q = table[i];
+    if (q.Name == point.Name) break;
+    if (!same(point, q)) continue;
+    if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
+    list.push_back(&q);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ElevationText(long double z) {
+  if (ToReal48(z - Round(z)) == 0) return WholeText(Round(z));
+  return TenthsText(TenthsOf(z));
+}
+
+std::string RowElevationText(long double z) {
+  // Whole tenths, so that no binary 0.1 leaves a remainder behind.
+  const long double tenths = TenthsOf(z);
+  if (std::fmod(tenths, 10.0L) == 0) return WholeText(tenths / 10);
+  return TenthsText(tenths);
+}
+
+std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point) {
+  std::vector<const TPointRec*> list;
+  const auto inHundredths = [](const TPointRec& a, const TPointRec& b) {
+    return RoundedEqual(a.X, b.X) && RoundedEqual(a.Y, b.Y);
+  };
+  const auto exactly = [](const TPointRec& a, const TPointRec& b) {
+    return a.X.Value() == b.X.Value() && a.Y.Value() == b.Y.Value();
+  };
+  if (CollectSamePlace(doc.Points, point, inHundredths, list))
+    CollectSamePlace(doc.TracePoints, point, exactly, list);
+  return list;
+}
+
+void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
+  SetBoldStyle(canvas, point.Style == kStyleBold);
+  SetPenAndFont(canvas, PointColour(point));
+  canvas.SetFont(FontRole::Main);
+
+  const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
+  std::string_view name = point.Name.View();
+  if (sx > 0 && sy > 0) {
+    DrawCross(canvas, sx, sy);
+    if (!name.empty()) {
+      int lx = sx - 3;
+      const int ly = sy + 5;
+      const auto tw = [&](std::string_view text) { return TextWidthOf(canvas, text); };
+
+      // Earlier points at the same place are labelled before this one; move
+      // past their labels (each with room for the "=" after it).
+      const auto row = CoincidentPoints(program.doc(), point);
+      for (const TPointRec* q : row) {
+        const std::string_view qName = q->Name.View();
+        if (q->Z.Value() != 0) {
+          const std::string text = std::string(qName) + "(" + RowElevationText(q->Z) + ")";
+          lx += tw(text) + 4 + 6;
+        } else if (!isPoint) {
+          lx += tw("P") + 4 + 6;
+        } else if (IsRotated(qName)) {
+          lx += tw(WithoutLast(qName)) + 4 + 6;
+        } else {
+          lx += tw(qName) + 6;
+        }
+      }
+      if (!row.empty()) {
+        Write(canvas, lx, ly, "=");
+        lx += 6;
+      }
+
+      if (isPoint) {
+        // A rotated point Ao is labelled A with subscript 0; any other point
+        // above or below the plane A with subscript 1 and its elevation.
+        const bool rotated = IsRotated(name);
+        if (rotated) {
+          name = WithoutLast(name);
+          const int w = tw(name);
+          canvas.SetFont(FontRole::Small);
+          Write(canvas, lx + w, ly + 6, "0");
+          canvas.SetFont(FontRole::Main);
+        }
+        Write(canvas, lx, ly, name);
+        if (point.Z.Value() != 0) {
+          const int w = tw(name);
+          if (!rotated) {
+            canvas.SetFont(FontRole::Small);
+            Write(canvas, lx + w, ly + 6, "1");
+            canvas.SetFont(FontRole::Main);
+          }
+          Write(canvas, lx + w + 4, ly, "(" + ElevationText(point.Z) + ")");
+        }
+      } else {
+        WriteTracePointLabel(canvas, lx, ly, name);
+      }
+    }
+  }
+  SetBoldStyle(canvas, false);
+}
+
+void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
+  SetPenAndFont(canvas, point.Shown ? kSilver : kWhite);
+  canvas.SetFont(FontRole::Main);
+  SetBoldStyle(canvas, false);
+
+  const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
+  if (sx <= 0 || sy <= 0) return;
+  DrawCross(canvas, sx, sy);
+
+  const std::string_view name = point.Name.View();
+  if (name == " ") return;
+  int lx = sx - 3;
+  const int ly = sy + 5;
+  const auto row = CoincidentPoints(program.doc(), point);
+  for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View()) + 6;
+  if (!row.empty()) {
+    Write(canvas, lx, ly, "=");
+    lx += 6;
+  }
+  if (isPoint)
+    Write(canvas, lx, ly, name);
+  else
+    WriteTracePointLabel(canvas, lx, ly, name);
+}
+
+void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
+  const ViewState& v = program.view;
+  SetBoldStyle(canvas, segment.Style == kStyleBold);
+  SetPenAndFont(canvas, SegmentColour(segment));
+  const auto [ax, ay] = WorldToScreen(v, segment.A.X, segment.A.Y);
+  const auto [bx, by] = WorldToScreen(v, segment.B.X, segment.B.Y);
+  DrawBoundedLine(canvas, v.ViewWidth, v.ViewHeight, ax, ay, bx, by);
+  SetBoldStyle(canvas, false);
+}
+
+void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
+  const ViewState& v = program.view;
+  SetPenAndFont(canvas, segment.Shown ? kSilver : kWhite);
+  const auto [ax, ay] = WorldToScreen(v, segment.A.X, segment.A.Y);
+  const auto [bx, by] = WorldToScreen(v, segment.B.X, segment.B.Y);
+  DrawBoundedLine(canvas, v.ViewWidth, v.ViewHeight, ax, ay, bx, by);
+}
+
+void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle) {
+  const ViewState& v = program.view;
+  canvas.SetFont(FontRole::Main);
+  canvas.SetFontBold(false);  // a bold circle looks like any other
+  SetPenAndFont(canvas, CircleColour(circle));
+  std::string_view name = circle.Name.View();
+  const bool rotated = IsRotated(name);
+  if (rotated) name = WithoutLast(name);
+
+  const auto [cx, cy] = WorldToScreen(v, circle.Centre.X, circle.Centre.Y);
+  // A quarter of the outline in 500 steps, mirrored into the other three.
+  const long double r1 = circle.R1, r2 = circle.R2;
+  int dx = 0, dy = 0;
+  for (int i = 1; i <= 500; ++i) {
+    const long double t = i * std::numbers::pi_v<long double> / 1000;
+    dx = PixelOf(std::cos(t) * r1 * v.Unit);
+    dy = PixelOf(std::sin(t) * r2 * v.Unit);
+    PlotPixel(canvas, cx + dx, cy + dy);
+    PlotPixel(canvas, cx - dx, cy - dy);
+    PlotPixel(canvas, cx + dx, cy - dy);
+    PlotPixel(canvas, cx - dx, cy + dy);
+  }
+  // The label hangs at the lowest point of the outline.
+  const int x = cx - dx, y = cy + dy;
+  Write(canvas, x - 3, y - 13, name);
+  if (rotated) {
+    const int w = TextWidthOf(canvas, name);
+    canvas.SetFont(FontRole::Small);
+    Write(canvas, x - 3 + w, y - 7, "0");
+  }
+  canvas.SetFont(FontRole::Small);
+}
+
+void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
+  const ViewState& v = program.view;
+  constexpr long double kPi = std::numbers::pi_v<long double>;
+  canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
+  const auto [cx, cy] = WorldToScreen(v, arc.Centre.X, arc.Centre.Y);
+
+  // The angles of the end points, y growing downwards like the screen's.
+  const long double radius = arc.Radius;
+  long double alpha = ToReal48(ArcCosClamped((arc.Start.X - arc.Centre.X) / radius));
+  long double beta = ToReal48(ArcCosClamped((arc.End.X - arc.Centre.X) / radius));
+  if (arc.Start.Y.Value() < arc.Centre.Y.Value()) alpha = ToReal48(2 * kPi - alpha);
+  if (arc.End.Y.Value() < arc.Centre.Y.Value()) beta = ToReal48(2 * kPi - beta);
+
+  // The shorter way round.
+  long double delta = alpha - beta;
+  if (delta > kPi) delta -= 2 * kPi;
+  if (delta < -kPi) delta += 2 * kPi;
+
+  for (int i = 1; i <= 500; ++i) {
+    const long double theta = delta > 0 ? beta + i * delta * 0.002L : alpha - i * delta * 0.002L;
+    PlotPixel(canvas, cx + PixelOf(std::cos(theta) * radius * v.Unit),
+              cy + PixelOf(std::sin(theta) * radius * v.Unit));
+  }
+}
+
+}  // namespace tekra

@@ -1,0 +1,48 @@
+// Drawing of the document's objects in the drawing window (and on the printed
+// page): points with their cotated labels, segments, circles and ellipses,
+// and the arcs of the fold and rotation constructions. Each routine draws one
+// record in its colour, or in white when the record is not shown (which
+// erases it). Lines are drawn by lines.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "drawing/canvas.h"
+#include "program/program.h"
+
+namespace tekra {
+
+// A point of Points (isPoint) or of TracePoints: its cross and its label, A
+// with subscript 1 and the elevation in parentheses, a rotated point with
+// subscript 0, a trace point P with the line's name raised, after the labels
+// of the earlier points at the same place. A point whose pixel x or y is 0
+// or less is left out entirely.
+void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint);
+// A construction point: silver, labelled with its bare name.
+void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint);
+
+// For a record of Points: the earlier points at the same place (compared in
+// hundredths) and every trace point exactly there. For a trace point: every
+// point there and the earlier trace points. In table order, at most 50.
+std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point);
+
+// An elevation as its label shows it: whole numbers without decimals, others
+// with one decimal ("3", "2.5", "-1").
+std::string ElevationText(long double z);
+// The elevation text of an earlier point in a row of coincident labels, which
+// decides whether to write decimals from z rounded to one decimal: 2.04
+// gives "2" there.
+std::string RowElevationText(long double z);
+
+void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);
+void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);
+
+// An axis-parallel ellipse (a circle when R1 = R2) as a dotted outline of
+// single pixels, 500 steps a quarter, with its name below.
+void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle);
+// The shorter arc between the start and end points, 500 single pixels.
+void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc);
+
+}  // namespace tekra

@@ -1,0 +1,264 @@
+#include "drawing/objects3d.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "drawing/draw_support.h"
+#include "drawing/lines.h"
+#include "drawing/objects.h"
+#include "drawing/view3d.h"
+#include "geometry/vectors.h"
+
+namespace tekra {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// The 3D view turns its ellipses by a fiftieth of a turn.
+constexpr long double kTurn = 2 * kPi / 50;
+
+std::pair<int, int> Ground(const Program& program, const Real48& x, const Real48& y) {
+  return SpaceToScreen(program.view3d, program.view.Unit, x, y, 0);
+}
+
+void Write(Canvas& canvas, int x, int y, std::string_view stored) {
+  canvas.TextOut(x, y, Utf8Of(stored));
+}
+
+int TextWidthOf(Canvas& canvas, std::string_view stored) {
+  return canvas.TextWidth(Utf8Of(stored));
+}
+
+// Blue for what lies in space, unless the object is being erased.
+void SpaceColour(Canvas& canvas) {
+  if (canvas.PenColour() != kWhite) SetPenAndFont(canvas, kBlue);
+}
+
+// Colour of a point's or a line's ground projection: the construction silver
+// too gives way to teal for folded and red for rotated names.
+Rgb GroundPointColour(const TPointRec& point) {
+  if (point.Shown == 0) return kWhite;
+  if (IsFolded(point.Name.View())) return kTeal;
+  if (IsRotated(point.Name.View())) return kRed;
+  return point.Style == kStyleConstruction ? kSilver : kBlack;
+}
+
+// The length of the receding y axis's unit vector: one half.
+long double ObliqueLength(const View3DState& v3) {
+  const long double ox = v3.ObliqueX, oy = v3.ObliqueY;
+  return std::sqrt(ox * ox + oy * oy);
+}
+
+// (ex, ey) turned by the angle whose cosine and sine are given, rounded.
+std::pair<int, int> Turned(long double c, long double s, int ex, int ey) {
+  return {PixelOf(c * ex - s * ey), PixelOf(s * ex + c * ey)};
+}
+
+}  // namespace
+
+void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
+  const View3DState& v3 = program.view3d;
+  const bool hasZ = point.Z.Value() != 0;
+  const bool bold = point.Style == kStyleBold;
+  SetBoldStyle(canvas, bold);
+  const Rgb colour = GroundPointColour(point);
+  SetPenAndFont(canvas, colour);
+  canvas.SetFont(FontRole::Main);
+
+  const auto g = Ground(program, point.X, point.Y);
+  const auto s = SpaceToScreen(v3, program.view.Unit, point.X, point.Y, point.Z);
+
+  if (hasZ) {
+    // The dashed leader from the ground projection up to the point.
+    if (canvas.PenColour() != kWhite) canvas.SetPenColour(kBlue);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(PenStyle::Dash);
+    DrawBoundedLine(canvas, v3.ClientWidth, v3.ClientHeight, g.first, g.second, s.first, s.second);
+    canvas.SetPenWidth(bold ? 2 : 1);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColour(colour);
+  }
+
+  std::string_view name = point.Name.View();
+  if (g.first > 0 && g.second > 0) {
+    DrawCross(canvas, g.first, g.second);
+    if (name != " ") {
+      int lx = g.first - 3;
+      const int ly = g.second + 5;
+      const auto row = CoincidentPoints(program.doc(), point);
+      for (const TPointRec* q : row) {
+        const std::string_view qName = q->Name.View();
+        if (!isPoint)
+          lx += TextWidthOf(canvas, "P") + 4 + 6;
+        else if (IsRotated(qName))
+          lx += TextWidthOf(canvas, WithoutLast(qName)) + 4 + 6;
+        else
+          lx += TextWidthOf(canvas, qName) + 6;
+        if (!hasZ) lx += 4;
+      }
+      if (!row.empty()) {
+        Write(canvas, lx, ly, "=");
+        lx += 6;
+      }
+      if (isPoint) {
+        // Above or below the plane the ground projection carries subscript
+        // 1, or 0 for a rotated point; in the plane the point is its own
+        // ground projection and keeps its bare name.
+        const bool dropped = hasZ && IsRotated(name);
+        if (dropped) name = WithoutLast(name);
+        Write(canvas, lx, ly, name);
+        if (hasZ && (dropped || point.Style != kStyleConstruction)) {
+          const int w = TextWidthOf(canvas, name);
+          canvas.SetFont(FontRole::Small);
+          Write(canvas, lx + w, ly + 6, dropped ? "0" : "1");
+          canvas.SetFont(FontRole::Main);
+        }
+      } else {
+        Write(canvas, lx, ly, "P");
+        const int w = TextWidthOf(canvas, "P");
+        canvas.SetFont(FontRole::Small);
+        Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view());
+        canvas.SetFont(FontRole::Main);
+      }
+    }
+  }
+
+  if (hasZ) {
+    // The point itself, in space.
+    SpaceColour(canvas);
+    canvas.SetFont(FontRole::Main);
+    if (s.first > 0 && s.second > 0) {
+      DrawCross(canvas, s.first, s.second);
+      if (name != " ") Write(canvas, s.first - 3, s.second + 5, name);
+    }
+  }
+  SetBoldStyle(canvas, false);
+}
+
+void DrawSegment3D(Canvas& canvas, Program& program, const TSegmentRec& segment) {
+  const View3DState& v3 = program.view3d;
+  const int unit = program.view.Unit;
+  const TPointRec &a = segment.A, &b = segment.B;
+  // Folded and rotated segments lie in the projection plane.
+  const std::string_view an = a.Name.View(), bn = b.Name.View();
+  const bool inSpace = !(a.Z.Value() == 0 && b.Z.Value() == 0) && !IsFolded(an) && !IsRotated(an) &&
+                       !IsFolded(bn) && !IsRotated(bn);
+  SetBoldStyle(canvas, segment.Style == kStyleBold);
+  SetPenAndFont(canvas, SegmentColour(segment));
+
+  const auto ga = Ground(program, a.X, a.Y), gb = Ground(program, b.X, b.Y);
+  DrawBoundedLine(canvas, v3.ClientWidth, v3.ClientHeight, ga.first, ga.second, gb.first,
+                  gb.second);
+  if (inSpace) {
+    SpaceColour(canvas);
+    const auto sa = SpaceToScreen(v3, unit, a.X, a.Y, a.Z);
+    const auto sb = SpaceToScreen(v3, unit, b.X, b.Y, b.Z);
+    DrawBoundedLine(canvas, v3.ClientWidth, v3.ClientHeight, sa.first, sa.second, sb.first,
+                    sb.second);
+  }
+  SetBoldStyle(canvas, false);
+}
+
+void DrawLine3D(Canvas& canvas, Program& program, const TLineRec& line, bool isLine) {
+  const View3DState& v3 = program.view3d;
+  const int unit = program.view.Unit;
+  const TPlaneRec& plane = program.doc().ProjectionPlane;
+  const bool inPlane = ParallelToPlane(line.Dir, plane.U, plane.V) &&
+                       ParallelToPlane(Difference(line.Base, plane.Base), plane.U, plane.V);
+  const bool onePass = inPlane || !isLine;
+  SetBoldStyle(canvas, line.Style == kStyleBold);
+  SetPenAndFont(canvas, LineColour(line));
+
+  const long double ox = v3.ObliqueX, oy = v3.ObliqueY;
+  const long double dx = line.Dir.X, dy = line.Dir.Y, dz = line.Dir.Z;
+
+  // The ground projection.
+  const auto g = Ground(program, line.Base.X, line.Base.Y);
+  ClipAndDrawLine(canvas, program, v3.ClientWidth, v3.ClientHeight, g.first, g.second, dx + ox * dy,
+                  -oy * dy, line.Name.View(), isLine, LineProjection::Plan);
+
+  if (!onePass) {
+    // The line in space; its blue label carries no subscript.
+    SpaceColour(canvas);
+    const auto s = SpaceToScreen(v3, unit, line.Base.X, line.Base.Y, line.Base.Z);
+    ClipAndDrawLine(canvas, program, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
+                    ToReal48(dx + ox * dy), ToReal48(-(dz + oy * dy)), line.Name.View(), isLine,
+                    LineProjection::Space);
+  }
+  SetBoldStyle(canvas, false);
+}
+
+void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
+  const View3DState& v3 = program.view3d;
+  const int unit = program.view.Unit;
+  canvas.SetFont(FontRole::Main);
+  canvas.SetFontBold(false);  // a bold circle looks like any other
+  SetPenAndFont(canvas, CircleColour(circle));
+  std::string_view name = circle.Name.View();
+  const bool rotated = IsRotated(name);
+  if (rotated) name = WithoutLast(name);
+
+  const auto [cx, cy] = Ground(program, circle.Centre.X, circle.Centre.Y);
+  const long double r1 = circle.R1;
+  const long double b = ToReal48(r1 * ObliqueLength(v3));
+
+  // The image of the circle approximated by an ellipse with semi-axes
+  // 1.072 R1 and 0.342 R1, turned by 7.2 degrees.
+  const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
+  const long double c = std::cos(kTurn), s = std::sin(kTurn);
+  int x = cx, y = cy;
+  for (int i = 1; i <= 1000; ++i) {
+    const long double t = i * 2 * kPi / 1000;
+    const int ex = PixelOf(std::cos(t) * 1.072L * r1 * unit);
+    const int ey = PixelOf(std::sin(t) * 0.684L * b * unit);
+    const auto p1 = Turned(cMinus, sMinus, ex, ey);
+    PlotPixel(canvas, cx + p1.first, cy + p1.second);
+    PlotPixel(canvas, cx - p1.first, cy - p1.second);
+    const auto p2 = Turned(c, s, ex, ey);
+    PlotPixel(canvas, cx + p2.first, cy - p2.second);
+    x = cx - p2.first;
+    y = cy + p2.second;
+    PlotPixel(canvas, x, y);
+  }
+  Write(canvas, x - 3, y - 13, name);
+  if (rotated) {
+    const int w = TextWidthOf(canvas, name);
+    canvas.SetFont(FontRole::Small);
+    Write(canvas, x - 3 + w, y - 7, "0");
+  }
+}
+
+void DrawArc3D(Canvas& canvas, Program& program, const TArcRec& arc) {
+  const View3DState& v3 = program.view3d;
+  const int unit = program.view.Unit;
+  canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
+  const auto centre = Ground(program, arc.Centre.X, arc.Centre.Y);
+
+  const long double radius = arc.Radius;
+  const long double rS = ToReal48(radius * ObliqueLength(v3));
+  long double alpha = ToReal48(ArcCosClamped((arc.Start.X - arc.Centre.X) / radius));
+  long double beta = ToReal48(ArcCosClamped((arc.End.X - arc.Centre.X) / radius));
+  if (Ground(program, arc.Start.X, arc.Start.Y).second < centre.second)
+    alpha = ToReal48(2 * kPi - alpha);
+  if (Ground(program, arc.End.X, arc.End.Y).second < centre.second) beta = ToReal48(2 * kPi - beta);
+
+  long double delta = alpha - beta;
+  if (delta > kPi) delta -= 2 * kPi;
+  if (delta < -kPi) delta += 2 * kPi;
+
+  // Three fiftieths of a turn bring the angles onto the ellipse of the
+  // circle drawn in this view.
+  constexpr long double kShift = 0.3769911184307752L;
+  const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
+  for (int i = 1; i <= 1000; ++i) {
+    const long double theta =
+        delta > 0 ? beta + kShift + i * delta * 0.001L : alpha + kShift - i * delta * 0.001L;
+    const int ex = PixelOf(std::cos(theta) * 1.072L * radius * unit);
+    const int ey = PixelOf(std::sin(theta) * 0.684L * rS * unit);
+    const auto p = Turned(c, s, ex, ey);
+    PlotPixel(canvas, centre.first + p.first, centre.second + p.second);
+  }
+}
+
+}  // namespace tekra

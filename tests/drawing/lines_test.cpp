@@ -1,0 +1,379 @@
+#include "drawing/lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawing/draw_support.h"
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
+#include "object_test_support.h"
+#include "support/fixtures.h"
+
+namespace tekra {
+namespace {
+
+using test::Placed;
+
+class Lines : public ::testing::Test {
+ protected:
+  Program program;
+  test::RecordingCanvas canvas{800, 480};
+  RecordingMessages messages;
+
+  void SetUp() override {
+    test::SetPlanView(program);
+    program.messages = &messages;
+  }
+  TLineRec& Add(const std::string& name, long double bx, long double by, long double dx,
+                long double dy, long double dz = 0) {
+    TLineRec& l = program.doc().Lines.Append();
+    l = test::MakeLine(name, test::MakePoint("A", bx, by, 0), dx, dy, dz, "+");
+    return l;
+  }
+  TLineRec& AddTrace(const std::string& name, long double bx, long double by, long double dx,
+                     long double dy) {
+    TLineRec& l = program.doc().TraceLines.Append();
+    l = test::MakeLine(name, test::MakePoint("B", bx, by, 0), dx, dy, 0, "+");
+    return l;
+  }
+};
+
+// Distance of pixel (px, py) from the segment (x0, y0)-(x1, y1).
+double DistanceToSegment(double px, double py, double x0, double y0, double x1, double y1) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 == 0 ? 0 : ((px - x0) * dx + (py - y0) * dy) / len2;
+  t = std::fmax(0, std::fmin(1, t));
+  return std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+}
+
+TEST_F(Lines, TheDiagonalThroughTheOriginRunsFromTheTopEdgeToTheBottomEdge) {
+  DrawLine(canvas, program, Add("a", 0, 0, 1, 1), true);
+  // Entry at (160, 0), exit at (640, 480) with that end pixel left out: every
+  // row 0..479 holds exactly the pixel x = 160 + y.
+  const auto black = test::PixelsOf(canvas, kBlack);
+  ASSERT_EQ(black.size(), 480u);
+  for (const auto& [x, y] : black) EXPECT_EQ(x, 160 + y);
+  test::ExpectTexts(canvas, {{"a", 152, 0, FontRole::Main}, {"1", 158, 6, FontRole::Small}});
+  EXPECT_EQ(canvas.texts[0].colour, kBlack);
+}
+
+struct ClipCase {
+  const char* what;
+  long double bx, by, dx, dy;  // base point and direction, world
+  int labelX, labelY;
+  int x0, y0, x1, y1;  // where the line enters and leaves the window
+};
+
+class LineClipping : public Lines, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(LineClipping, EntersAndLeavesWhereTheEdgesAreCrossedWithTheLabelAtTheEntry) {
+  const ClipCase& c = GetParam();
+  DrawLine(canvas, program, Add("a", c.bx, c.by, c.dx, c.dy), true);
+  ASSERT_FALSE(canvas.texts.empty());
+  EXPECT_EQ(canvas.texts[0].text, "a");
+  EXPECT_EQ(canvas.texts[0].x, c.labelX);
+  EXPECT_EQ(canvas.texts[0].y, c.labelY);
+  const auto black = test::PixelsOf(canvas, kBlack);
+  ASSERT_GT(black.size(), 100u);
+  double nearEntry = 1e9, nearExit = 1e9;
+  for (const auto& [x, y] : black) {
+    EXPECT_LE(DistanceToSegment(x, y, c.x0, c.y0, c.x1, c.y1), 1.0) << x << "," << y;
+    nearEntry = std::fmin(nearEntry, std::hypot(x - c.x0, y - c.y0));
+    nearExit = std::fmin(nearExit, std::hypot(x - c.x1, y - c.y1));
+  }
+  EXPECT_LE(nearEntry, 1.5);
+  EXPECT_LE(nearExit, 1.5);
+  // The entry pixel itself is drawn when it lies in the canvas; the exit
+  // pixel never is.
+  if (c.x0 < 800 && c.y0 < 480) {
+    EXPECT_EQ(canvas.Pixel(c.x0, c.y0), kBlack);
+  }
+  if (c.x1 < 800 && c.y1 < 480) {
+    EXPECT_EQ(canvas.Pixel(c.x1, c.y1), kWhite);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LineClipping,
+    ::testing::Values(
+        // Falling lines (down to the right) get the label above the entry.
+        ClipCase{"from the left edge, falling", 0, 0, 2, 1, 2, 27, 0, 40, 800, 440},
+        ClipCase{"from the left edge, rising", 0, 0, 2, -1, 2, 441, 0, 440, 800, 40},
+        ClipCase{"from the top edge, falling", 0, 0, 1, 1, 152, 0, 160, 0, 640, 480},
+        ClipCase{"from the top edge, rising", 0, 0, 1, -1, 641, 0, 640, 0, 160, 480},
+        ClipCase{"from the bottom edge", 10, 0, 1, -1, 477, 467, 460, 480, 800, 140},
+        ClipCase{"leaving through the top edge", 0, -2, -2, 1, 2, 381, 0, 380, 760, 0},
+        ClipCase{"horizontal", 0, 2, 1, 0, 790, 302, 0, 300, 800, 300},
+        ClipCase{"vertical", 2, 0, 0, 1, 465, 464, 460, 0, 460, 480}),
+    [](const auto& info) {
+      std::string s = info.param.what;
+      for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return s;
+    });
+
+TEST_F(Lines, AHorizontalLineCrossesTheWholeWidthWithItsLabelAtTheRight) {
+  DrawLine(canvas, program, Add("a", 0, 2, 3, 0), true);
+  for (int x = 0; x < 800; ++x) EXPECT_EQ(canvas.Pixel(x, 300), kBlack) << x;
+  EXPECT_EQ(canvas.Count(kBlack), 800);
+  test::ExpectTexts(canvas, {{"a", 790, 302, FontRole::Main}, {"1", 796, 308, FontRole::Small}});
+}
+
+TEST_F(Lines, AVerticalLineCrossesTheWholeHeightWithItsLabelAtTheBottom) {
+  DrawLine(canvas, program, Add("a", 2, 5, 0, -1), true);
+  for (int y = 0; y < 480; ++y) EXPECT_EQ(canvas.Pixel(460, y), kBlack) << y;
+  EXPECT_EQ(canvas.Count(kBlack), 480);
+  test::ExpectTexts(canvas, {{"a", 465, 464, FontRole::Main}, {"1", 471, 470, FontRole::Small}});
+}
+
+TEST_F(Lines, ALineThatMissesTheWindowLeavesNoPixelInItButItsLabelStillGoesOut) {
+  DrawLine(canvas, program, Add("a", -20, 10, 1, 1), true);
+  EXPECT_EQ(canvas.Count(kBlack), 0);
+  ASSERT_FALSE(canvas.texts.empty());
+  EXPECT_EQ(canvas.texts[0].x, -748);  // xT = -200 - 540 = -740, label 8 left of it
+  EXPECT_EQ(canvas.texts[0].y, 0);
+}
+
+// A canvas that counts every pixel the line routine hands it, seen or not.
+class CountingCanvas : public test::RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  void SetPixel(int x, int y, Rgb colour) override {
+    ++plotted;
+    RecordingCanvas::SetPixel(x, y, colour);
+  }
+  long long plotted = 0;
+};
+
+TEST_F(Lines, ALineFromFarAwayCostsNoMoreThanOneAcrossTheWindow) {
+  // Through pixel (100, 480) so flat that it meets the top edge a billion
+  // pixels to the left: it is drawn from there to (100, 480).
+  CountingCanvas counting(800, 480);
+  DrawLine(counting, program, Add("a", -10, 8, 1, 4.8e-7L), true);
+  EXPECT_LT(counting.plotted, 20000);
+  ASSERT_FALSE(counting.texts.empty());
+  EXPECT_LT(counting.texts[0].x, -500000000);  // far to the left
+}
+
+struct ColourCase {
+  const char* name;
+  std::uint8_t style, shown;
+  Rgb colour;
+};
+
+TEST_F(Lines, ColourFollowsStyleAndTheFoldedOrRotatedName) {
+  const ColourCase cases[] = {
+      {"a", kStyleNormal, 1, kBlack},        {"a", kStyleBold, 1, kBlack},
+      {"a", kStyleConstruction, 1, kSilver}, {"(a)", kStyleConstruction, 1, kTeal},
+      {"(a)", kStyleNormal, 1, kTeal},       {"ao", kStyleNormal, 1, kRed},
+      {"ao", kStyleConstruction, 1, kRed},   {"ao", kStyleNormal, 0, kWhite},
+  };
+  for (const ColourCase& c : cases) {
+    test::RecordingCanvas fresh(800, 480);
+    fresh.SetPixel(0, 300, kBlue);  // shows that a white line was drawn too
+    TLineRec line = test::MakeLine(c.name, test::MakePoint("A", 0, 2, 0), 1, 0, 0, "+");
+    line.Style = c.style;
+    line.Shown = c.shown;
+    DrawLine(fresh, program, line, true);
+    EXPECT_EQ(fresh.Pixel(0, 300), c.colour) << c.name << " " << int(c.style);
+    EXPECT_EQ(fresh.Pixel(400, 300), c.colour) << c.name;
+    ASSERT_FALSE(fresh.texts.empty());
+    EXPECT_EQ(fresh.texts[0].colour, c.colour) << c.name;
+  }
+}
+
+TEST_F(Lines, ABoldLineIsTwoPixelsWideWithABoldLabelAndTheStyleIsPutBack) {
+  TLineRec& line = Add("a", 0, 2, 1, 0);
+  line.Style = kStyleBold;
+  DrawLine(canvas, program, line, true);
+  EXPECT_EQ(canvas.Pixel(400, 300), kBlack);
+  EXPECT_EQ(canvas.Pixel(400, 301), kBlack);
+  EXPECT_EQ(canvas.Count(kBlack), 1600);
+  ASSERT_FALSE(canvas.texts.empty());
+  EXPECT_TRUE(canvas.texts[0].bold);
+  EXPECT_EQ(canvas.PenWidth(), 1);
+  EXPECT_FALSE(canvas.FontBold());
+}
+
+TEST_F(Lines, DrawingAgainInWhiteErasesTheLineAndItsLabel) {
+  TLineRec& line = Add("a", 0, 0, 1, 1);
+  DrawLine(canvas, program, line, true);
+  line.Shown = 0;
+  DrawLine(canvas, program, line, true);
+  EXPECT_EQ(canvas.Count(kWhite), 800 * 480);
+  for (std::size_t i = canvas.texts.size() / 2; i < canvas.texts.size(); ++i)
+    EXPECT_EQ(canvas.texts[i].colour, kWhite);
+}
+
+struct LabelCase {
+  const char* name;
+  bool isLine;
+  std::vector<Placed> texts;
+};
+
+TEST_F(Lines, LabelsSplitTheNotationOfTheName) {
+  const LabelCase cases[] = {
+      {"p", true, {{"p", 100, 50, FontRole::Main}, {"1", 106, 56, FontRole::Small}}},
+      {"po", true, {{"p", 100, 50, FontRole::Main}, {"0", 106, 56, FontRole::Small}}},
+      {"(p)", true, {{"(p)", 100, 50, FontRole::Main}}},
+      // A contour line at elevation 3 of plane a: h, subscript 1, a raised
+      // Greek alpha, then (3).
+      {"h(3)&a",
+       true,
+       {{"h", 100, 50, FontRole::Main},
+        {"1", 106, 56, FontRole::Small},
+        {"a", 107, 48, FontRole::Symbol},
+        {"(3)", 111, 50, FontRole::Main}}},
+      {"hh(-2.5)&ro",
+       true,
+       {{"hh", 100, 50, FontRole::Main},
+        {"0", 112, 56, FontRole::Small},
+        {"ro", 113, 48, FontRole::Symbol},
+        {"(-2.5)", 117, 50, FontRole::Main}}},
+      // The trace line of plane a: p and the Greek alpha.
+      {"p&a", false, {{"p", 100, 50, FontRole::Main}, {"a", 107, 50, FontRole::Symbol}}},
+      {"p&be", false, {{"p", 100, 50, FontRole::Main}, {"be", 107, 50, FontRole::Symbol}}},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.texts.clear();
+    canvas.SetFont(FontRole::Small);
+    DrawLineLabel(canvas, program.doc(), 100, 50, c.name, c.isLine);
+    test::ExpectTexts(canvas, c.texts);
+    EXPECT_EQ(canvas.Font(), FontRole::Main);
+  }
+}
+
+TEST_F(Lines, ABlueLabelOfALineInSpaceHasNoSubscript) {
+  canvas.SetFontColour(kBlue);
+  DrawLineLabel(canvas, program.doc(), 100, 50, "h(3)&a", true);
+  test::ExpectTexts(canvas, {{"h", 100, 50, FontRole::Main},
+                             {"a", 107, 48, FontRole::Symbol},
+                             {"(3)", 111, 50, FontRole::Main}});
+  canvas.texts.clear();
+  DrawLineLabel(canvas, program.doc(), 100, 50, "po", true);
+  test::ExpectTexts(canvas, {{"p", 100, 50, FontRole::Main}});
+}
+
+TEST_F(Lines, ASecondLineWithTheSameGroundPlanIsLabelledAfterTheFirst) {
+  DrawLine(canvas, program, Add("p", 0, 0, 1, 1), true);
+  canvas.texts.clear();
+  // Through (1, 1) with direction (2, 2, 5): the same ground plan.
+  DrawLine(canvas, program, Add("q", 1, 1, 2, 2, 5), true);
+  // q's label starts after the width of p plus 3 pixels, "=", 6 pixels.
+  test::ExpectTexts(canvas, {{"=", 161, 0, FontRole::Main},
+                             {"q", 167, 0, FontRole::Main},
+                             {"1", 173, 6, FontRole::Small}});
+}
+
+TEST_F(Lines, TheRowAdvanceDependsOnHowEachEarlierLineIsLabelled) {
+  Add("po", 0, 0, 1, 1);
+  Add("(qq)", 2, 2, -1, -1);
+  Add("r", 0, 1, 1, 1);  // parallel, but beside them
+  Add("t", 0, 0, 1, 2);  // through the same point, another direction
+  Add("s", -1, -1, 3, 3);
+  Add("u", 5, 5, 1, 1);  // after s: not part of s's row
+  DrawLineLabel(canvas, program.doc(), 100, 50, "s", true);
+  // po: TW(p) + 4 + 6 = 16; (qq): TW((qq)) + 6 = 30.
+  test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
+                             {"=", 152, 50, FontRole::Main},
+                             {"s", 158, 50, FontRole::Main},
+                             {"1", 164, 56, FontRole::Small}});
+}
+
+TEST_F(Lines, CoincidentLinesAreTheEarlierLinesAndEveryTraceLineWithTheSamePlan) {
+  const TLineRec& p = Add("p", 0, 0, 1, 1);
+  Add("q", 3, 3, -2, -2);
+  Add("r", 0, 0.5L, 1, 1);
+  AddTrace("p&a", 1, 1, 1, 1);
+  AddTrace("p&b", 1, 0, 1, 1);
+  const auto forQ = CoincidentLines(program.doc(), program.doc().Lines[2]);
+  ASSERT_EQ(forQ.size(), 2u);
+  EXPECT_EQ(forQ[0]->Name.View(), "p");
+  EXPECT_EQ(forQ[1]->Name.View(), "p&a");
+  // The first line lists only the trace line; the trace line lists both lines.
+  const auto forP = CoincidentLines(program.doc(), p);
+  ASSERT_EQ(forP.size(), 1u);
+  EXPECT_EQ(forP[0]->Name.View(), "p&a");
+  EXPECT_EQ(CoincidentLines(program.doc(), program.doc().TraceLines[1]).size(), 2u);
+}
+
+TEST_F(Lines, ATraceLineLabelMovesPastEachCoincidentLineByTheWidthOfP) {
+  Add("abc", 1, 1, 1, 1);
+  AddTrace("p&a", 0, 0, 2, 2);
+  DrawLineLabel(canvas, program.doc(), 100, 50, "p&a", false);
+  test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
+                             {"p", 122, 50, FontRole::Main},
+                             {"a", 129, 50, FontRole::Symbol}});
+}
+
+TEST_F(Lines, MoreThanFiftyCoincidentLinesAreCutToFifty) {
+  for (int i = 0; i < 50; ++i) Add("l" + std::to_string(i), i, i, 1, 1);
+  for (int i = 0; i < 50; ++i) AddTrace("p&t" + std::to_string(i), -i, -i, 1, 1);
+  const TLineRec& last = program.doc().TraceLines[50];
+  EXPECT_EQ(CoincidentLines(program.doc(), last).size(), 50u);
+  DrawLineLabel(canvas, program.doc(), 0, 0, last.Name.View(), false);
+  EXPECT_EQ(test::TextsOf(canvas, "=").size(), 50u);
+}
+
+TEST_F(Lines, AZeroPlanDirectionIsReportedOnceAndDrawsNothing) {
+  Add("k", 1, 1, 0, 0, 1);
+  RedrawAll(canvas, program, kSilver, true);
+  RedrawAll(canvas, program, kWhite, false);  // the paint after the box closed
+  RedrawAll(canvas, program, kSilver, true);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Error);
+  EXPECT_EQ(messages.shown[0].text, "Vektor (0,0) je nepripustny");
+  EXPECT_EQ(canvas.Count(kBlack), 0);
+  EXPECT_TRUE(test::TextsOf(canvas, "k").empty());
+  // The 3D view shows the same ground plan; no second message for it.
+  Redraw3D(canvas, program, true);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(Lines, AZeroDirectionIsReportedAgainOnlyForAnotherOrAChangedLine) {
+  Add("k", 1, 1, 0, 0, 1);
+  RedrawAll(canvas, program, kSilver, true);
+  Add("m", 2, 2, 0, 0, -1);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(messages.Texts().size(), 2u);
+  // k removed and the same line made again: it is a new line to the user.
+  program.doc().Lines.RemoveAt(1);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(messages.Texts().size(), 2u);
+  Add("k", 1, 1, 0, 0, 1);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(messages.Texts().size(), 3u);
+  // m moved elsewhere, still perpendicular to the plane.
+  program.doc().Lines[1].Base.X = Real48(3.0L);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(messages.Texts().size(), 4u);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(messages.Texts().size(), 4u);
+}
+
+// A box that runs a paint while it is open, as a real message box may.
+class PaintingMessages : public RecordingMessages {
+ public:
+  Program* program = nullptr;
+  test::RecordingCanvas* canvas = nullptr;
+  void Error(const std::string& text) override {
+    RecordingMessages::Error(text);
+    if (shown.size() < 5) RedrawAll(*canvas, *program, kSilver, true);
+  }
+};
+
+TEST_F(Lines, APaintWhileTheBoxIsOpenDoesNotShowItAgain) {
+  PaintingMessages painting;
+  painting.program = &program;
+  painting.canvas = &canvas;
+  program.messages = &painting;
+  Add("k", 1, 1, 0, 0, 1);
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_EQ(painting.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tekra

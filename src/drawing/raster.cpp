@@ -6,6 +6,7 @@ namespace tekra {
 
 void LineRasterizer::Draw(int x0, int y0, int x1, int y1, int width, PenStyle style,
                           const std::function<void(int, int)>& plot) {
+  if (style == PenStyle::Solid) dashPhase_ = 0;
   const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   const bool xMajor = dx >= dy;

@@ -1,7 +1,10 @@
 // The pixels of a line as a classic window canvas paints them: integer
 // Bresenham from the start, the end pixel left out; a dashed pen keeps its
-// phase from one line to the next; a pen of width 2 also covers the
-// neighbouring row (mostly horizontal lines) or column (mostly vertical ones).
+// phase from one line to the next, and starts its pattern afresh after a
+// solid line (so that a dashed line drawn again in white, between the same
+// solid lines, covers exactly its own dashes); a pen of width 2 also covers
+// the neighbouring row (mostly horizontal lines) or column (mostly vertical
+// ones).
 #pragma once
 
 #include <functional>

@@ -1,0 +1,305 @@
+#include "drawing/objects3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
+#include "object_test_support.h"
+#include "support/fixtures.h"
+
+namespace tekra {
+namespace {
+
+using test::MakePoint;
+using test::Placed;
+
+// The 3D view of 371 x 300 pixels: the origin at (165, 170), unit 30.
+class Objects3D : public ::testing::Test {
+ protected:
+  Program program;
+  test::RecordingCanvas canvas{371, 300};
+  RecordingMessages messages;
+
+  void SetUp() override {
+    test::SetPlanView(program);
+    program.messages = &messages;
+    program.view3d.ClientWidth = 371;
+    program.view3d.ClientHeight = 300;
+    test::RecordingCanvas scratch(371, 300);
+    Redraw3D(scratch, program, true);  // sets the origin and the oblique factors
+  }
+  Document& doc() { return program.doc(); }
+};
+
+TEST_F(Objects3D, PointsOnTheThreeAxesLandWhereTheObliqueViewPutsThem) {
+  const struct {
+    long double x, y, z;
+    int gx, gy;  // the ground projection
+  } cases[] = {
+      {1, 0, 0, 195, 170},  // 30 pixels right of the origin
+      {0, 1, 0, 154, 181},  // 11 left and 11 below
+      {0, 0, 1, 165, 170},  // its ground projection is the origin
+  };
+  for (const auto& c : cases) {
+    test::RecordingCanvas fresh(371, 300);
+    DrawPoint3D(fresh, program, MakePoint("A", c.x, c.y, c.z), true);
+    for (int d = -3; d <= 3; ++d) {
+      EXPECT_EQ(fresh.Pixel(c.gx + d, c.gy), kBlack) << c.gx << " " << d;
+      EXPECT_EQ(fresh.Pixel(c.gx, c.gy + d), kBlack) << c.gy << " " << d;
+    }
+    ASSERT_FALSE(fresh.texts.empty());
+    EXPECT_EQ(fresh.texts[0].x, c.gx - 3);
+    EXPECT_EQ(fresh.texts[0].y, c.gy + 5);
+  }
+  EXPECT_EQ(SpaceToScreen(program.view3d, 30, 0, 0, 1), std::make_pair(165, 140));
+}
+
+TEST_F(Objects3D, APointInSpaceHasABlueCrossAndADashedBlueLeaderToItsGround) {
+  DrawPoint3D(canvas, program, MakePoint("A", 0, 0, 1), true);
+  // Ground: black cross, A with subscript 1. Space: blue cross 30 above,
+  // the plain name.
+  test::ExpectTexts(canvas, {{"A", 162, 175, FontRole::Main},
+                             {"1", 168, 181, FontRole::Small},
+                             {"A", 162, 145, FontRole::Main}});
+  EXPECT_EQ(canvas.texts[0].colour, kBlack);
+  EXPECT_EQ(canvas.texts[1].colour, kBlack);
+  EXPECT_EQ(canvas.texts[2].colour, kBlue);
+  for (int d = -3; d <= 3; ++d) {
+    EXPECT_EQ(canvas.Pixel(165 + d, 170), kBlack);
+    EXPECT_EQ(canvas.Pixel(165 + d, 140), kBlue);
+  }
+  // Between the crosses the leader is blue with gaps: dashed.
+  int blue = 0, white = 0;
+  for (int y = 144; y <= 166; ++y) {
+    const Rgb c = canvas.Pixel(165, y);
+    blue += c == kBlue;
+    white += c == kWhite;
+    EXPECT_EQ(canvas.Pixel(166, y), kWhite) << "the leader is one pixel wide";
+  }
+  EXPECT_GT(blue, 5);
+  EXPECT_GT(white, 2);
+  EXPECT_EQ(blue + white, 23);
+  EXPECT_EQ(canvas.GetPenStyle(), PenStyle::Solid);
+  EXPECT_EQ(canvas.PenWidth(), 1);
+}
+
+TEST_F(Objects3D, LabelsInThe3DViewFollowStyleAndName) {
+  struct Case {
+    TPointRec point;
+    bool isPoint;
+    Rgb ground;
+    std::vector<Placed> texts;
+  } cases[] = {
+      // In the plane: the bare name, no subscript, nothing in space.
+      {MakePoint("Ao", 1, 0, 0), true, kRed, {{"Ao", 192, 175, FontRole::Main}}},
+      // A rotated point off the plane: A with subscript 0; A in space.
+      {MakePoint("Ao", 1, 0, 2),
+       true,
+       kRed,
+       {{"A", 192, 175, FontRole::Main},
+        {"0", 198, 181, FontRole::Small},
+        {"A", 192, 115, FontRole::Main}}},
+      // A construction point has no subscript but is drawn in space.
+      {MakePoint("K", 1, 0, 2, kStyleConstruction),
+       true,
+       kSilver,
+       {{"K", 192, 175, FontRole::Main}, {"K", 192, 115, FontRole::Main}}},
+      // A folded point keeps its teal after its leader is drawn.
+      {MakePoint("(F)", 1, 0, -1),
+       true,
+       kTeal,
+       {{"(F)", 192, 175, FontRole::Main},
+        {"1", 210, 181, FontRole::Small},
+        {"(F)", 192, 205, FontRole::Main}}},
+      {MakePoint("Pp", 1, 0, 0),
+       false,
+       kBlack,
+       {{"P", 192, 175, FontRole::Main}, {"p", 198, 173, FontRole::Small}}},
+      {MakePoint(" ", 1, 0, 2), true, kBlack, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point.Name.Bytes() + " z " + std::to_string(double(c.point.Z.Value())));
+    test::RecordingCanvas fresh(371, 300);
+    DrawPoint3D(fresh, program, c.point, c.isPoint);
+    test::ExpectTexts(fresh, c.texts);
+    EXPECT_EQ(fresh.Pixel(195, 170), c.ground);
+    EXPECT_EQ(fresh.Pixel(192, 170), c.ground);
+    if (!c.texts.empty()) {
+      EXPECT_EQ(fresh.texts[0].colour, c.ground);
+    }
+    const bool inSpace = c.point.Z.Value() != 0;
+    EXPECT_EQ(fresh.Count(kBlue) > 0, inSpace);
+  }
+}
+
+TEST_F(Objects3D, ARowOfCoincidentGroundProjectionsAddsRoomForTheSubscript) {
+  doc().Points.Append() = MakePoint("A", 1, 0, 0);
+  doc().Points.Append() = MakePoint("B", 1, 0, 3);
+  DrawPoint3D(canvas, program, MakePoint("C", 1, 0, 0), true);
+  // A: 6 + 6, B: 6 + 6, each 4 more because C itself lies in the plane.
+  test::ExpectTexts(canvas,
+                    {{"=", 192 + 32, 175, FontRole::Main}, {"C", 192 + 38, 175, FontRole::Main}});
+  canvas.texts.clear();
+  DrawPoint3D(canvas, program, MakePoint("D", 1, 0, 5), true);
+  EXPECT_EQ(canvas.texts[0].x, 192 + 24);
+}
+
+TEST_F(Objects3D, ABoldPointIsBoldOnTheGroundAndInSpaceButItsLeaderIsThin) {
+  DrawPoint3D(canvas, program, MakePoint("A", 0, 0, 1, kStyleBold), true);
+  EXPECT_EQ(canvas.Pixel(162, 171), kBlack);  // wide ground cross
+  EXPECT_EQ(canvas.Pixel(162, 141), kBlue);   // wide space cross
+  for (int y = 148; y <= 164; ++y) EXPECT_NE(canvas.Pixel(166, y), kBlue) << y;
+  for (const auto& t : canvas.texts) EXPECT_TRUE(t.bold);
+  EXPECT_EQ(canvas.PenWidth(), 1);
+  EXPECT_FALSE(canvas.FontBold());
+}
+
+TEST_F(Objects3D, SegmentsLeavingThePlaneAreDrawnTwice) {
+  const struct {
+    const char *a, *b;
+    long double za, zb;
+    bool twice;
+  } cases[] = {
+      {"A", "B", 0, 0, false},   {"A", "B", 2, 0, true},   {"A", "B", 0, -1, true},
+      {"(A)", "B", 2, 2, false}, {"A", "Bo", 2, 2, false},
+  };
+  for (const auto& c : cases) {
+    test::RecordingCanvas fresh(371, 300);
+    TSegmentRec s{};
+    s.A = MakePoint(c.a, 0, 0, c.za);
+    s.B = MakePoint(c.b, 3, 0, c.zb);
+    s.Shown = 1;
+    DrawSegment3D(fresh, program, s);
+    // The ground line from the origin 90 pixels to the right.
+    EXPECT_NE(fresh.Pixel(200, 170), kWhite) << c.a << c.b << double(c.za) << double(c.zb);
+    EXPECT_EQ(fresh.Count(kBlue) > 0, c.twice) << c.a << c.b << double(c.za) << double(c.zb);
+    EXPECT_TRUE(fresh.texts.empty());
+  }
+  // The space line runs between the points' own projections.
+  TSegmentRec s{};
+  s.A = MakePoint("A", 0, 0, 2);
+  s.B = MakePoint("B", 3, 0, 2);
+  s.Shown = 1;
+  DrawSegment3D(canvas, program, s);
+  for (int x = 165; x < 255; ++x) EXPECT_EQ(canvas.Pixel(x, 110), kBlue) << x;
+  EXPECT_EQ(canvas.Pixel(255, 110), kWhite);
+}
+
+TEST_F(Objects3D, ALineInSpaceHasAGroundPassAndABlueSpacePassWithoutSubscript) {
+  doc().Lines.Append() = test::MakeLine("a", MakePoint("A", 0, 0, 0), 1, 0, 1, "+");
+  DrawLine3D(canvas, program, doc().Lines[1], true);
+  // Ground: horizontal through the origin. Space: rising 45 degrees through
+  // the origin, entering at the top edge at x = 335.
+  test::ExpectTexts(canvas, {{"a", 361, 172, FontRole::Main},
+                             {"1", 367, 178, FontRole::Small},
+                             {"a", 336, 0, FontRole::Main}});
+  EXPECT_EQ(canvas.texts[2].colour, kBlue);
+  EXPECT_EQ(canvas.Pixel(100, 170), kBlack);
+  EXPECT_EQ(canvas.Pixel(200, 135), kBlue);
+  EXPECT_EQ(canvas.Pixel(100, 235), kBlue);
+}
+
+TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
+  doc().Lines.Append() = test::MakeLine("a", MakePoint("A", 0, 1, 0), 1, 2, 0, "+");
+  doc().Lines.Append() = test::MakeLine("b", MakePoint("A", 0, 1, 2), 1, 2, 0, "+");
+  doc().TraceLines.Append() = test::MakeLine("p&r", MakePoint("A", 2, 0, 0), 1, 1, 0, "+");
+  test::RecordingCanvas first(371, 300), second(371, 300), third(371, 300);
+  DrawLine3D(first, program, doc().Lines[1], true);
+  DrawLine3D(second, program, doc().Lines[2], true);  // parallel to the plane, above it
+  DrawLine3D(third, program, doc().TraceLines[1], false);
+  EXPECT_GT(first.Count(kBlack), 100);
+  EXPECT_EQ(first.Count(kBlue), 0);
+  EXPECT_GT(second.Count(kBlue), 100);
+  EXPECT_GT(third.Count(kBlack), 100);
+  EXPECT_EQ(third.Count(kBlue), 0);
+  test::ExpectTexts(third, {{"p", third.texts[0].x, third.texts[0].y, FontRole::Main},
+                            {"r", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
+}
+
+TEST_F(Objects3D, ALineAlongTheViewingDirectionIsReportedOnceAndOnlyHere) {
+  const View3DState& v3 = program.view3d;
+  TLineRec& l = doc().Lines.Append();
+  l = test::MakeLine("v", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
+  l.Dir.X = Real48(-v3.ObliqueX.Value());
+  l.Dir.Z = Real48(-v3.ObliqueY.Value());
+  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_TRUE(messages.shown.empty());
+  for (int i = 0; i < 3; ++i) Redraw3D(canvas, program, true);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Vektor (0,0) je nepripustny"});
+}
+
+// Un-turns a pixel of a 3D ellipse about (cx, cy) and returns how far it
+// lies from the ellipse with semi-axes a and b (1 on it).
+double OnEllipse(int x, int y, int cx, int cy, double a, double b) {
+  const double phi = 2 * 3.14159265358979 / 50;
+  const double dx = x - cx, dy = y - cy;
+  const double u = std::cos(phi) * dx - std::sin(phi) * dy;
+  const double v = std::sin(phi) * dx + std::cos(phi) * dy;
+  return (u / a) * (u / a) + (v / b) * (v / b);
+}
+
+TEST_F(Objects3D, ACircleIsATurnedEllipseFromR1AloneWithItsNameAtTheLastPixel) {
+  TCircleRec c{};
+  c.Name = "ko";
+  c.Centre = MakePoint("S", 1, 1, 4);
+  c.R1 = c.R2 = Real48(2.0L);
+  c.Shown = 1;
+  DrawCircle3D(canvas, program, c);
+  // Centre: the ground projection of (1, 1), pixel (184, 181).
+  const auto pixels = test::PixelsOf(canvas, kRed);
+  ASSERT_GT(pixels.size(), 150u);
+  for (const auto& [x, y] : pixels)
+    EXPECT_NEAR(OnEllipse(x, y, 184, 181, 64.32, 20.52), 1.0, 0.12) << x << "," << y;
+  test::ExpectTexts(canvas, {{"k", 118, 176, FontRole::Main}, {"0", 124, 182, FontRole::Small}});
+
+  test::RecordingCanvas other(371, 300);
+  c.R2 = Real48(5.0L);
+  DrawCircle3D(other, program, c);
+  EXPECT_EQ(test::PixelsOf(other, kRed), pixels);
+}
+
+TEST_F(Objects3D, AnArcLiesOnTheEllipseOfItsCircleAndTakesTheShorterWay) {
+  TCircleRec c{};
+  c.Centre = MakePoint("S", 0, 0, 0);
+  c.R1 = c.R2 = Real48(3.0L);
+  c.Shown = 1;
+  test::RecordingCanvas circle(371, 300);
+  DrawCircle3D(circle, program, c);
+  DrawArc3D(canvas, program, test::MakeArc(0, 0, 3, 350, 10));
+  const auto arc = test::PixelsOf(canvas, kTeal);
+  ASSERT_GT(arc.size(), 10u);
+  for (const auto& [x, y] : arc) {
+    EXPECT_NEAR(OnEllipse(x, y, 165, 170, 96.48, 30.78), 1.0, 0.08) << x << "," << y;
+    EXPECT_GT(x, 165) << "on the right-hand side, not the long way round";
+  }
+  EXPECT_LT(arc.size(), 120u);
+}
+
+TEST_F(Objects3D, ErasingAfterTheDrawingWindowTurnsTheWholeViewWhite) {
+  test::AddEveryKind(doc());
+  RedrawAll(canvas, program, kSilver, true);
+  test::RecordingCanvas view(371, 300);
+  Redraw3D(view, program, true);
+  EXPECT_GT(view.Count(kBlue), 100);
+  EXPECT_GT(view.Count(kBlack), 100);
+  EXPECT_GT(view.Count(kTeal), 10);
+  const std::size_t before = view.texts.size();
+
+  RedrawAll(canvas, program, kWhite, true);
+  Redraw3D(view, program, true);
+  EXPECT_EQ(view.Count(kWhite), 371 * 300);
+  for (std::size_t i = before; i < view.texts.size(); ++i)
+    EXPECT_EQ(view.texts[i].colour, kWhite) << view.texts[i].text;
+  for (int i = 1; i <= doc().PointCount(); ++i) EXPECT_EQ(doc().Points[i].Shown, 0);
+  for (int i = 1; i <= doc().LineCount(); ++i) EXPECT_EQ(doc().Lines[i].Shown, 0);
+
+  // Without erase (axes switched off) the objects come back in colour.
+  Redraw3D(view, program, false);
+  EXPECT_GT(view.Count(kBlue), 100);
+  for (int i = 1; i <= doc().SegmentCount(); ++i) EXPECT_EQ(doc().Segments[i].Shown, 1);
+}
+
+}  // namespace
+}  // namespace tekra

@@ -70,7 +70,8 @@ TEST(DrawingFile, AMaximalDrawingSurvivesARoundTripByteForByte) {
 }
 
 TEST(DrawingFile, SaveOpenSaveGivesIdenticalFiles) {
-  const std::string dir = test::TempDir("roundtrip");
+  const test::TempFolder folder("roundtrip");
+  const std::string& dir = folder.path();
   auto doc = NewDocument();
   test::AddPoint(*doc, "A");
   test::AddLine(*doc, "a", true);
@@ -142,7 +143,8 @@ TEST(DrawingFile, MalformedFilesAreRefused) {
 }
 
 TEST(DrawingFile, ReadingReportsFileProblems) {
-  const std::string dir = test::TempDir("readerrors");
+  const test::TempFolder folder("readerrors");
+  const std::string& dir = folder.path();
   auto doc = NewDocument();
   EXPECT_EQ(ReadDrawingFile(*doc, dir + "/missing.tkr"),
             "Soubor " + dir + "/missing.tkr nelze otevřít: soubor nebo složka neexistuje.");
@@ -158,7 +160,8 @@ TEST(DrawingFile, ReadingReportsFileProblems) {
 }
 
 TEST(DrawingFile, AFailedSaveLeavesTheOldFile) {
-  const std::string dir = test::TempDir("failedsave");
+  const test::TempFolder folder("failedsave");
+  const std::string& dir = folder.path();
   const std::string target = dir + "/kept.tkr";
   test::WriteFileBytes(target, "old contents");
   auto doc = NewDocument();

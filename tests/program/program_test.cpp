@@ -9,7 +9,8 @@ namespace tekra {
 namespace {
 
 TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
-  const std::string dir = test::TempDir("open-empty");
+  const test::TempFolder folder("open-empty");
+  const std::string& dir = folder.path();
   test::WriteFileBytes(dir + "/empty.tkr", std::string(32, '\0'));
   Program program;
   test::AddPoint(program.doc(), "A");
@@ -26,7 +27,8 @@ TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
 }
 
 TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
-  const std::string dir = test::TempDir("open-bad");
+  const test::TempFolder folder("open-bad");
+  const std::string& dir = folder.path();
   auto saved = NewDocument();
   test::AddPoint(*saved, "A");
   std::string bytes = SerializeDrawing(*saved);

@@ -197,13 +197,18 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDir(const std::string& name) {
+TempFolder::TempFolder(const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path dir =
       fs::temp_directory_path() / ("tekra-test-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  return dir.string();
+  path_ = dir.string();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace tekra::test

@@ -28,7 +28,17 @@ void FillToCapacity(Document& doc);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
-// A fresh empty folder for one test.
-std::string TempDir(const std::string& name);
+// A fresh empty folder for one test, removed again with the object.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name);
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace tekra::test

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
 #include "document/drawing_file.h"
 #include "program/program.h"
+#include "ui/fonts.h"
+#include "ui/picture_export.h"
 
 namespace tekra {
 
@@ -90,8 +96,31 @@ int RunExport(const std::vector<std::string>& args, std::ostream& err) {
     return 1;
   }
   if (ext != "tkr") {
-    err << "Export do formátu ." << ext << " program zatím neumí; umí jen .tkr.\n";
-    return 1;
+    // Pictures need Qt's fonts and painting, but no display. Qt's own
+    // diagnostics stay out of the program's messages on standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) {
+      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+      static int argc = 1;
+      static char name[] = "tekra1";
+      static char* argv[] = {name, nullptr};
+      app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    LoadProgramFonts();
+    PictureOptions picture;
+    picture.view = o.view == "3d" ? PictureView::Space : PictureView::Plan;
+    picture.width = o.width;
+    picture.height = o.height;
+    picture.axes = o.axes;
+    if (auto error = ExportPicture(program, o.out, ext, picture)) {
+      err << *error << '\n';
+      return 1;
+    }
+    return 0;
   }
   if (auto error = WriteDrawingFile(program.doc(), o.out)) {
     err << *error << '\n';

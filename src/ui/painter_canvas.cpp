@@ -1,0 +1,56 @@
+#include "ui/painter_canvas.h"
+
+#include <QFontMetrics>
+
+#include "drawing/raster.h"
+
+namespace tekra {
+
+namespace {
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+}  // namespace
+
+QFont PainterCanvas::VectorFont(FontRole role, bool bold) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(role == FontRole::Main ? 13 : 11);
+  f.setBold(bold);
+  return f;
+}
+
+void PainterCanvas::SetPixel(int x, int y, Rgb colour) {
+  painter_->fillRect(QRectF(x, y, 1, 1), ToQColor(colour));
+}
+
+void PainterCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+  QPen pen(ToQColor(PenColour()));
+  pen.setWidthF(PenWidth());
+  pen.setCapStyle(Qt::FlatCap);
+  if (GetPenStyle() == PenStyle::Dash) {
+    // The same dash lengths as on screen, counted in pen widths.
+    pen.setDashPattern({qreal(LineRasterizer::kDashOn) / PenWidth(),
+                        qreal(LineRasterizer::kDashOff) / PenWidth()});
+  }
+  painter_->setPen(pen);
+  // Through the centres of the pixels the screen canvas would paint.
+  painter_->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
+}
+
+QString PainterCanvas::Shown(const std::string& text) const {
+  return QString::fromStdString(Font() == FontRole::Symbol ? SymbolToGreek(text) : text);
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+  const QFont font = VectorFont(Font(), FontBold());
+  const QFontMetrics fm(font);
+  const QString s = Shown(text);
+  painter_->fillRect(QRectF(x, y, fm.horizontalAdvance(s), fm.height()), Qt::white);
+  painter_->setFont(font);
+  painter_->setPen(ToQColor(FontColour()));
+  painter_->drawText(QPointF(x, y + fm.ascent()), s);
+}
+
+int PainterCanvas::TextWidth(const std::string& text) {
+  return QFontMetrics(VectorFont(Font(), FontBold())).horizontalAdvance(Shown(text));
+}
+
+}  // namespace tekra

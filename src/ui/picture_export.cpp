@@ -1,0 +1,78 @@
+#include "ui/picture_export.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
+#include "ui/image_canvas.h"
+#include "ui/painter_canvas.h"
+
+namespace tekra {
+
+void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& o) {
+  if (o.view == PictureView::Plan) {
+    ViewState& v = program.view;
+    v.ViewWidth = o.width;
+    v.ViewHeight = o.height;
+    v.CentreX = o.width / 2;
+    v.CentreY = o.height / 2;
+    v.Unit = kBaseUnit;
+    v.ZoomStep = 0;
+    RedrawAll(canvas, program, o.axes ? kSilver : kWhite, o.axes);
+  } else {
+    program.view.AxisColour = o.axes ? kSilver : kWhite;
+    program.view3d.ClientWidth = o.width;
+    program.view3d.ClientHeight = o.height;
+    Redraw3D(canvas, program, o.axes);
+  }
+}
+
+std::optional<std::string> ExportPicture(Program& program, const std::string& fileName,
+                                         const std::string& extension, const PictureOptions& o) {
+  const QString file = QString::fromStdString(fileName);
+  const auto failed = [&] {
+    return std::optional<std::string>("Obrázek nelze zapsat do souboru " + fileName + ".");
+  };
+  if (extension == "png") {
+    QImage image(o.width, o.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ImageCanvas canvas(&image);
+    DrawPicture(canvas, program, o);
+    if (!image.save(file, "PNG")) return failed();
+    return std::nullopt;
+  }
+  const auto drawVectors = [&](QPaintDevice* device) {
+    QPainter painter;
+    if (!painter.begin(device)) return false;
+    painter.fillRect(QRect(0, 0, o.width, o.height), Qt::white);
+    PainterCanvas canvas(&painter);
+    DrawPicture(canvas, program, o);
+    return painter.end();
+  };
+  if (extension == "svg") {
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(QSize(o.width, o.height));
+    svg.setViewBox(QRect(0, 0, o.width, o.height));
+    svg.setTitle(QStringLiteral("TEKRA1"));
+    if (!drawVectors(&svg)) return failed();
+    return std::nullopt;
+  }
+  if (extension == "pdf") {
+    QPdfWriter pdf(file);
+    pdf.setResolution(96);
+    pdf.setPageSize(QPageSize(QSizeF(o.width * 72.0 / 96, o.height * 72.0 / 96), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("TEKRA1"));
+    if (!drawVectors(&pdf)) return failed();
+    return std::nullopt;
+  }
+  return "Neznámý formát obrázku \"" + extension + "\".";
+}
+
+}  // namespace tekra

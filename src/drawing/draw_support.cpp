@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "document/cp1250.h"
 #include "drawing/view.h"
@@ -139,6 +141,38 @@ void DrawCross(Canvas& canvas, int x, int y) {
   canvas.LineTo(x + 4, y);
   canvas.MoveTo(x, y - 3);
   canvas.LineTo(x, y + 4);
+}
+
+const CosSin& CircleStep(int k) {
+  static const std::vector<CosSin> steps = [] {
+    std::vector<CosSin> table(2001);
+    for (int i = 0; i <= 2000; ++i) {
+      const long double t = i * std::numbers::pi_v<long double> / 1000;
+      table[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+    }
+    return table;
+  }();
+  return steps[static_cast<std::size_t>(k)];
+}
+
+CosSin CosSinOf(long double theta) {
+  if (!(std::fabs(theta) < 1e6L)) return {std::cos(theta), std::sin(theta)};
+  // pi/2 as a float (so that k times it is exact) and the rest.
+  constexpr long double kHalfPiHigh = 1.57079637050628662109375L;
+  constexpr long double kHalfPiLow = -4.37113900018624283083602485579014153e-8L;
+  const long double k = std::rint(theta * (2 / std::numbers::pi_v<long double>));
+  const long double r = (theta - k * kHalfPiHigh) - k * kHalfPiLow;
+  const long double c = std::cos(r), s = std::sin(r);
+  switch (static_cast<long long>(k) & 3) {
+    case 0:
+      return {c, s};
+    case 1:
+      return {-s, c};
+    case 2:
+      return {-c, -s};
+    default:
+      return {s, -c};
+  }
 }
 
 long double ArcCosClamped(long double ratio) {

@@ -57,6 +57,18 @@ void DrawBoundedLine(Canvas& canvas, int width, int height, long double x0, long
 // The cross of a point: 7 pixels each way, centred on (x, y).
 void DrawCross(Canvas& canvas, int x, int y);
 
+// Cosine and sine of k * pi / 1000 for 0 <= k <= 2000, the angles at which
+// circles and ellipses are sampled; computed once, as each call would.
+struct CosSin {
+  long double cos, sin;
+};
+const CosSin& CircleStep(int k);
+
+// Cosine and sine of theta, as std::cos and std::sin give them, but cheaper
+// for the angles of arcs (a few turns at most): the angle is first brought
+// into -pi/4 ... pi/4 by whole quarter turns, subtracted in two exact parts.
+CosSin CosSinOf(long double theta);
+
 // Arc cosine of a ratio that rounding may have carried just outside -1 ... 1
 // (a point stored in hundredths on a circle of stored radius): the ratio is
 // taken back to the nearest end of the range; a ratio that is no number at

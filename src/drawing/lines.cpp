@@ -1,6 +1,7 @@
 #include "drawing/lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "document/names.h"
@@ -157,12 +158,30 @@ void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::strin
 
 namespace {
 
+// The ground plan of a line, its numbers read once for a whole scan.
+struct Plan {
+  explicit Plan(const TLineRec& l)
+      : x(l.Base.X), y(l.Base.Y), dx(l.Dir.X), dy(l.Dir.Y), dir(PlanView(l.Dir)) {}
+  long double x, y, dx, dy;
+  PlanVector dir;
+};
+
+// Whether a cross product can still pass PlanParallel, whose tolerance is
+// about 0.01. Most pairs of lines are far from parallel and are decided
+// here; so is a product too large to be stored.
+bool NearZero(long double c) {
+  return std::fabs(c) < 0.02L;
+}
+
 // Two lines have the same ground plan when their plan directions are
 // parallel and the plan vector between their base points runs along them.
-bool SamePlan(const TLineRec& line, const TLineRec& q) {
-  const PlanVector dir = PlanView(line.Dir);
-  const PlanVector between{Real48(line.Base.X - q.Base.X), Real48(line.Base.Y - q.Base.Y)};
-  return PlanParallel(dir, PlanView(q.Dir)) && PlanParallel(between, dir);
+// Base points too far apart to store their distance are taken as apart.
+bool SamePlan(const Plan& line, const Plan& q) {
+  if (!NearZero(line.dx * q.dy - line.dy * q.dx)) return false;
+  const long double bx = line.x - q.x, by = line.y - q.y;
+  if (!NearZero(bx * line.dy - by * line.dx)) return false;
+  if (!(std::fabs(bx) < 1e38L && std::fabs(by) < 1e38L)) return false;
+  return PlanParallel(line.dir, q.dir) && PlanParallel({Real48(bx), Real48(by)}, line.dir);
 }
 
 // Appends the records of one table up to the first with the line's own name;
@@ -170,10 +189,11 @@ bool SamePlan(const TLineRec& line, const TLineRec& q) {
 template <typename LineTable>
 bool CollectSamePlan(const LineTable& table, const TLineRec& line,
                      std::vector<const TLineRec*>& list) {
+  const Plan plan(line);
   for (int i = 1; i <= table.Count(); ++i) {
     const TLineRec& q = table[i];
     if (q.Name == line.Name) break;
-    if (!SamePlan(line, q)) continue;
+    if (!SamePlan(plan, Plan(q))) continue;
     if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
     list.push_back(&q);
   }

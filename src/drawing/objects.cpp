@@ -57,8 +57,10 @@ void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name)
   canvas.SetFont(FontRole::Main);
 }
 
-bool RoundedEqual(const Real48& a, const Real48& b) {
-  return Round(a.Value() * 100) == Round(b.Value() * 100);
+// v rounded to whole hundredths (ties to even, like Round, but without the
+// cost of saving the floating-point environment on every call).
+long double Hundredths(const Real48& v) {
+  return std::rint(v.Value() * 100);
 }
 
 // Appends the records of one table up to the first with the point's own
@@ -92,11 +94,13 @@ std::string RowElevationText(long double z) {
 
 std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point) {
   std::vector<const TPointRec*> list;
-  const auto inHundredths = [](const TPointRec& a, const TPointRec& b) {
-    return RoundedEqual(a.X, b.X) && RoundedEqual(a.Y, b.Y);
+  const long double hx = Hundredths(point.X), hy = Hundredths(point.Y);
+  const auto inHundredths = [&](const TPointRec&, const TPointRec& q) {
+    return Hundredths(q.X) == hx && Hundredths(q.Y) == hy;
   };
-  const auto exactly = [](const TPointRec& a, const TPointRec& b) {
-    return a.X.Value() == b.X.Value() && a.Y.Value() == b.Y.Value();
+  const long double x = point.X, y = point.Y;
+  const auto exactly = [&](const TPointRec&, const TPointRec& q) {
+    return q.X.Value() == x && q.Y.Value() == y;
   };
   if (CollectSamePlace(doc.Points, point, inHundredths, list))
     CollectSamePlace(doc.TracePoints, point, exactly, list);
@@ -224,9 +228,9 @@ void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle) {
   const long double r1 = circle.R1, r2 = circle.R2;
   int dx = 0, dy = 0;
   for (int i = 1; i <= 500; ++i) {
-    const long double t = i * std::numbers::pi_v<long double> / 1000;
-    dx = PixelOf(std::cos(t) * r1 * v.Unit);
-    dy = PixelOf(std::sin(t) * r2 * v.Unit);
+    const CosSin& t = CircleStep(i);  // i * pi / 1000
+    dx = PixelOf(t.cos * r1 * v.Unit);
+    dy = PixelOf(t.sin * r2 * v.Unit);
     PlotPixel(canvas, cx + dx, cy + dy);
     PlotPixel(canvas, cx - dx, cy - dy);
     PlotPixel(canvas, cx + dx, cy - dy);
@@ -263,8 +267,8 @@ void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
 
   for (int i = 1; i <= 500; ++i) {
     const long double theta = delta > 0 ? beta + i * delta * 0.002L : alpha - i * delta * 0.002L;
-    PlotPixel(canvas, cx + PixelOf(std::cos(theta) * radius * v.Unit),
-              cy + PixelOf(std::sin(theta) * radius * v.Unit));
+    const CosSin t = CosSinOf(theta);
+    PlotPixel(canvas, cx + PixelOf(t.cos * radius * v.Unit), cy + PixelOf(t.sin * radius * v.Unit));
   }
 }
 

@@ -50,6 +50,12 @@ long double ObliqueLength(const View3DState& v3) {
   return std::sqrt(ox * ox + oy * oy);
 }
 
+// v as it would be stored; a value too large for that (possible only in
+// a damaged drawing) stays as it is, which serves a direction as well.
+long double Stored(long double v) {
+  return std::fabs(v) < 1e38L ? ToReal48(v) : v;
+}
+
 // (ex, ey) turned by the angle whose cosine and sine are given, rounded.
 std::pair<int, int> Turned(long double c, long double s, int ex, int ey) {
   return {PixelOf(c * ex - s * ey), PixelOf(s * ex + c * ey)};
@@ -183,7 +189,7 @@ void DrawLine3D(Canvas& canvas, Program& program, const TLineRec& line, bool isL
     SpaceColour(canvas);
     const auto s = SpaceToScreen(v3, unit, line.Base.X, line.Base.Y, line.Base.Z);
     ClipAndDrawLine(canvas, program, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
-                    ToReal48(dx + ox * dy), ToReal48(-(dz + oy * dy)), line.Name.View(), isLine,
+                    Stored(dx + ox * dy), Stored(-(dz + oy * dy)), line.Name.View(), isLine,
                     LineProjection::Space);
   }
   SetBoldStyle(canvas, false);
@@ -209,9 +215,9 @@ void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
   const long double c = std::cos(kTurn), s = std::sin(kTurn);
   int x = cx, y = cy;
   for (int i = 1; i <= 1000; ++i) {
-    const long double t = i * 2 * kPi / 1000;
-    const int ex = PixelOf(std::cos(t) * 1.072L * r1 * unit);
-    const int ey = PixelOf(std::sin(t) * 0.684L * b * unit);
+    const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
+    const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
+    const int ey = PixelOf(t.sin * 0.684L * b * unit);
     const auto p1 = Turned(cMinus, sMinus, ex, ey);
     PlotPixel(canvas, cx + p1.first, cy + p1.second);
     PlotPixel(canvas, cx - p1.first, cy - p1.second);
@@ -254,8 +260,9 @@ void DrawArc3D(Canvas& canvas, Program& program, const TArcRec& arc) {
   for (int i = 1; i <= 1000; ++i) {
     const long double theta =
         delta > 0 ? beta + kShift + i * delta * 0.001L : alpha + kShift - i * delta * 0.001L;
-    const int ex = PixelOf(std::cos(theta) * 1.072L * radius * unit);
-    const int ey = PixelOf(std::sin(theta) * 0.684L * rS * unit);
+    const CosSin t = CosSinOf(theta);
+    const int ex = PixelOf(t.cos * 1.072L * radius * unit);
+    const int ey = PixelOf(t.sin * 0.684L * rS * unit);
     const auto p = Turned(c, s, ex, ey);
     PlotPixel(canvas, centre.first + p.first, centre.second + p.second);
   }

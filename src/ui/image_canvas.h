@@ -3,7 +3,13 @@
 // an opaque white cell. The drawing window shows the image.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
+#include <array>
+#include <optional>
 
 #include "drawing/canvas.h"
 #include "drawing/raster.h"
@@ -24,8 +30,19 @@ class ImageCanvas : public Canvas {
 
  private:
   QString Shown(const std::string& text) const;
+  // The font of the current role and weight with its metrics, made once.
+  struct CachedFont {
+    QFont font;
+    QFontMetrics metrics;
+    // Labels come back with every redraw: their laid-out text and width are
+    // kept (a drawing has a few hundred different labels at most).
+    QHash<QString, std::pair<QStaticText, int>> texts;
+  };
+  const std::pair<QStaticText, int>& Laid(const std::string& text);
+  const CachedFont& CurrentFont();
 
   QImage* image_;
+  std::array<std::optional<CachedFont>, 6> fonts_;
   LineRasterizer raster_;
 };
 

@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,64 @@ void FillToCapacity(Document& doc) {
     FixPoint(a.Centre);
     FixPoint(a.Start);
     FixPoint(a.End);
+  }
+}
+
+void FillWithDrawableObjects(Document& doc) {
+  ClearTables(doc);
+  for (int i = 1; i <= 50; ++i) {
+    const long double x = (i % 10) - 5, y = (i / 10) - 2, z = (i % 7) - 2;
+    const auto style = static_cast<std::uint8_t>(i % 3);
+    doc.Points.Append() = MakePoint("B" + std::to_string(i), x + 0.5L, y, z, style);
+  }
+  for (int i = 1; i <= 50; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    const long double x = (i % 12) - 6, y = (i % 8) - 4;
+    doc.TracePoints.Append() = MakePoint("P" + name, x, y, 0, static_cast<std::uint8_t>(i % 3));
+    TLineRec& l = doc.Lines.Append();
+    l = MakeLine(name, MakePoint("A", x, y, 0), 1 + (i % 3), (i % 5) - 2, 1, "P" + name);
+    l.Trace = doc.TracePoints.Last();
+    l.Style = static_cast<std::uint8_t>(i % 3);
+  }
+  for (int i = 1; i <= 50; ++i) {
+    const std::string plane = "&" + std::string(1, static_cast<char>('a' + i % 26));
+    doc.TraceLines.Append() = MakeLine((i % 2 ? "p" : "h(3)") + plane,
+                                       MakePoint("B", (i % 9) - 4, (i % 6) - 3, i % 2 ? 0 : 3),
+                                       1, 0.5L * ((i % 4) - 2), 0, "+");
+  }
+  for (int i = 1; i <= 20; ++i) {
+    TPlaneRec& p = doc.Planes.Append();
+    p = MakePlane(std::string(1, static_cast<char>('a' + i)), "p&" + std::to_string(i));
+  }
+  for (int i = 1; i <= 25; ++i) {
+    TSegmentRec& s = doc.Segments.Append();
+    const std::string a = (i % 4 == 0 ? "(S" : "S") + std::to_string(i) + (i % 4 == 0 ? ")" : "");
+    const std::string b = "T" + std::to_string(i) + (i % 5 == 0 ? "o" : "");
+    SetSegmentNames(s, a, b);
+    s.A = MakePoint(a, (i % 10) - 5, (i % 6) - 3, 1);
+    s.B = MakePoint(b, (i % 7) - 2, (i % 5) - 1, 2);
+    s.Shown = 1;
+    s.Style = static_cast<std::uint8_t>(i % 3);
+  }
+  for (int i = 1; i <= 20; ++i) {
+    TCircleRec& c = doc.Circles.Append();
+    c.Name = "k" + std::to_string(i) + (i % 4 == 0 ? "o" : "");
+    c.Centre = MakePoint("S", (i % 8) - 4, (i % 5) - 2, i % 3);
+    c.R1 = Real48(0.5L + (i % 4));
+    c.R2 = Real48(i % 2 ? 0.5L + (i % 4) : 1.0L);
+    c.Shown = 1;
+    c.Style = static_cast<std::uint8_t>(i % 3);
+  }
+  for (int i = 1; i <= 20; ++i) {
+    TArcRec& a = doc.Arcs.Append();
+    const long double r = 1 + i % 3, cx = (i % 6) - 3, cy = (i % 4) - 2;
+    const long double t0 = 0.3L * i, t1 = t0 + 1.2L;
+    a.Centre = MakePoint("O", cx, cy, 0);
+    a.Start = MakePoint("X", cx + r * std::cos(t0), cy + r * std::sin(t0), 0);
+    a.End = MakePoint("Xo", cx + r * std::cos(t1), cy + r * std::sin(t1), 0);
+    a.Radius = Real48(r);
+    a.Angle = Real48(1.2L);
+    a.Shown = 1;
   }
 }
 

@@ -26,6 +26,11 @@ void AddCircle(Document& doc, const std::string& name, std::uint8_t style = kSty
 // Every table full, every record and reserved byte filled with a pattern.
 void FillToCapacity(Document& doc);
 
+// Every table full of drawable objects at sensible places: points with and
+// without elevations, lines with trace points, trace lines, segments,
+// circles, ellipses and arcs, some bold, some construction objects.
+void FillWithDrawableObjects(Document& doc);
+
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // A fresh empty folder for one test, removed again with the object.

@@ -26,7 +26,7 @@ void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLin
 
 void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
                      long double dx, long double dy, std::string_view name, bool isLine,
-                     LineProjection projection) {
+                     LineProjection projection, LineLabelRoutine label) {
   const Document& doc = program.doc();
   const long double w = width, h = height;
   if (dx * dy != 0) {
@@ -40,15 +40,15 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
     const bool falling = dx * dy > 0;
     long double startX, startY;
     if (0 < yL && yL < h) {
-      DrawLineLabel(canvas, doc, 2, PixelOf(yL) + (falling ? -13 : 1), name, isLine);
+      label(canvas, doc, 2, PixelOf(yL) + (falling ? -13 : 1), name, isLine);
       startX = 0;
       startY = yL;
     } else if (xT < w) {
-      DrawLineLabel(canvas, doc, PixelOf(xT) + (falling ? -8 : 1), 0, name, isLine);
+      label(canvas, doc, PixelOf(xT) + (falling ? -8 : 1), 0, name, isLine);
       startX = xT;
       startY = 0;
     } else {
-      DrawLineLabel(canvas, doc, PixelOf(xB) + 17, height - 13, name, isLine);
+      label(canvas, doc, PixelOf(xB) + 17, height - 13, name, isLine);
       startX = xB;
       startY = h;
     }
@@ -67,13 +67,13 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
   } else if (dx == 0 && dy != 0) {
     canvas.MoveTo(sx, 0);
     canvas.LineTo(sx, height);
-    DrawLineLabel(canvas, doc, sx + 5, height - 16, name, isLine);
+    label(canvas, doc, sx + 5, height - 16, name, isLine);
   } else if (dx == 0 && dy == 0) {
     ReportZeroVector(program, name, isLine, projection);
   } else {
     canvas.MoveTo(0, sy);
     canvas.LineTo(width, sy);
-    DrawLineLabel(canvas, doc, width - 10, sy + 2, name, isLine);
+    label(canvas, doc, width - 10, sy + 2, name, isLine);
   }
 }
 

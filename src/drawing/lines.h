@@ -22,18 +22,24 @@ inline constexpr std::string_view kZeroVectorMessage = "Vektor (0,0) je nepripus
 // Draws a record of Lines (isLine) or of TraceLines in the drawing window.
 void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine);
 
-// Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
-// a width x height window and writes its label. A direction (0, 0) is
-// reported instead (once for a line while it stays as it is, see
-// ReportZeroVector); projection says which image of the line this is.
-void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
-                     long double dx, long double dy, std::string_view name, bool isLine,
-                     LineProjection projection = LineProjection::Plan);
-
 // The label of a line with its top left at (x, y), after the labels of the
 // earlier lines with the same ground plan. name is the stored name.
 void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
                    bool isLine);
+
+// A routine that writes a line's label, as DrawLineLabel does on screen; the
+// printed page has its own, with other fonts and offsets.
+using LineLabelRoutine = void (*)(Canvas& canvas, const Document& doc, int x, int y,
+                                  std::string_view name, bool isLine);
+
+// Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
+// a width x height window and writes its label with the given routine. A
+// direction (0, 0) is reported instead (once for a line while it stays as it
+// is, see ReportZeroVector); projection says which image of the line this is.
+void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
+                     long double dx, long double dy, std::string_view name, bool isLine,
+                     LineProjection projection = LineProjection::Plan,
+                     LineLabelRoutine label = DrawLineLabel);
 
 // The earlier records of Lines and the records of TraceLines whose ground
 // plans coincide with the line's (for a record of TraceLines: every line and

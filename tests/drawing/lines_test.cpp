@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
       return s;
     });
 
+TEST_F(Lines, AnotherLabelRoutineIsGivenTheEntryPosition) {
+  // The printed page writes labels its own way at the same places.
+  const LineLabelRoutine marker = [](Canvas& c, const Document&, int x, int y,
+                                     std::string_view name, bool isLine) {
+    c.TextOut(x, y, std::string(name) + (isLine ? "|line" : "|trace"));
+  };
+  ClipAndDrawLine(canvas, program, 800, 480, 400, 240, 1, 1, "a", false, LineProjection::Plan,
+                  marker);
+  test::ExpectTexts(canvas, {{"a|trace", 152, 0, FontRole::Main}});
+  EXPECT_EQ(canvas.Count(kBlack), 480);
+}
+
 TEST_F(Lines, AHorizontalLineCrossesTheWholeWidthWithItsLabelAtTheRight) {
   DrawLine(canvas, program, Add("a", 0, 2, 3, 0), true);
   for (int x = 0; x < 800; ++x) EXPECT_EQ(canvas.Pixel(x, 300), kBlack) << x;

@@ -204,7 +204,8 @@ TEST_F(Objects3D, ALineInSpaceHasAGroundPassAndABlueSpacePassWithoutSubscript) {
 TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
   doc().Lines.Append() = test::MakeLine("a", MakePoint("A", 0, 1, 0), 1, 2, 0, "+");
   doc().Lines.Append() = test::MakeLine("b", MakePoint("A", 0, 1, 2), 1, 2, 0, "+");
-  doc().TraceLines.Append() = test::MakeLine("p&r", MakePoint("A", 2, 0, 0), 1, 1, 0, "+");
+  // A trace line gets one pass by its table, whatever its record holds.
+  doc().TraceLines.Append() = test::MakeLine("p&r", MakePoint("A", 2, 0, 1), 1, 1, 1, "+");
   test::RecordingCanvas first(371, 300), second(371, 300), third(371, 300);
   DrawLine3D(first, program, doc().Lines[1], true);
   DrawLine3D(second, program, doc().Lines[2], true);  // parallel to the plane, above it

@@ -23,9 +23,13 @@ inline constexpr Rgb kBlue{0x00, 0x00, 0xFF};
 
 enum class PenStyle { Solid, Dash };
 
-// The three label fonts: the main 8-point font, the small 6-point font of
-// subscripts and raised names, and the Greek font of plane names (6 point).
-enum class FontRole { Main, Small, Symbol };
+// The label fonts. On screen: the main 8-point font, the small 6-point font
+// of subscripts and raised names, and the Greek font of plane names (6
+// point). On the printed page, where text grows with the drawing: the small
+// font at sizes 3 (labels), 2 (subscripts and raised names) and 4, and the
+// Greek font at size 2.
+enum class FontRole { Main, Small, Symbol, PrintSize3, PrintSize2, PrintSize4, PrintSymbol };
+inline constexpr int kFontRoleCount = 7;
 
 class Canvas {
  public:

@@ -28,14 +28,15 @@ void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
 }
 
 QString ImageCanvas::Shown(const std::string& text) const {
-  return QString::fromStdString(Font() == FontRole::Symbol ? SymbolToGreek(text) : text);
+  const bool greek = Font() == FontRole::Symbol || Font() == FontRole::PrintSymbol;
+  return QString::fromStdString(greek ? SymbolToGreek(text) : text);
 }
 
 const ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
   auto& slot = fonts_[static_cast<std::size_t>(Font()) * 2 + (FontBold() ? 1 : 0)];
   if (!slot) {
     const QFont font = DrawingFont(Font(), FontBold());
-    slot.emplace(CachedFont{font, QFontMetrics(font)});
+    slot.emplace(CachedFont{font, QFontMetrics(font), {}});
   }
   return *slot;
 }

@@ -42,7 +42,7 @@ class ImageCanvas : public Canvas {
   const CachedFont& CurrentFont();
 
   QImage* image_;
-  std::array<std::optional<CachedFont>, 6> fonts_;
+  std::array<std::optional<CachedFont>, 2 * kFontRoleCount> fonts_;
   LineRasterizer raster_;
 };
 

@@ -12,7 +12,16 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont PainterCanvas::VectorFont(FontRole role, bool bold) {
   QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(role == FontRole::Main ? 13 : 11);
+  // Sizes in the drawing's own pixels; the printed page scales them with it.
+  switch (role) {
+    case FontRole::Main: f.setPixelSize(13); break;
+    case FontRole::Small:
+    case FontRole::Symbol: f.setPixelSize(11); break;
+    case FontRole::PrintSize3: f.setPixelSize(18); break;
+    case FontRole::PrintSize2:
+    case FontRole::PrintSymbol: f.setPixelSize(12); break;
+    case FontRole::PrintSize4: f.setPixelSize(24); break;
+  }
   f.setBold(bold);
   return f;
 }
@@ -36,7 +45,8 @@ void PainterCanvas::DrawLine(int x0, int y0, int x1, int y1) {
 }
 
 QString PainterCanvas::Shown(const std::string& text) const {
-  return QString::fromStdString(Font() == FontRole::Symbol ? SymbolToGreek(text) : text);
+  const bool greek = Font() == FontRole::Symbol || Font() == FontRole::PrintSymbol;
+  return QString::fromStdString(greek ? SymbolToGreek(text) : text);
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {

@@ -48,6 +48,14 @@ inline const char* FontName(FontRole f) {
       return "small";
     case FontRole::Symbol:
       return "symbol";
+    case FontRole::PrintSize3:
+      return "print 3";
+    case FontRole::PrintSize2:
+      return "print 2";
+    case FontRole::PrintSize4:
+      return "print 4";
+    case FontRole::PrintSymbol:
+      return "print symbol";
   }
   return "?";
 }

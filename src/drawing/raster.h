@@ -1,7 +1,10 @@
 // The pixels of a line as a classic window canvas paints them: integer
 // Bresenham from the start, the end pixel left out; a dashed pen keeps its
-// phase from one line to the next; a pen of width 2 also covers the
-// neighbouring row (mostly horizontal lines) or column (mostly vertical ones).
+// phase from one line to the next, and starts its pattern afresh after a
+// solid line (so that a dashed line drawn again in white, between the same
+// solid lines, covers exactly its own dashes); a pen of width 2 also covers
+// the neighbouring row (mostly horizontal lines) or column (mostly vertical
+// ones).
 #pragma once
 
 #include <cstdlib>
@@ -15,6 +18,7 @@ class LineRasterizer {
   // Calls plot(x, y) for every pixel the pen covers.
   template <typename Plot>
   void Draw(int x0, int y0, int x1, int y1, int width, PenStyle style, Plot&& plot) {
+    if (style == PenStyle::Solid) dashPhase_ = 0;
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const bool xMajor = dx >= dy;

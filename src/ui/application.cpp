@@ -10,6 +10,7 @@
 
 #include "program/program.h"
 #include "ui/dialogs/dialog_shell.h"
+#include "ui/dialogs/point_dialog.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
@@ -33,9 +34,12 @@ ProgramWindows::ProgramWindows(Program& program) {
     Id id;
     const char* caption;
     int left, top, width, height;
+    // The dialog's own class; an empty shell where there is none yet.
+    QDialog* (*make)(Program&, MainWindow&) = nullptr;
   };
   const DialogPlace dialogs[] = {
-      {Id::Bod, "Bod", 0, 342, 273, 201},
+      {Id::Bod, "Bod", 0, 342, 273, 201,
+       [](Program& p, MainWindow& m) -> QDialog* { return new PointDialog(p, m, &m); }},
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204},
       {Id::Primka, "Přímka", 2, 322, 260, 223},
       {Id::Prunik, "Průnik", 3, 351, 268, 194},
@@ -44,8 +48,9 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Usecka, "Úsečka", 2, 347, 267, 198},
   };
   for (const DialogPlace& d : dialogs) {
-    main_->SetDialog(d.id, new DialogShell(QString::fromUtf8(d.caption), d.left, d.top, d.width,
-                                           d.height, main_.get()));
+    main_->SetDialog(d.id, d.make ? d.make(program, *main_)
+                                  : new DialogShell(QString::fromUtf8(d.caption), d.left, d.top,
+                                                    d.width, d.height, main_.get()));
   }
 
   drawing_ = std::make_unique<DrawingWindow>(program);

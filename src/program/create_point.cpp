@@ -1,0 +1,147 @@
+#include "program/create_point.h"
+
+#include "drawing/objects.h"
+#include "drawing/objects3d.h"
+#include "geometry/traces.h"
+#include "program/placement.h"
+
+namespace tekra {
+
+namespace {
+
+Refusal NoLineOrSegment(const std::string& typed, Field field) {
+  return {"Přímka nebo úsečka " + typed + " ještě neexistuje!", field};
+}
+
+// Fills P by the mode; the point record is already in Points.
+Refused Place(Document& doc, const PointSpec& spec, long double z, TPointRec& P) {
+  switch (spec.mode) {
+    case PointMode::Coordinates:
+      P.X = Real48(spec.x);
+      P.Y = Real48(spec.y);
+      P.Z = Real48(z);
+      return std::nullopt;
+    case PointMode::Cursor:
+      // Out of sight until the click gives the position.
+      P.X = Real48(-100.0L);
+      P.Y = Real48(-100.0L);
+      P.Z = Real48(z);
+      return std::nullopt;
+    case PointMode::OnLine: {
+      if (auto refused = CheckLineForElevation(doc, spec.object)) return refused;
+      const GivenLine given = *LineByName(doc, spec.object);
+      const TLineRec& L = given.line;
+      P.Z = Real48(z);
+      const long double t = ToReal48((P.Z - L.Base.Z) / L.Dir.Z);
+      P.X = Real48(L.Base.X + t * L.Dir.X);
+      P.Y = Real48(L.Base.Y + t * L.Dir.Y);
+      if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(*owner, P);
+      return std::nullopt;
+    }
+    case PointMode::InPlane: {
+      const auto plane = FindPlane(doc, StoredName(spec.object));
+      if (!plane) return Refusal{"Rovina " + spec.object + " ješte neexistuje!", Field::Third};
+      // The vertical line through (x, y) pierces the plane at the point's
+      // elevation; a vertical plane is pierced nowhere or everywhere.
+      TLineRec vertical{};
+      vertical.Base.X = Real48(spec.x);
+      vertical.Base.Y = Real48(spec.y);
+      vertical.Dir.Z = Real48(1.0L);
+      const TPointRec R = LineTracePoint(doc, vertical, plane->record, false);
+      if (R.Name == kNoTrace)
+        return Refusal{"Rovina " + spec.object + " je kolmá k průmětně!", Field::Third};
+      P.X = Real48(spec.x);
+      P.Y = Real48(spec.y);
+      P.Z = R.Z;
+      AppendOnPoint(doc.Planes[plane->index], P);
+      return std::nullopt;
+    }
+    case PointMode::Midpoint: {
+      const auto S = FindSegment(doc, StoredName(spec.object));
+      if (!S) {
+        if (FindLine(doc, StoredName(spec.object)))
+          return Refusal{"Střed má jen úsečka, " + spec.object + " je přímka!", Field::First};
+        return NoLineOrSegment(spec.object, Field::First);
+      }
+      const auto half = [](const Real48& a, const Real48& b) {
+        return Real48(a - ToReal48((a - b) * 0.5L));
+      };
+      P.X = half(S->A.X, S->B.X);
+      P.Y = half(S->A.Y, S->B.Y);
+      P.Z = half(S->A.Z, S->B.Z);
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Refused CheckLineForElevation(const Document& doc, const std::string& lineName) {
+  const auto given = LineByName(doc, lineName);
+  if (!given) return NoLineOrSegment(lineName, Field::First);
+  if (given->line.Dir.Z.Value() == 0.0L)
+    return Refusal{"Přímka je rovnoběžná s průmětnou!", Field::First};
+  return std::nullopt;
+}
+
+Refused CreatePoint(Program& program, WindowHost& host, const PointSpec& spec) {
+  Document& doc = program.doc();
+  const bool normal = program.commands.Mode() == DrawingMode::Normal;
+  const long double z = normal ? spec.z : 0.0L;
+  const std::string name = StoredName(spec.name);
+  const std::uint8_t style = NewStyle(program, spec.bold);
+
+  // The click that follows belongs to this point now.
+  if (spec.mode == PointMode::Cursor && CancelPendingPlacement(program)) host.RepaintBoth();
+
+  int index = 0;
+  const Refused refused = RunCreation(doc, [&]() -> Refused {
+    if (FindPoint(doc, name)) return Refusal{spec.name + " již existuje!", Field::Name};
+    TPointRec& P = doc.Points.Append();
+    index = doc.PointCount();
+    P.Name = name;
+    P.Style = style;
+    doc.ActionLog.Append(P.Name.View(), TableId::Points);
+    P.Shown = 1;
+    return Place(doc, spec, z, P);
+  });
+  if (refused) return refused;
+
+  NoteNewStyle(program, style);
+  const TPointRec P = doc.Points[index];
+  switch (spec.mode) {
+    case PointMode::Coordinates:
+      if (P.Style == kStyleConstruction)
+        DrawConstructionPoint(host.DrawingCanvas(), program, P, true);
+      else
+        DrawPoint(host.DrawingCanvas(), program, P, true);
+      DrawPoint3D(host.SpaceCanvas(), program, P, true);
+      break;
+    case PointMode::Cursor:
+      program.view.clickMode = ClickMode::PlacePoint;
+      SetCursorPoint(program.view, P, Real48(), Real48(), Real48(), Real48());
+      program.view.PendingPointIndex = index;
+      program.view.PendingSegmentIndex = 0;
+      host.ClickModeChanged();
+      break;
+    case PointMode::OnLine:
+    case PointMode::InPlane:
+    case PointMode::Midpoint:
+      host.RepaintBoth();
+      break;
+  }
+  AdvancePointLetter(program, spec.name);
+  program.commands.Enable(
+      {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+  return std::nullopt;
+}
+
+void AdvancePointLetter(Program& program, const std::string& acceptedName) {
+  if (acceptedName != program.names.DefaultPointLetter) return;
+  AdvanceLetter(program.names.DefaultPointLetter, [&](const std::string& letter) {
+    return FindPoint(program.doc(), StoredName(letter)).has_value();
+  });
+}
+
+}  // namespace tekra

@@ -1,0 +1,150 @@
+#include "ui/dialogs/object_dialog.h"
+
+#include <QApplication>
+
+#include "document/names.h"
+#include "program/placement.h"
+
+namespace tekra {
+
+ObjectDialog::ObjectDialog(Program& program, WindowHost& host, const QString& caption, int left,
+                           int top, int clientWidth, int clientHeight, QWidget* parent)
+    : DialogShell(caption, left, top, clientWidth, clientHeight, parent),
+      program_(program),
+      host_(host) {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const auto it = exits_.find(old);
+    if (it == exits_.end() || !isVisible()) return;
+    if (!now || now->window() != this || now == OKBtn || now == StornoBtn) return;
+    // After the focus change has settled: the check may show a box and put
+    // the focus back.
+    QMetaObject::invokeMethod(
+        this,
+        [this, handler = it->second] {
+          if (isVisible()) handler();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+QLabel* ObjectDialog::AddLabel(const char* name, const char* text, int x, int y) {
+  auto* l = new QLabel(QString::fromUtf8(text), this);
+  l->setObjectName(QString::fromLatin1(name));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+DialogEdit* ObjectDialog::AddEdit(const char* name, int x, int y, int w, int h) {
+  auto* e = new DialogEdit(this);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(x, y, w, h);
+  return e;
+}
+
+QRadioButton* ObjectDialog::AddRadio(QButtonGroup* group, const char* name, const char* text, int x,
+                                     int y, int w, int h) {
+  auto* r = new QRadioButton(QString::fromUtf8(text), this);
+  r->setObjectName(QString::fromLatin1(name));
+  r->setGeometry(x, y, w, h);
+  group->addButton(r);
+  return r;
+}
+
+QCheckBox* ObjectDialog::AddCheck(const char* name, const char* text, int x, int y, int w, int h) {
+  auto* c = new QCheckBox(QString::fromUtf8(text), this);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setGeometry(x, y, w, h);
+  return c;
+}
+
+QPushButton* ObjectDialog::AddButton(const char* name, const char* text, int x, int y, int w,
+                                     int h) {
+  auto* b = new QPushButton(QString::fromUtf8(text), this);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(x, y, w, h);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QGroupBox* ObjectDialog::AddFrame(const char* name, const char* title, int x, int y, int w, int h) {
+  auto* g = new QGroupBox(QString::fromUtf8(title), this);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGeometry(x, y, w, h);
+  g->lower();  // the frame lies under the controls placed over it
+  return g;
+}
+
+void ObjectDialog::AddOkAndStorno(int okX, int okY, int stornoX, int stornoY) {
+  OKBtn = AddButton("OKBtn", "OK", okX, okY, 75, 25);
+  OKBtn->setDefault(true);
+  StornoBtn = AddButton("StornoBtn", "Storno", stornoX, stornoY, 75, 25);
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(StornoBtn, &QPushButton::clicked, this, [this] { StornoBtnClick(); });
+}
+
+QButtonGroup* ObjectDialog::NewGroup() {
+  auto* g = new QButtonGroup(this);
+  g->setExclusive(true);
+  return g;
+}
+
+void ObjectDialog::Fail(QWidget* edit, const std::string& message) {
+  program_.Say().Error(message);
+  if (edit) edit->setFocus(Qt::OtherFocusReason);
+  state_ = ValidationState::Failed;
+}
+
+bool ObjectDialog::CheckEdit(DialogEdit* edit, std::string_view kind) {
+  std::string text = edit->Text();
+  if (!CheckObjectName(program_.doc(), program_.commands.Mode(), program_.Say(), text, kind)) {
+    edit->setFocus(Qt::OtherFocusReason);
+    state_ = ValidationState::Failed;
+    return false;
+  }
+  edit->SetText(text);
+  return true;
+}
+
+bool ObjectDialog::NotEmpty(DialogEdit* edit) {
+  if (!edit->Empty()) return true;
+  Fail(edit, "Nejdříve něco zadej!");
+  return false;
+}
+
+void ObjectDialog::OnExit(DialogEdit* edit, std::function<void()> handler) {
+  exits_[edit] = std::move(handler);
+}
+
+bool ObjectDialog::NormalMode() const {
+  return program_.commands.Mode() == DrawingMode::Normal;
+}
+
+void ObjectDialog::Finish(ValidationState state) {
+  state_ = state;
+  if (state == ValidationState::Accepted)
+    accept();
+  else
+    QDialog::reject();
+}
+
+void ObjectDialog::RefreshWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this) w->update();
+}
+
+void ObjectDialog::reject() {
+  StornoBtnClick();
+}
+
+void ObjectDialog::showEvent(QShowEvent* event) {
+  // A point still waiting for its click is given up: the user has turned
+  // to something else.
+  if (CancelPendingPlacement(program_)) host_.RepaintBoth();
+  host_.ClickModeChanged();
+  state_ = ValidationState::Pending;
+  DialogShell::showEvent(event);
+  FormShow();
+}
+
+}  // namespace tekra

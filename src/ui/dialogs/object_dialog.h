@@ -1,0 +1,91 @@
+// What the object dialogs have in common: their controls at fixed places,
+// the validation state that decides whether the modal dialog closes, the
+// error box with the focus back on the offending edit, the checks that run
+// when the focus leaves an edit, and the start of every showing, which
+// abandons a point still waiting for its click in the drawing window.
+#pragma once
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "program/creation.h"
+#include "program/main_commands.h"
+#include "program/program.h"
+#include "ui/dialogs/dialog_edit.h"
+#include "ui/dialogs/dialog_shell.h"
+
+namespace tekra {
+
+class ObjectDialog : public DialogShell {
+  Q_OBJECT
+ public:
+  // Pending while OK runs, Failed after a refused check (the dialog stays
+  // open), Accepted (it closes), Cancelled by "Storno".
+  enum class ValidationState { Pending, Failed, Accepted, Cancelled };
+  ValidationState validationState() const { return state_; }
+
+  // Esc and the title bar's close button act as "Storno".
+  void reject() override;
+
+ protected:
+  ObjectDialog(Program& program, WindowHost& host, const QString& caption, int left, int top,
+               int clientWidth, int clientHeight, QWidget* parent);
+
+  // Controls at their places in the client area, named as the program's
+  // documents name them. Labels take the size of their text.
+  QLabel* AddLabel(const char* name, const char* text, int x, int y);
+  DialogEdit* AddEdit(const char* name, int x, int y, int w, int h);
+  QRadioButton* AddRadio(QButtonGroup* group, const char* name, const char* text, int x, int y,
+                         int w, int h);
+  QCheckBox* AddCheck(const char* name, const char* text, int x, int y, int w, int h);
+  QPushButton* AddButton(const char* name, const char* text, int x, int y, int w, int h);
+  QGroupBox* AddFrame(const char* name, const char* title, int x, int y, int w, int h);
+  // OK and Storno, which every dialog has.
+  void AddOkAndStorno(int okX, int okY, int stornoX, int stornoY);
+  QButtonGroup* NewGroup();
+
+  // An error box, the focus back to the edit, and Failed.
+  void Fail(QWidget* edit, const std::string& message);
+  // CheckObjectName on an edit: accepted texts go back into the edit (they
+  // may have been rewritten); a refusal fails on the edit.
+  bool CheckEdit(DialogEdit* edit, std::string_view kind);
+  // An empty edit fails with "Nejdříve něco zadej!".
+  bool NotEmpty(DialogEdit* edit);
+
+  // Runs the handler when the focus leaves the edit for another control of
+  // this dialog. Leaving for OK runs nothing (OK runs every check itself in
+  // its order), nor for Storno (which needs none).
+  void OnExit(DialogEdit* edit, std::function<void()> handler);
+
+  // The mode of the main window.
+  bool NormalMode() const;
+
+  // Closes the dialog with its result.
+  void Finish(ValidationState state);
+  // After a creation: the windows show what was drawn into them.
+  void RefreshWindows();
+
+  virtual void FormShow() {}
+  virtual void OKBtnClick() = 0;
+  virtual void StornoBtnClick() = 0;
+
+  void showEvent(QShowEvent* event) override;
+
+  Program& program_;
+  WindowHost& host_;
+  ValidationState state_ = ValidationState::Pending;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* StornoBtn = nullptr;
+
+ private:
+  std::map<QWidget*, std::function<void()>> exits_;
+};
+
+}  // namespace tekra

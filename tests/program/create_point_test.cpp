@@ -1,0 +1,351 @@
+#include "program/create_point.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing/drawing_window.h"
+#include "program/host_double.h"
+#include "program/placement.h"
+#include "support/fixtures.h"
+
+namespace tekra {
+namespace {
+
+using test::HostDouble;
+using test::MakePoint;
+
+struct Fixture {
+  Program program;
+  HostDouble host{program};
+  Document& doc() { return program.doc(); }
+
+  // A line through base with direction d, stored as the line dialog would.
+  void AddLine(const std::string& name, TPointRec base, long double dx, long double dy,
+               long double dz) {
+    doc().Lines.Append() = test::MakeLine(name, base, dx, dy, dz, "+");
+    doc().ActionLog.Append(name, TableId::Lines);
+  }
+  void AddSegment(const std::string& a, TPointRec pa, const std::string& b, TPointRec pb) {
+    TSegmentRec& s = doc().Segments.Append();
+    pa.Name = a;
+    pb.Name = b;
+    s.A = pa;
+    s.B = pb;
+    SetSegmentNames(s, a, b);
+    doc().ActionLog.Append(s.Name.View(), TableId::Segments);
+  }
+  // A plane by base and two directions.
+  void AddPlane(const std::string& typed, TPointRec base, TVector3 u, TVector3 v) {
+    TPlaneRec& p = doc().Planes.Append();
+    p.Name = StoredPlaneName(typed);
+    p.Base = base;
+    p.U = u;
+    p.V = v;
+    p.Trace.Name = "+";
+  }
+};
+
+TVector3 Vec(long double x, long double y, long double z) {
+  return {Real48(x), Real48(y), Real48(z)};
+}
+
+PointSpec Spec(PointMode mode, const std::string& name, long double x, long double y, long double z,
+               const std::string& object = "") {
+  PointSpec s;
+  s.mode = mode;
+  s.name = name;
+  s.x = x;
+  s.y = y;
+  s.z = z;
+  s.object = object;
+  return s;
+}
+
+// Mode of the main window, what is typed, and what must be stored.
+struct CoordinateCase {
+  const char* label;
+  DrawingMode mode;
+  bool bold;
+  const char* name;
+  const char* written;  // what the drawing window writes for it
+  long double z;        // typed
+  long double storedZ;
+  std::uint8_t style;
+  bool deleteConstructionEnabled;
+};
+
+class CoordinatePoint : public ::testing::TestWithParam<CoordinateCase> {};
+
+TEST_P(CoordinatePoint, StoresLogsDrawsAndEnables) {
+  const CoordinateCase& c = GetParam();
+  Fixture f;
+  f.program.commands.SetModeButton(c.mode);
+  PointSpec spec = Spec(PointMode::Coordinates, c.name, 2.5, -1, c.z);
+  spec.bold = c.bold;
+  ASSERT_EQ(CreatePoint(f.program, f.host, spec), std::nullopt);
+  ASSERT_EQ(f.doc().PointCount(), 1);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.Name.Bytes(), c.name);
+  EXPECT_EQ(p.X.Value(), 2.5L);
+  EXPECT_EQ(p.Y.Value(), -1.0L);
+  EXPECT_EQ(p.Z.Value(), c.storedZ);
+  EXPECT_EQ(p.Style, c.style);
+  EXPECT_EQ(p.Shown, 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), std::string("$") + c.name + "$");
+  EXPECT_TRUE(HostDouble::Wrote(f.host.drawing, c.written));
+  EXPECT_FALSE(f.host.space.texts.empty());  // drawn in the 3D view too
+  EXPECT_EQ(f.host.repaints, 0);
+  for (Control k :
+       {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse})
+    EXPECT_TRUE(f.program.commands.IsEnabled(k)) << ControlName(k);
+  EXPECT_EQ(f.program.commands.IsEnabled(Control::SmazKonstr), c.deleteConstructionEnabled);
+  EXPECT_EQ(f.program.commands.IsEnabled(Control::SmazKonstrSpeedBtn), c.deleteConstructionEnabled);
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::PrunikBitBtn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CoordinatePoint,
+    ::testing::Values(
+        CoordinateCase{"normal", DrawingMode::Normal, false, "A", "A", 3, 3, 0, false},
+        CoordinateCase{"normal_bold", DrawingMode::Normal, true, "A", "A", -2, -2, 1, false},
+        CoordinateCase{"fold_no_elevation", DrawingMode::Fold, false, "(A)", "(A)", 3, 0, 0, false},
+        CoordinateCase{"rotation_no_elevation", DrawingMode::Rotation, true, "Ao", "A", 3, 0, 1,
+                       false},
+        CoordinateCase{"construction_ignores_bold", DrawingMode::Construction, true, "A", "A", 3, 0,
+                       2, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PointOnLine, LiesAtTheElevationAndIsListedInTheLine) {
+  Fixture f;
+  f.AddLine("p", MakePoint("K", 0, 0, 0), 1, 2, 2);
+  f.AddLine("q", MakePoint("L", 0, 0, 1), 1, 0, 1);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "A", 0, 0, 4, "p")),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.X.Value(), 2.0L);
+  EXPECT_EQ(p.Y.Value(), 4.0L);
+  EXPECT_EQ(p.Z.Value(), 4.0L);
+  const TLineRec& line = f.doc().Lines[1];
+  ASSERT_EQ(line.OnPointCount, 1);
+  EXPECT_EQ(line.OnPoint(1).Name.Bytes(), "A");
+  EXPECT_EQ(line.OnPoint(1).X.Value(), 2.0L);
+  EXPECT_EQ(f.doc().Lines[2].OnPointCount, 0);
+  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$p$q$A$");
+}
+
+TEST(PointOnLine, OutsideNormalModeTheElevationIsZeroAndThePointIsTheTrace) {
+  Fixture f;
+  f.program.commands.SetModeButton(DrawingMode::Fold);
+  f.AddLine("p", MakePoint("K", 1, 1, 2), 1, 2, 2);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "(A)", 0, 0, 4, "p")),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.X.Value(), 0.0L);
+  EXPECT_EQ(p.Y.Value(), -1.0L);
+  EXPECT_EQ(p.Z.Value(), 0.0L);
+}
+
+TEST(PointOnLine, ASegmentNameMeansTheLineThroughTheSegment) {
+  Fixture f;
+  f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 4));
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "A", 0, 0, 6, "L K")),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.X.Value(), 3.0L);
+  EXPECT_EQ(p.Y.Value(), 6.0L);
+  EXPECT_EQ(p.Z.Value(), 6.0L);
+}
+
+// Inputs that must be refused before anything is stored.
+struct RefusedCase {
+  const char* label;
+  PointSpec spec;
+  const char* message;
+  Field field;
+};
+
+class RefusedPoint : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedPoint, LeavesNoTrace) {
+  const RefusedCase& c = GetParam();
+  Fixture f;
+  f.doc().Points.Append() = MakePoint("B", 0, 0, 0);
+  f.doc().ActionLog.Append("B", TableId::Points);
+  f.AddLine("h", MakePoint("K", 0, 0, 2), 1, 1, 0);
+  f.AddLine("p", MakePoint("K", 0, 0, 0), 1, 2, 2);
+  f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 2, 0));
+  // The vertical plane y = 0.
+  f.AddPlane("b", MakePoint("", 0, 0, 0), Vec(1, 0, 0), Vec(0, 0, 1));
+  const std::string before = f.doc().ActionLog.Text();
+
+  const Refused r = CreatePoint(f.program, f.host, c.spec);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->message, c.message);
+  EXPECT_EQ(r->field, c.field);
+  EXPECT_EQ(f.doc().PointCount(), 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), before);
+  EXPECT_EQ(f.doc().Lines[2].OnPointCount, 0);
+  EXPECT_EQ(f.doc().Planes[1].OnPointCount, 0);
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
+  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedPoint,
+    ::testing::Values(RefusedCase{"taken_name", Spec(PointMode::Coordinates, "B", 1, 1, 1),
+                                  "B již existuje!", Field::Name},
+                      RefusedCase{"horizontal_line", Spec(PointMode::OnLine, "A", 0, 0, 4, "h"),
+                                  "Přímka je rovnoběžná s průmětnou!", Field::First},
+                      RefusedCase{"horizontal_segment",
+                                  Spec(PointMode::OnLine, "A", 0, 0, 4, "K L"),
+                                  "Přímka je rovnoběžná s průmětnou!", Field::First},
+                      RefusedCase{"unknown_line", Spec(PointMode::OnLine, "A", 0, 0, 4, "x"),
+                                  "Přímka nebo úsečka x ještě neexistuje!", Field::First},
+                      RefusedCase{"midpoint_of_a_line",
+                                  Spec(PointMode::Midpoint, "A", 0, 0, 0, "p"),
+                                  "Střed má jen úsečka, p je přímka!", Field::First},
+                      RefusedCase{"vertical_plane", Spec(PointMode::InPlane, "A", 1, 1, 0, "b"),
+                                  "Rovina b je kolmá k průmětně!", Field::Third},
+                      RefusedCase{"unknown_plane", Spec(PointMode::InPlane, "A", 1, 1, 0, "c"),
+                                  "Rovina c ješte neexistuje!", Field::Third}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {
+  Fixture f;
+  // Intercepts 4, 3, 6: z = 6 - 1.5 x - 2 y.
+  f.AddPlane("a", MakePoint("", 0, 0, 6), Vec(4, 0, -6), Vec(0, 3, -6));
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::InPlane, "A", 0.333L, 0, 0, "a")),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.X.Value(), ToReal48(0.333L));
+  EXPECT_EQ(p.Y.Value(), 0.0L);
+  EXPECT_EQ(p.Z.Value(), ToReal48(5.5L));  // 5.5005 in hundredths
+  ASSERT_EQ(f.doc().Planes[1].OnPointCount, 1);
+  EXPECT_EQ(f.doc().Planes[1].OnPoint(1).Z.Value(), ToReal48(5.5L));
+  EXPECT_EQ(f.host.repaints, 1);
+}
+
+TEST(Midpoint, HalvesTheSegmentInSpace) {
+  Fixture f;
+  f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 6));
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Midpoint, "A", 0, 0, 0, "L K")),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  EXPECT_EQ(p.X.Value(), 1.0L);
+  EXPECT_EQ(p.Y.Value(), 2.0L);
+  EXPECT_EQ(p.Z.Value(), 3.0L);
+}
+
+TEST(DefaultLetter, MovesPastTakenLettersAndOnlyWhenTheOfferWasTaken) {
+  Fixture f;
+  auto create = [&](const std::string& name) {
+    return CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, name, 1, 1, 1));
+  };
+  ASSERT_EQ(create("A"), std::nullopt);
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
+  ASSERT_EQ(create("C"), std::nullopt);  // another name: the offer stays
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
+  ASSERT_EQ(create("B"), std::nullopt);  // B taken: C exists, so D
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "D");
+  f.program.commands.SetModeButton(DrawingMode::Fold);
+  ASSERT_EQ(create("(D)"), std::nullopt);  // a folded name is not the letter
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "D");
+  f.program.names.DefaultPointLetter = "Z";
+  f.program.commands.SetModeButton(DrawingMode::Normal);
+  ASSERT_EQ(create("Z"), std::nullopt);
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "[");
+}
+
+TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
+  Fixture f;
+  for (int i = 0; i < 50; ++i)
+    f.doc().Points.Append() = MakePoint("P" + std::to_string(i), 0, 0, 0);
+  const Refused r = CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "A", 1, 1, 1));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->message, "Výkres už má největší možný počet bodů (50).");
+  EXPECT_EQ(f.doc().PointCount(), 50);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
+}
+
+TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
+  Fixture f;
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  EXPECT_EQ(f.doc().Points[1].X.Value(), -100.0L);
+  EXPECT_EQ(f.doc().Points[1].Y.Value(), -100.0L);
+  EXPECT_EQ(f.doc().Points[1].Z.Value(), 2.0L);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$A$");
+  EXPECT_EQ(f.program.view.clickMode, ClickMode::PlacePoint);
+  EXPECT_EQ(f.host.cursorChanges, 1);
+  EXPECT_FALSE(HostDouble::Wrote(f.host.drawing, "A"));
+  EXPECT_TRUE(PlacementPending(f.program));
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
+
+  // Another point is created before the click (a construction step, say).
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "B", 5, 5, 5)),
+            std::nullopt);
+  // Centre (399, 240), unit 30: pixel (459, 180) is the world point (2, -2).
+  const ViewState& v = f.program.view;
+  ASSERT_EQ(ClickInDrawing(f.host.drawing, f.program, v.CentreX + 60, v.CentreY - 60),
+            ClickResult::PointPlaced);
+  const TPointRec& a = f.doc().Points[1];
+  EXPECT_EQ(a.Name.Bytes(), "A");
+  EXPECT_EQ(a.X.Value(), 2.0L);
+  EXPECT_EQ(a.Y.Value(), -2.0L);
+  EXPECT_EQ(a.Z.Value(), 2.0L);
+  const TPointRec& b = f.doc().Points[2];
+  EXPECT_EQ(b.Name.Bytes(), "B");
+  EXPECT_EQ(b.X.Value(), 5.0L);
+  EXPECT_EQ(b.Z.Value(), 5.0L);
+  EXPECT_FALSE(PlacementPending(f.program));
+}
+
+TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
+  Fixture f;
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  ASSERT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
+  EXPECT_TRUE(CancelPendingPlacement(f.program));
+  EXPECT_EQ(f.doc().PointCount(), 0);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+  EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazVseBitBtn));
+  // A later click does nothing.
+  EXPECT_EQ(ClickInDrawing(f.host.drawing, f.program, 10, 10), ClickResult::Nothing);
+  EXPECT_FALSE(CancelPendingPlacement(f.program));
+}
+
+TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
+  Fixture f;
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "K", 1, 1, 1)),
+            std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "B", 0, 0, 0)), std::nullopt);
+  // A was abandoned; B waits; K stays.
+  ASSERT_EQ(f.doc().PointCount(), 2);
+  EXPECT_EQ(f.doc().Points[1].Name.Bytes(), "K");
+  EXPECT_EQ(f.doc().Points[2].Name.Bytes(), "B");
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$K$B$");
+  EXPECT_EQ(f.program.view.PendingPointIndex, 2);
+}
+
+TEST(PointByCursor, AnUndoneOrReplacedPointIsNotTakenForThePreparedOne) {
+  Fixture f;
+  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
+  // The prepared point is undone and a point of the same name placed by
+  // other means takes its slot: it is no prepared point.
+  f.doc().Points.DropLast();
+  f.doc().ActionLog.PopEntry();
+  f.doc().Points.Append() = MakePoint("A", 3, 3, 0);
+  f.doc().ActionLog.Append("A", TableId::Points);
+  EXPECT_FALSE(PlacementPending(f.program));
+  EXPECT_FALSE(CancelPendingPlacement(f.program));
+  EXPECT_EQ(f.doc().PointCount(), 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$A$");
+}
+
+}  // namespace
+}  // namespace tekra

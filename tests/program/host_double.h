@@ -1,0 +1,46 @@
+// A stand-in for the windows of the program in core tests: two recording
+// canvases and a count of the full repaints and cursor changes asked for.
+#pragma once
+
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
+#include "program/main_commands.h"
+#include "support/recording_canvas.h"
+
+namespace tekra::test {
+
+class HostDouble : public WindowHost {
+ public:
+  // Both views are set up as their windows set them up when created.
+  explicit HostDouble(Program& program) : program_(program) {
+    ResetView(drawing, program_, true, true);
+    Paint3D(space, program_);
+    space.texts.clear();
+    drawing.texts.clear();
+  }
+  Canvas& DrawingCanvas() override { return drawing; }
+  Canvas& SpaceCanvas() override { return space; }
+  void RepaintBoth() override {
+    ++repaints;
+    PaintDrawing(drawing, program_);
+    Paint3D(space, program_);
+  }
+  void ClickModeChanged() override { ++cursorChanges; }
+
+  // Whether some text written on a canvas is exactly this.
+  static bool Wrote(const RecordingCanvas& canvas, const std::string& text) {
+    for (const auto& t : canvas.texts)
+      if (t.text == text) return true;
+    return false;
+  }
+
+  RecordingCanvas drawing{799, 481};
+  RecordingCanvas space{371, 300};
+  int repaints = 0;
+  int cursorChanges = 0;
+
+ private:
+  Program& program_;
+};
+
+}  // namespace tekra::test

@@ -1,6 +1,8 @@
 #include "document/real48.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace tekra {
 
@@ -42,6 +44,20 @@ long double Real48::Value() const {
   if (bytes[0] == 0) return 0.0L;
   std::uint64_t fraction = bytes[5] & 0x7F;
   for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384) {
+    // The x87 extended format holds every Real48 exactly: the explicit
+    // integer bit, the 39 fraction bits at the top of the 64-bit mantissa,
+    // and the exponent rebiased. Built directly, since the drawing reads
+    // stored values by the hundred thousand.
+    const std::uint64_t mantissa = (std::uint64_t{1} << 63) | (fraction << 24);
+    const auto exponent = static_cast<std::uint16_t>((bytes[0] - 129 + 16383) |
+                                                     ((bytes[5] & 0x80) ? 0x8000 : 0));
+    long double v = 0;
+    std::memcpy(&v, &mantissa, 8);
+    std::memcpy(reinterpret_cast<char*>(&v) + 8, &exponent, 2);
+    return v;
+  }
   const long double mantissa = 1.0L + static_cast<long double>(fraction) / kTwo39;
   const long double magnitude = std::ldexp(mantissa, static_cast<int>(bytes[0]) - 129);
   return (bytes[5] & 0x80) ? -magnitude : magnitude;

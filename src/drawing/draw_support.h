@@ -69,6 +69,24 @@ const CosSin& CircleStep(int k);
 // into -pi/4 ... pi/4 by whole quarter turns, subtracted in two exact parts.
 CosSin CosSinOf(long double theta);
 
+// Calls f(i, cos, sin) for the angles base + i * step, i = 1 ... count, in
+// order. Each value is the previous one turned by the step (one multiply-add
+// instead of a cosine and a sine); every 25th is computed afresh, so that
+// rounding cannot build up beyond a few units in the last place.
+template <typename F>
+void ForEachAngleStep(long double base, long double step, int count, F&& f) {
+  const CosSin turn = CosSinOf(step);
+  CosSin t{};
+  for (int i = 1; i <= count; ++i) {
+    if (i % 25 == 1) {
+      t = CosSinOf(base + i * step);
+    } else {
+      t = {t.cos * turn.cos - t.sin * turn.sin, t.sin * turn.cos + t.cos * turn.sin};
+    }
+    f(i, t.cos, t.sin);
+  }
+}
+
 // Arc cosine of a ratio that rounding may have carried just outside -1 ... 1
 // (a point stored in hundredths on a circle of stored radius): the ratio is
 // taken back to the nearest end of the range; a ratio that is no number at

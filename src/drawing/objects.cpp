@@ -265,11 +265,11 @@ void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
   if (delta > kPi) delta -= 2 * kPi;
   if (delta < -kPi) delta += 2 * kPi;
 
-  for (int i = 1; i <= 500; ++i) {
-    const long double theta = delta > 0 ? beta + i * delta * 0.002L : alpha - i * delta * 0.002L;
-    const CosSin t = CosSinOf(theta);
-    PlotPixel(canvas, cx + PixelOf(t.cos * radius * v.Unit), cy + PixelOf(t.sin * radius * v.Unit));
-  }
+  const long double scale = radius * v.Unit;
+  ForEachAngleStep(delta > 0 ? beta : alpha, delta > 0 ? delta * 0.002L : -delta * 0.002L, 500,
+                   [&](int, long double cos, long double sin) {
+                     PlotPixel(canvas, cx + PixelOf(cos * scale), cy + PixelOf(sin * scale));
+                   });
 }
 
 }  // namespace tekra

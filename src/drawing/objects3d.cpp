@@ -257,15 +257,13 @@ void DrawArc3D(Canvas& canvas, Program& program, const TArcRec& arc) {
   // circle drawn in this view.
   constexpr long double kShift = 0.3769911184307752L;
   const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
-  for (int i = 1; i <= 1000; ++i) {
-    const long double theta =
-        delta > 0 ? beta + kShift + i * delta * 0.001L : alpha + kShift - i * delta * 0.001L;
-    const CosSin t = CosSinOf(theta);
-    const int ex = PixelOf(t.cos * 1.072L * radius * unit);
-    const int ey = PixelOf(t.sin * 0.684L * rS * unit);
-    const auto p = Turned(c, s, ex, ey);
-    PlotPixel(canvas, centre.first + p.first, centre.second + p.second);
-  }
+  const long double scaleX = 1.072L * radius * unit, scaleY = 0.684L * rS * unit;
+  ForEachAngleStep(delta > 0 ? beta + kShift : alpha + kShift,
+                   delta > 0 ? delta * 0.001L : -delta * 0.001L, 1000,
+                   [&](int, long double cos, long double sin) {
+                     const auto p = Turned(c, s, PixelOf(cos * scaleX), PixelOf(sin * scaleY));
+                     PlotPixel(canvas, centre.first + p.first, centre.second + p.second);
+                   });
 }
 
 }  // namespace tekra

@@ -15,6 +15,25 @@ namespace tekra {
 // row is far wider than any window, so the rest would change nothing seen.
 inline constexpr int kCoincidentCapacity = 50;
 
+// The fonts and offsets of labels. The printed page writes its labels in the
+// small font at sizes 3 (names, elevations) and 2 (subscripts, raised names,
+// plane names), with the subscripts a little lower, and labels its points
+// more plainly.
+struct LabelFonts {
+  FontRole text = FontRole::Main;
+  FontRole index = FontRole::Small;
+  FontRole greek = FontRole::Symbol;
+  int pointSubscriptDy = 6;    // subscript of a point below its label's top
+  int lineSubscriptDy = 6;     // subscript of a line
+  int contourGreekDy = -2;     // plane name of a contour line
+  int traceGreekDy = 0;        // plane name of a trace line
+  int circleSubscriptDy = -7;  // subscript of a circle, from its outline
+  bool printed = false;
+};
+inline constexpr LabelFonts kScreenLabels{};
+inline constexpr LabelFonts kPrintedLabels{FontRole::PrintSize3, FontRole::PrintSize2,
+                                           FontRole::PrintSymbol, 9, 7, -1, -1, -6, true};
+
 // Stored names are Windows-1250; the canvas speaks UTF-8.
 std::string Utf8Of(std::string_view stored);
 

@@ -6,6 +6,11 @@
 namespace tekra {
 
 void DrawAxes(Canvas& canvas, Program& program) {
+  DrawAxisCross(canvas, program);
+  DrawAxisLabels(canvas, program.view, program.view.AxisColour, true);
+}
+
+void DrawAxisCross(Canvas& canvas, Program& program) {
   ViewState& v = program.view;
   canvas.SetPenColour(v.AxisColour);
   canvas.SetPenWidth(1);
@@ -41,7 +46,6 @@ void DrawAxes(Canvas& canvas, Program& program) {
     }
     if (!drawn) break;
   }
-  DrawAxisLabels(canvas, v, v.AxisColour, true);
 }
 
 void DrawAxisLabels(Canvas& canvas, ViewState& view, Rgb colour, bool recompute) {
@@ -61,22 +65,27 @@ void RedrawAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase) {
   v.AxisColour = axisColour;
   const std::uint8_t shown = (axisColour == kWhite && erase) ? 0 : 1;
   DrawAxes(canvas, program);
+  DrawAllObjects(canvas, program, shown, kScreenLabels, DrawLineLabel);
+  v.ZoomStep = 0;
+}
 
+void DrawAllObjects(Canvas& canvas, Program& program, std::uint8_t shown, const LabelFonts& fonts,
+                    LineLabelRoutine lineLabel) {
   // Every record remembers whether it was last drawn in colour. Points come
   // last, so that their crosses and labels lie on top of lines and curves.
   ForgetSettledZeroVectors(program);
   Document& doc = program.doc();
   for (int i = 1; i <= doc.LineCount(); ++i) {
     doc.Lines[i].Shown = shown;
-    DrawLine(canvas, program, doc.Lines[i], true);
+    DrawLine(canvas, program, doc.Lines[i], true, lineLabel);
   }
   for (int i = 1; i <= doc.TraceLineCount(); ++i) {
     doc.TraceLines[i].Shown = shown;
-    DrawLine(canvas, program, doc.TraceLines[i], false);
+    DrawLine(canvas, program, doc.TraceLines[i], false, lineLabel);
   }
   for (int i = 1; i <= doc.CircleCount(); ++i) {
     doc.Circles[i].Shown = shown;
-    DrawCircle(canvas, program, doc.Circles[i]);
+    DrawCircle(canvas, program, doc.Circles[i], fonts);
   }
   for (int i = 1; i <= doc.ArcCount(); ++i) {
     doc.Arcs[i].Shown = shown;
@@ -94,20 +103,18 @@ void RedrawAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase) {
     TPointRec& p = doc.Points[i];
     p.Shown = shown;
     if (p.Style == kStyleConstruction)
-      DrawConstructionPoint(canvas, program, p, true);
+      DrawConstructionPoint(canvas, program, p, true, fonts);
     else
-      DrawPoint(canvas, program, p, true);
+      DrawPoint(canvas, program, p, true, fonts);
   }
   for (int i = 1; i <= doc.TracePointCount(); ++i) {
     TPointRec& p = doc.TracePoints[i];
     p.Shown = shown;
     if (p.Style == kStyleConstruction)
-      DrawConstructionPoint(canvas, program, p, false);
+      DrawConstructionPoint(canvas, program, p, false, fonts);
     else
-      DrawPoint(canvas, program, p, false);
+      DrawPoint(canvas, program, p, false, fonts);
   }
-
-  v.ZoomStep = 0;
 }
 
 void ResetView(Canvas& canvas, Program& program, bool resetCentre, bool resetUnit) {

@@ -4,7 +4,11 @@
 // change, and a redraw in colour.
 #pragma once
 
+#include <cstdint>
+
 #include "drawing/canvas.h"
+#include "drawing/draw_support.h"
+#include "drawing/lines.h"
 #include "program/program.h"
 
 namespace tekra {
@@ -12,12 +16,20 @@ namespace tekra {
 // The axes with their ticks every Unit pixels and the labels "x" and "y";
 // applies a pending ZoomStep first.
 void DrawAxes(Canvas& canvas, Program& program);
+// The same without the labels (the printed page has none).
+void DrawAxisCross(Canvas& canvas, Program& program);
 void DrawAxisLabels(Canvas& canvas, ViewState& view, Rgb colour, bool recompute);
 
 // The full redraw in its three uses: silver with erase (axes and objects in
 // colour), white without erase (axes invisible, objects in colour), white
 // with erase (everything white, before the view changes).
 void RedrawAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase);
+
+// Every record of the document in its drawing order, storing shown into each
+// record's Shown byte first; the label fonts and the line labels of the
+// screen or of the printed page.
+void DrawAllObjects(Canvas& canvas, Program& program, std::uint8_t shown, const LabelFonts& fonts,
+                    LineLabelRoutine lineLabel);
 
 void ResetView(Canvas& canvas, Program& program, bool resetCentre, bool resetUnit);
 void SetCentre(Canvas& canvas, Program& program, int px, int py);

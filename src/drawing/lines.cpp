@@ -11,7 +11,8 @@
 
 namespace tekra {
 
-void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine) {
+void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
+              LineLabelRoutine label) {
   const ViewState& v = program.view;
   SetBoldStyle(canvas, line.Style == kStyleBold);
   SetPenAndFont(canvas, LineColour(line));
@@ -20,7 +21,7 @@ void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLin
   const auto [sx, sy] = WorldToScreen(v, line.Base.X, line.Base.Y);
   const long double dx = line.Dir.X, dy = line.Dir.Y;
   ClipAndDrawLine(canvas, program, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy, line.Name.View(),
-                  isLine);
+                  isLine, LineProjection::Plan, label);
   SetBoldStyle(canvas, false);
 }
 
@@ -77,9 +78,11 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
   }
 }
 
-void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
-                   bool isLine) {
-  canvas.SetFont(FontRole::Main);
+namespace {
+
+void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                    bool isLine, const LabelFonts& fonts) {
+  canvas.SetFont(fonts.text);
   const auto tw = [&](std::string_view text) { return canvas.TextWidth(Utf8Of(text)); };
   const auto write = [&](int atX, int atY, std::string_view text) {
     canvas.TextOut(atX, atY, Utf8Of(text));
@@ -126,14 +129,15 @@ void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::strin
     // Lines in space (blue, in the 3D view) carry no subscript.
     if (canvas.FontColour() != kBlue) {
       const int w = tw(head);
-      canvas.SetFont(FontRole::Small);
+      canvas.SetFont(fonts.index);
       if (rotated)
-        write(x + w, y + 6, "0");
+        write(x + w, y + fonts.lineSubscriptDy, "0");
       else if (!IsFolded(head))
-        write(x + w, y + 6, "1");
+        write(x + w, y + fonts.lineSubscriptDy, "1");
     }
     if (split) {
-      canvas.SetFont(FontRole::Main);
+      // The printed page measures the head in its subscript size.
+      canvas.SetFont(fonts.printed ? fonts.index : fonts.text);
       const int w = tw(head);
       // tail is "(3)&a": the elevation text, then the plane's name after
       // its "&".
@@ -141,19 +145,31 @@ void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::strin
       const std::string_view plane =
           amp == std::string_view::npos ? std::string_view() : tail.substr(amp + 1);
       const std::string_view elevation = amp == std::string_view::npos ? tail : tail.substr(0, amp);
-      canvas.SetFont(FontRole::Symbol);
-      write(x + w + 1, y - 2, plane);
-      canvas.SetFont(FontRole::Main);
+      canvas.SetFont(fonts.greek);
+      write(x + w + 1, y + fonts.contourGreekDy, plane);
+      canvas.SetFont(fonts.text);
       write(x + w + 5, y, elevation);
     }
   } else {
     // The trace line p&a of plane a: p and the plane's name in Greek.
     write(x, y, "p");
     const int w = tw("p");
-    canvas.SetFont(FontRole::Symbol);
-    write(x + w + 1, y, name.size() > 2 ? name.substr(2) : std::string_view());
+    canvas.SetFont(fonts.greek);
+    write(x + w + 1, y + fonts.traceGreekDy, name.size() > 2 ? name.substr(2) : std::string_view());
   }
-  canvas.SetFont(FontRole::Main);
+  canvas.SetFont(fonts.printed ? FontRole::PrintSize4 : FontRole::Main);
+}
+
+}  // namespace
+
+void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                   bool isLine) {
+  WriteLineLabel(canvas, doc, x, y, name, isLine, kScreenLabels);
+}
+
+void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                    bool isLine) {
+  WriteLineLabel(canvas, doc, x, y, name, isLine, kPrintedLabels);
 }
 
 namespace {

@@ -19,18 +19,25 @@ namespace tekra {
 // The text of the message for a line that has no direction to draw.
 inline constexpr std::string_view kZeroVectorMessage = "Vektor (0,0) je nepripustny";
 
-// Draws a record of Lines (isLine) or of TraceLines in the drawing window.
-void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine);
+// A routine that writes a line's label, as DrawLineLabel does on screen; the
+// printed page has its own, with other fonts and offsets.
+using LineLabelRoutine = void (*)(Canvas& canvas, const Document& doc, int x, int y,
+                                  std::string_view name, bool isLine);
 
 // The label of a line with its top left at (x, y), after the labels of the
 // earlier lines with the same ground plan. name is the stored name.
 void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
                    bool isLine);
+// The same on the printed page.
+void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+                    bool isLine);
 
-// A routine that writes a line's label, as DrawLineLabel does on screen; the
-// printed page has its own, with other fonts and offsets.
-using LineLabelRoutine = void (*)(Canvas& canvas, const Document& doc, int x, int y,
-                                  std::string_view name, bool isLine);
+// Draws a record of Lines (isLine) or of TraceLines in the drawing window (or
+// on the printed page, with its label routine).
+void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
+              LineLabelRoutine label = DrawLineLabel);
+
+
 
 // Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
 // a width x height window and writes its label with the given routine. A

@@ -49,12 +49,13 @@ void Write(Canvas& canvas, int x, int y, std::string_view stored) {
 }
 
 // A trace point's label: "P" and the line's name raised beside it.
-void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name) {
+void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name,
+                          const LabelFonts& fonts) {
   Write(canvas, lx, ly, "P");
   const int w = TextWidthOf(canvas, "P");
-  canvas.SetFont(FontRole::Small);
+  canvas.SetFont(fonts.index);
   Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view());
-  canvas.SetFont(FontRole::Main);
+  canvas.SetFont(fonts.text);
 }
 
 // v rounded to whole hundredths (ties to even, like Round, but without the
@@ -107,16 +108,18 @@ std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPoint
   return list;
 }
 
-void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
+void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
+               const LabelFonts& fonts) {
   SetBoldStyle(canvas, point.Style == kStyleBold);
   SetPenAndFont(canvas, PointColour(point));
-  canvas.SetFont(FontRole::Main);
+  canvas.SetFont(fonts.text);
 
   const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
   std::string_view name = point.Name.View();
+  const bool labelled = fonts.printed ? name != " " : !name.empty();
   if (sx > 0 && sy > 0) {
     DrawCross(canvas, sx, sy);
-    if (!name.empty()) {
+    if (labelled) {
       int lx = sx - 3;
       const int ly = sy + 5;
       const auto tw = [&](std::string_view text) { return TextWidthOf(canvas, text); };
@@ -149,31 +152,32 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
         if (rotated) {
           name = WithoutLast(name);
           const int w = tw(name);
-          canvas.SetFont(FontRole::Small);
-          Write(canvas, lx + w, ly + 6, "0");
-          canvas.SetFont(FontRole::Main);
+          canvas.SetFont(fonts.index);
+          Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "0");
+          canvas.SetFont(fonts.text);
         }
         Write(canvas, lx, ly, name);
         if (point.Z.Value() != 0) {
           const int w = tw(name);
           if (!rotated) {
-            canvas.SetFont(FontRole::Small);
-            Write(canvas, lx + w, ly + 6, "1");
-            canvas.SetFont(FontRole::Main);
+            canvas.SetFont(fonts.index);
+            Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "1");
+            canvas.SetFont(fonts.text);
           }
           Write(canvas, lx + w + 4, ly, "(" + ElevationText(point.Z) + ")");
         }
       } else {
-        WriteTracePointLabel(canvas, lx, ly, name);
+        WriteTracePointLabel(canvas, lx, ly, name, fonts);
       }
     }
   }
   SetBoldStyle(canvas, false);
 }
 
-void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
+void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
+                           const LabelFonts& fonts) {
   SetPenAndFont(canvas, point.Shown ? kSilver : kWhite);
-  canvas.SetFont(FontRole::Main);
+  canvas.SetFont(fonts.text);
   SetBoldStyle(canvas, false);
 
   const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
@@ -184,6 +188,10 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
   if (name == " ") return;
   int lx = sx - 3;
   const int ly = sy + 5;
+  if (fonts.printed) {
+    Write(canvas, lx, ly, name);
+    return;
+  }
   const auto row = CoincidentPoints(program.doc(), point);
   for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View()) + 6;
   if (!row.empty()) {
@@ -193,7 +201,7 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
   if (isPoint)
     Write(canvas, lx, ly, name);
   else
-    WriteTracePointLabel(canvas, lx, ly, name);
+    WriteTracePointLabel(canvas, lx, ly, name, fonts);
 }
 
 void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
@@ -214,9 +222,10 @@ void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec
   DrawBoundedLine(canvas, v.ViewWidth, v.ViewHeight, ax, ay, bx, by);
 }
 
-void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle) {
+void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
+                const LabelFonts& fonts) {
   const ViewState& v = program.view;
-  canvas.SetFont(FontRole::Main);
+  canvas.SetFont(fonts.text);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
   std::string_view name = circle.Name.View();
@@ -241,10 +250,10 @@ void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle) {
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
     const int w = TextWidthOf(canvas, name);
-    canvas.SetFont(FontRole::Small);
-    Write(canvas, x - 3 + w, y - 7, "0");
+    canvas.SetFont(fonts.index);
+    Write(canvas, x - 3 + w, y + fonts.circleSubscriptDy, "0");
   }
-  canvas.SetFont(FontRole::Small);
+  canvas.SetFont(fonts.index);
 }
 
 void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {

@@ -10,6 +10,7 @@
 
 #include "document/document.h"
 #include "drawing/canvas.h"
+#include "drawing/draw_support.h"
 #include "program/program.h"
 
 namespace tekra {
@@ -19,9 +20,15 @@ namespace tekra {
 // subscript 0, a trace point P with the line's name raised, after the labels
 // of the earlier points at the same place. A point whose pixel x or y is 0
 // or less is left out entirely.
-void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint);
+// The printed page passes its own label fonts; there a point named by a
+// single blank has no label (instead of one with an empty name).
+void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
+               const LabelFonts& fonts = kScreenLabels);
 // A construction point: silver, labelled with its bare name.
-void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint);
+// On the printed page it is labelled with its stored name alone, without the
+// row of coincident points.
+void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
+                           const LabelFonts& fonts = kScreenLabels);
 
 // For a record of Points: the earlier points at the same place (compared in
 // hundredths) and every trace point exactly there. For a trace point: every
@@ -41,7 +48,8 @@ void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec
 
 // An axis-parallel ellipse (a circle when R1 = R2) as a dotted outline of
 // single pixels, 500 steps a quarter, with its name below.
-void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle);
+void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
+                const LabelFonts& fonts = kScreenLabels);
 // The shorter arc between the start and end points, 500 single pixels.
 void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc);
 

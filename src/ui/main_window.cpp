@@ -11,6 +11,7 @@
 
 #include "document/drawing_file.h"
 #include "ui/fonts.h"
+#include "ui/printing.h"
 #include "ui/windows/drawing_window.h"
 #include "ui/windows/space_window.h"
 
@@ -411,7 +412,7 @@ void MainWindow::Exit() {
   }
 }
 
-void MainWindow::Print() { program_.Say().Information("Tisk zatím program neumí."); }
+void MainWindow::Print() { PrintDrawing(program_, this); }
 
 void MainWindow::Step() {
   ++program_.doc().StepNumber;

@@ -1,0 +1,78 @@
+#include "drawing/printing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+#include "support/recording_canvas.h"
+
+namespace tekra {
+namespace {
+
+class Printing : public ::testing::Test {
+ protected:
+  Program program;
+  test::RecordingCanvas canvas{799, 481};
+
+  void SetUp() override {
+    program.view.ViewWidth = 799;
+    program.view.ViewHeight = 481;
+    program.view.CentreX = 399;
+    program.view.CentreY = 240;
+  }
+  // The texts written, as "text@x,y/font".
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& t : canvas.texts)
+      out.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y) + "/" +
+                    std::to_string(static_cast<int>(t.font)));
+    return out;
+  }
+};
+
+TEST_F(Printing, AxesWithoutLabelsEvenWhenHiddenOnScreen) {
+  program.commands.SetAxesShown(false);
+  PrintAll(canvas, program, kSilver, true);
+  EXPECT_EQ(canvas.Pixel(399 + 30, 238), kSilver);
+  EXPECT_EQ(canvas.Pixel(10, 240), kSilver);
+  EXPECT_TRUE(canvas.texts.empty());  // no "x", no "y"
+  EXPECT_EQ(program.view.AxisColour, kSilver);
+}
+
+TEST_F(Printing, PointLabelsUseThePageFonts) {
+  Document& doc = program.doc();
+  doc.Points.Append() = test::MakePoint("A", 2, 3, 4);
+  doc.Points.Append() = test::MakePoint("Bo", -2, 1, 0);
+  doc.Points.Append() = test::MakePoint(" ", 1, 1, 0);
+  const int p3 = static_cast<int>(FontRole::PrintSize3), p2 = static_cast<int>(FontRole::PrintSize2);
+  PrintAll(canvas, program, kSilver, true);
+  // A at pixel (459, 330): name, subscript 1 nine pixels lower, elevation;
+  // Bo with subscript 0; the point named by a blank has no label. The
+  // recording canvas measures 4 pixels a character in the page's fonts.
+  const std::vector<std::string> expected = {
+      "A@456,335/" + std::to_string(p3),  "1@460,344/" + std::to_string(p2),
+      "(4)@464,335/" + std::to_string(p3), "0@340,284/" + std::to_string(p2),
+      "B@336,275/" + std::to_string(p3)};
+  EXPECT_EQ(Texts(), expected);
+  EXPECT_EQ(doc.Points[3].Shown, 1);
+}
+
+TEST_F(Printing, AConstructionTracePointKeepsItsStoredName) {
+  Document& doc = program.doc();
+  doc.TracePoints.Append() = test::MakePoint("Pp", 1, 1, 0, kStyleConstruction);
+  doc.Points.Append() = test::MakePoint("Q", 1, 1, 0, kStyleConstruction);
+  PrintAll(canvas, program, kSilver, true);
+  // No row of coincident labels on paper: each name alone at the cross.
+  const int p3 = static_cast<int>(FontRole::PrintSize3);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Q@426,275/" + std::to_string(p3),
+                                                "Pp@426,275/" + std::to_string(p3)}));
+}
+
+TEST_F(Printing, ZoomStepIsAppliedAndCleared) {
+  program.view.ZoomStep = 10;
+  PrintAll(canvas, program, kSilver, true);
+  EXPECT_EQ(program.view.Unit, 40);
+  EXPECT_EQ(program.view.ZoomStep, 0);
+}
+
+}  // namespace
+}  // namespace tekra

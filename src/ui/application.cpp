@@ -10,6 +10,7 @@
 
 #include "program/program.h"
 #include "ui/dialogs/dialog_shell.h"
+#include "ui/dialogs/plane_dialog.h"
 #include "ui/dialogs/point_dialog.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -43,7 +44,8 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204},
       {Id::Primka, "Přímka", 2, 322, 260, 223},
       {Id::Prunik, "Průnik", 3, 351, 268, 194},
-      {Id::Rovina, "Rovina", 2, 314, 273, 231},
+      {Id::Rovina, "Rovina", 2, 314, 273, 231,
+       [](Program& p, MainWindow& m) -> QDialog* { return new PlaneDialog(p, m, &m); }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198},
   };

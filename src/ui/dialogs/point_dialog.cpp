@@ -34,7 +34,7 @@ PointDialog::PointDialog(Program& program, WindowHost& host, QWidget* parent)
   connect(UseckaRB, &QRadioButton::clicked, this, [this] { UseckaRBClick(); });
   OnExit(JmenoE, [this] { JmenoEExit(); });
   // FormCreate: the first offered name.
-  program_.names.DefaultPointLetter = "A";
+  program_.names.DefaultPointLetter = DefaultNames{}.DefaultPointLetter;
 }
 
 std::optional<PointMode> PointDialog::Mode() const {

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "program/program.h"
+#include "ui/dialogs/circle_dialog.h"
 #include "ui/dialogs/dialog_shell.h"
 #include "ui/dialogs/plane_dialog.h"
 #include "ui/dialogs/point_dialog.h"
@@ -41,7 +42,8 @@ ProgramWindows::ProgramWindows(Program& program) {
   const DialogPlace dialogs[] = {
       {Id::Bod, "Bod", 0, 342, 273, 201,
        [](Program& p, MainWindow& m) -> QDialog* { return new PointDialog(p, m, &m); }},
-      {Id::Kruznice, "Kružnice", 1, 341, 264, 204},
+      {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
+       [](Program& p, MainWindow& m) -> QDialog* { return new CircleDialog(p, m, &m); }},
       {Id::Primka, "Přímka", 2, 322, 260, 223},
       {Id::Prunik, "Průnik", 3, 351, 268, 194},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,

@@ -1,6 +1,7 @@
 // The command line "tekra1 --export", run as a real process.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +79,47 @@ class ExportTest : public QObject {
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("out.tkr")));
+  }
+
+  void writesPictures_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("png") << QStringList{} << QString("out.png") << QSize(800, 480);
+    QTest::newRow("png 3d") << QStringList{"--view", "3d", "--size", "371x300"}
+                            << QString("out3d.png") << QSize(371, 300);
+    QTest::newRow("svg") << QStringList{"--no-axes"} << QString("out.svg") << QSize(800, 480);
+    QTest::newRow("pdf") << QStringList{"--size", "400x300"} << QString("out.pdf")
+                         << QSize(400, 300);
+  }
+  void writesPictures() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    auto doc = NewDocument();
+    test::AddPoint(*doc, "A");
+    test::AddLine(*doc, "a", true);
+    Write("in.tkr", SerializeDrawing(*doc));
+    QFile::remove(Path(file));
+    const Run r = Export(QStringList{Path("in.tkr"), Path(file)} + options);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());  // nothing but the program's own messages
+    const std::string bytes = Read(file);
+    if (file.endsWith(".png")) {
+      const QImage image(Path(file));
+      QCOMPARE(image.size(), size);
+      // Something was drawn: the line and the point are black.
+      int black = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) black += image.pixel(x, y) == qRgb(0, 0, 0);
+      QVERIFY(black > 100);
+    } else if (file.endsWith(".svg")) {
+      QVERIFY(bytes.find("<svg") != std::string::npos);
+      QVERIFY(bytes.find(">A<") != std::string::npos);  // real text
+      QVERIFY(bytes.find("#c0c0c0") == std::string::npos);  // no axes
+    } else {
+      QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
+    }
   }
 
   void refusesBadArguments_data() {

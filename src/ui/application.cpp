@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_shell.h"
 #include "ui/dialogs/plane_dialog.h"
 #include "ui/dialogs/point_dialog.h"
+#include "ui/dialogs/segment_dialog.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
@@ -49,7 +50,8 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
        [](Program& p, MainWindow& m) -> QDialog* { return new PlaneDialog(p, m, &m); }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250},
-      {Id::Usecka, "Úsečka", 2, 347, 267, 198},
+      {Id::Usecka, "Úsečka", 2, 347, 267, 198,
+       [](Program& p, MainWindow& m) -> QDialog* { return new SegmentDialog(p, m, &m); }},
   };
   for (const DialogPlace& d : dialogs) {
     main_->SetDialog(d.id, d.make ? d.make(program, *main_)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "constructions/step_state.h"
 #include "document/document.h"
 #include "drawing/view.h"
 #include "program/command_state.h"
@@ -20,6 +21,8 @@ struct Program {
   DefaultNames names;
   ViewState view;
   View3DState view3d;
+  // The arguments of the step-by-step construction; they outlive it.
+  std::unique_ptr<StepArgs> stepArgs = std::make_unique<StepArgs>();
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "constructions/continue_construction.h"
 #include "document/drawing_file.h"
 #include "ui/fonts.h"
 #include "ui/printing.h"
@@ -414,10 +415,7 @@ void MainWindow::Exit() {
 
 void MainWindow::Print() { PrintDrawing(program_, this); }
 
-void MainWindow::Step() {
-  ++program_.doc().StepNumber;
-  RepaintBoth();
-}
+void MainWindow::Step() { StepCommand(program_, *this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, with no question.

@@ -1,0 +1,64 @@
+#include "constructions/continue_construction.h"
+
+#include "constructions/fold.h"
+#include "constructions/rotate.h"
+#include "constructions/rotate_into_plane.h"
+
+namespace tekra {
+
+void ContinueConstruction(Program& program) {
+  const StepArgs& a = *program.stepArgs;
+  // Every routine takes its arguments by value, so it can overwrite StepArgs.
+  switch (program.doc().StepKind) {
+    case kStepFoldPointOnLine:
+      FoldPointOnLine(program, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
+                      a.SavedResultOnly, a.SavedStepByStep);
+      break;
+    case kStepRotatePointOnLine:
+      RotatePointOnLine(program, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
+                        a.SavedResultOnly, a.SavedStepByStep);
+      break;
+    case kStepFoldLine:
+      FoldLine(program, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
+               a.SavedStepByStep);
+      break;
+    case kStepRotateLine:
+      RotateLine(program, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
+                 a.SavedStepByStep);
+      break;
+    case kStepRotatePointIntoPlane:
+      RotatePointIntoPlane(program, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
+                           a.SavedResultOnly, a.SavedStepByStep);
+      break;
+    default:
+      // Plane rotation, the perpendicular to a plane and the intersection of
+      // two planes are continued here once the program has them.
+      break;
+  }
+}
+
+void StepCommand(Program& program, WindowHost& host) {
+  Document& doc = program.doc();
+  if (doc.StepNumber == 0) {
+    EndStepping(program.commands);
+    host.RepaintBoth();
+    return;
+  }
+  ++doc.StepNumber;
+  try {
+    DocumentTransaction transaction(doc);
+    ContinueConstruction(program);
+    transaction.Commit();
+  } catch (const CapacityError& e) {
+    doc.StepNumber = 0;
+    EndStepping(program.commands);
+    program.Say().Error(e.what());
+  } catch (const Real48Overflow& e) {
+    doc.StepNumber = 0;
+    EndStepping(program.commands);
+    program.Say().Error(e.what());
+  }
+  host.RepaintBoth();
+}
+
+}  // namespace tekra

@@ -1,0 +1,34 @@
+// Folding: the vertical plane through a line is turned about the line's
+// ground plan into the projection plane. A point A of the line lands at (A),
+// perpendicular to the ground plan at the distance of A's elevation, so the
+// folded line shows true lengths.
+#pragma once
+
+#include <string>
+
+#include "constructions/new_records.h"
+#include "program/program.h"
+
+namespace tekra {
+
+// Where p lands when the vertical plane of a line of direction d is folded
+// about the line's ground plan: to the left of d's ground plan for positive
+// elevations, to the right for negative ones; Z is 0. Only d's direction
+// matters. A vertical d has no ground plan to fold about; p's ground plan
+// is returned (callers refuse such lines before).
+Coords FoldPoint(const Coords& p, const TVector3& d);
+
+// Folds the point P of line L (step kind 1). Phase 1 stores the folded
+// point under name (as stored, Windows-1250) with style and, unless only
+// the result is wanted at once, the fold segment from P; phase 2 takes the
+// segment out and ends stepping. Names are the stored bytes.
+void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name, int style,
+                     bool ro, bool step);
+
+// Folds line L with the points recorded on it (step kind 3). Phase 1 folds
+// every point to "(" + its name + ")" with its fold segment; phase 2 stores
+// the folded line under name, through the folded points; phase 3 takes the
+// fold segments out.
+void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro, bool step);
+
+}  // namespace tekra

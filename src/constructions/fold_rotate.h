@@ -1,0 +1,44 @@
+// The work behind "Sklop nebo otoč": what the dialog asks for, the refusals
+// of what cannot be constructed, and the start of the construction, all at
+// once, with the result only, or step by step.
+#pragma once
+
+#include <string>
+
+#include "program/creation.h"
+#include "program/main_commands.h"
+
+namespace tekra {
+
+enum class FoldOperation { Fold, Rotate };     // "Sklopení", "Otočení"
+enum class FoldObject { Point, Line, Plane };  // "Bodu", "Přímky", "Roviny"
+
+struct FoldRotateRequest {
+  FoldOperation operation = FoldOperation::Fold;
+  FoldObject object = FoldObject::Point;
+  // A rotated point is taken back into a plane ("Do roviny:").
+  bool intoPlane = false;
+  // As typed (UTF-8): the point, line or plane; the line the point lies on
+  // or the plane to take it back into; the result's name.
+  std::string first, second, name;
+  int style = kStyleNormal;
+  bool resultOnly = false;  // "Jen výsledek"
+  bool stepByStep = false;  // "Krok po kroku"
+};
+
+// Why the construction cannot be made, before anything is stored: a name
+// that names nothing, a line that cannot be folded (vertical) or rotated
+// (vertical, or without a trace point), a point whose ground plan is the
+// trace point, a plane without a trace line or perpendicular to the
+// projection plane, a point on the trace line of its plane, a name the
+// construction would store twice, or too little room in a table for any of
+// its phases. The field says which edit the refusal concerns.
+Refused CheckFoldOrRotation(Program& program, const FoldRotateRequest& request);
+
+// Checks, then starts the construction as the dialog drives it: all phases
+// at once, the result only, or the first phase with the step command made
+// available for the others. Both windows are repainted. On refusal nothing
+// is changed.
+Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request);
+
+}  // namespace tekra

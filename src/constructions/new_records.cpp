@@ -1,0 +1,97 @@
+#include "constructions/new_records.h"
+
+namespace tekra {
+
+namespace {
+
+template <typename TableT>
+void DropLastLogged(TableT& table, TableId id, ActionJournal& log, int n) {
+  for (int k = 0; k < n && table.Count() > 0; ++k) {
+    log.RemoveNewest(id, table.Last().Name.View());
+    table.DropLast();
+  }
+}
+
+template <typename TableT>
+void RemoveLogged(TableT& table, TableId id, ActionJournal& log, int index) {
+  if (index < 1 || index > table.Count()) return;
+  log.RemoveNewest(id, table[index].Name.View());
+  table.RemoveAt(index);
+}
+
+}  // namespace
+
+Coords CoordsOf(const TPointRec& p) {
+  return {p.X.Value(), p.Y.Value(), p.Z.Value()};
+}
+
+void SetCoords(TPointRec& p, const Coords& c) {
+  p.X = Real48(c.X);
+  p.Y = Real48(c.Y);
+  p.Z = Real48(c.Z);
+}
+
+TPointRec& NewPoint(Document& doc, std::string_view name, int style) {
+  TPointRec& p = doc.Points.Append();
+  p.Name = name;
+  p.Style = static_cast<std::uint8_t>(style);
+  p.Shown = 1;
+  doc.ActionLog.Append(p.Name.View(), TableId::Points);
+  return p;
+}
+
+TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace) {
+  TLineRec& l = doc.Lines.Append();
+  l.Name = name;
+  l.Style = static_cast<std::uint8_t>(style);
+  l.Shown = 1;
+  doc.ActionLog.Append(l.Name.View(), TableId::Lines, ownsTrace);
+  return l;
+}
+
+TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2) {
+  TSegmentRec& s = doc.Segments.Append();
+  s.A = e1;
+  s.B = e2;
+  SetSegmentNames(s, e1.Name.View(), e2.Name.View());
+  s.Shown = 1;
+  s.Style = kStyleNormal;
+  doc.ActionLog.Append(s.Name.View(), TableId::Segments);
+  return s;
+}
+
+TArcRec& NewArc(Document& doc, const TPointRec& centre, const TPointRec& start,
+                const TPointRec& end, long double radius, long double angle) {
+  TArcRec& a = doc.Arcs.Append();
+  a.Centre = centre;
+  a.Start = start;
+  a.End = end;
+  a.Radius = Real48(radius);
+  a.Angle = Real48(angle);
+  a.Shown = 1;
+  return a;
+}
+
+void DropLastPoints(Document& doc, int n) {
+  DropLastLogged(doc.Points, TableId::Points, doc.ActionLog, n);
+}
+void DropLastSegments(Document& doc, int n) {
+  DropLastLogged(doc.Segments, TableId::Segments, doc.ActionLog, n);
+}
+void DropLastLines(Document& doc, int n) {
+  DropLastLogged(doc.Lines, TableId::Lines, doc.ActionLog, n);
+}
+void DropLastTracePoints(Document& doc, int n) {
+  DropLastLogged(doc.TracePoints, TableId::TracePoints, doc.ActionLog, n);
+}
+void DropLastArcs(Document& doc, int n) {
+  for (int k = 0; k < n; ++k) doc.Arcs.DropLast();
+}
+void RemovePointAt(Document& doc, int index) {
+  RemoveLogged(doc.Points, TableId::Points, doc.ActionLog, index);
+}
+void RemoveLineAt(Document& doc, int index) {
+  RemoveLogged(doc.Lines, TableId::Lines, doc.ActionLog, index);
+}
+
+}  // namespace tekra

@@ -1,0 +1,45 @@
+// How the constructions add and take back records. Every record a
+// construction leaves in its tables is logged when it is stored, so that
+// undo removes exactly the construction's records; arcs are never logged
+// (undo removes all of them). Records a clean-up phase takes out again lose
+// their log entries with them.
+#pragma once
+
+#include <string_view>
+
+#include "document/document.h"
+
+namespace tekra {
+
+// Plain coordinates in the computing precision.
+struct Coords {
+  long double X = 0, Y = 0, Z = 0;
+};
+
+Coords CoordsOf(const TPointRec& p);
+void SetCoords(TPointRec& p, const Coords& c);
+
+// A new point: name cut to 15 characters, the style, Shown 1; logged. The
+// caller writes the coordinates.
+TPointRec& NewPoint(Document& doc, std::string_view name, int style);
+// A new line, likewise. ownsTrace: the line's trace point was stored and
+// logged just before it, and undo removes it with the line.
+TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace = false);
+// A new segment from e1 to e2, style 0, length not computed; logged.
+TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2);
+// A new arc; not logged.
+TArcRec& NewArc(Document& doc, const TPointRec& centre, const TPointRec& start,
+                const TPointRec& end, long double radius, long double angle);
+
+// Take out the last n records of a table (fewer when it holds fewer), with
+// their log entries.
+void DropLastPoints(Document& doc, int n);
+void DropLastSegments(Document& doc, int n);
+void DropLastLines(Document& doc, int n);
+void DropLastTracePoints(Document& doc, int n);
+void DropLastArcs(Document& doc, int n);
+// Take out one record and move the later ones down, with its log entry.
+void RemovePointAt(Document& doc, int index);
+void RemoveLineAt(Document& doc, int index);
+
+}  // namespace tekra

@@ -1,0 +1,142 @@
+#include "constructions/rotate_into_plane.h"
+
+#include <cmath>
+
+#include "constructions/fold.h"
+#include "constructions/rotate.h"
+#include "geometry/intersections.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
+namespace tekra {
+
+namespace {
+
+TVector3 PlanOf(const TVector3& v) {
+  return {v.X, v.Y, Real48(0.0L)};
+}
+
+}  // namespace
+
+std::optional<TLineRec> SteepestLineOver(Document& doc, const TPointRec& P, const TPlaneRec& rho) {
+  if (rho.Trace.Name == kNoTrace) return std::nullopt;
+  TLineRec S = SteepestLineAtTrace(rho.Base, rho);
+  if (S.Dir.X.Value() == 0 && S.Dir.Y.Value() == 0) return std::nullopt;
+  // The vertical through P meets ρ at the elevation of ρ above P.
+  TLineRec V{};
+  V.Base = P;
+  V.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
+  const TPointRec above = LineTracePoint(doc, V, rho, false);
+  if (above.Name == kNoTrace) return std::nullopt;
+  S.Base = P;
+  S.Base.Z = above.Z;
+  S.Dir = OrientPositiveX(S.Dir);
+  return S;
+}
+
+void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::string name, int style,
+                          bool ro, bool step) {
+  Document& doc = program.doc();
+  StepArgs& a = *program.stepArgs;
+  switch (doc.StepNumber) {
+    case 1: {
+      a.SavedPlane = rho;
+      a.SavedPoint = P;
+      a.SavedStyle = style;
+      a.SavedName = name;
+      a.SavedResultOnly = ro;
+      a.SavedStepByStep = step;
+      const auto steepest = SteepestLineOver(doc, P, rho);
+      if (!steepest) return;  // refused before the construction starts
+      TLineRec& S = doc.Lines.Append();
+      S = *steepest;
+      S.Style = kStyleConstruction;
+      S.Shown = 1;
+      S.Name = "s" + name;
+      // The trace point is stored after S and logged before it: S owns it.
+      S.Trace = LineTracePoint(doc, S, doc.ProjectionPlane, true);
+      S.Trace.Style = kStyleConstruction;
+      S.Trace.Shown = 1;
+      doc.TracePoints[doc.TracePointCount()] = S.Trace;
+      doc.ActionLog.Append(S.Trace.Name.View(), TableId::TracePoints);
+      doc.ActionLog.Append(S.Name.View(), TableId::Lines, true);
+      S.OnPointCount = 1;
+      S.OnPoint(1) = S.Base;
+      a.SavedLine = S;
+      EnableStepping(program.commands);
+      break;
+    }
+    case 2: {
+      const TLineRec S = a.SavedLine;
+      a.SavedName = "(" + S.Name.Bytes() + ")";
+      doc.StepNumber = 1;
+      FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
+      doc.StepNumber = 2;
+      FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
+      // Only the folded line is wanted: its folded base point and fold
+      // segment go again.
+      DropLastSegments(doc, 1);
+      DropLastPoints(doc, 1);
+      a.SavedName = name;
+      a.SavedStyle = style;
+      a.SavedResultOnly = ro;
+      a.SavedStepByStep = step;
+      break;
+    }
+    case 3: {
+      const TLineRec F = doc.Lines[doc.LineCount()];
+      const TLineRec S = doc.Lines[doc.LineCount() - 1];
+      const Coords T = CoordsOf(F.Trace);
+      const Coords Q = CoordsOf(a.SavedPoint);  // P's ground plan
+      long double d1 = std::hypot(T.X - Q.X, T.Y - Q.Y);
+      const long double d2 = std::hypot(F.Dir.X.Value(), F.Dir.Y.Value());
+      // The sought point lies on the same side of the trace as P does: the
+      // side is read in the ground plan, where the folded line and the
+      // ground plan of S leave T together.
+      const long double side = F.Dir.X * (Q.X - T.X) + F.Dir.Y * (Q.Y - T.Y);
+      if (side < 0) d1 = -d1;
+      TPointRec& N = NewPoint(doc, "(" + a.SavedName + ")", kStyleNormal);
+      SetCoords(N, {T.X + d1 * F.Dir.X / d2, T.Y + d1 * F.Dir.Y / d2, T.Z + d1 * F.Dir.Z / d2});
+      const TPointRec folded = N;
+      NewArc(doc, F.Trace, a.SavedPoint, folded, std::fabs(d1),
+             PlanAngle(OrientPositiveX(PlanOf(F.Dir)), OrientPositiveX(PlanOf(S.Dir))));
+      a.SavedName = name;
+      break;
+    }
+    case 4: {
+      const TLineRec S = doc.Lines[doc.LineCount() - 1];
+      const TPointRec N = doc.Points[doc.PointCount()];
+      // The foot G of the perpendicular from N onto the ground plan of S.
+      a.SavedLine.Dir = {Real48(-S.Dir.Y.Value()), S.Dir.X, Real48(0.0L)};
+      a.SavedLine.Base = N;
+      const TPointRec G = LineIntersection(a.SavedLine, S, true);
+      a.SavedPoint = G;
+      // The point of S above G.
+      a.SavedLine.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
+      a.SavedLine.Base = G;
+      const TPointRec onS = LineIntersection(a.SavedLine, S, false);
+      TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
+      SetCoords(R, CoordsOf(onS));
+      const TPointRec result = R;
+      NewSegment(doc, result, N);
+      if (step && !ro) {
+        doc.StepNumber = 0;
+        EndStepping(program.commands);
+      }
+      break;
+    }
+    case 5:
+      EndStepping(program.commands);
+      doc.StepNumber = 0;
+      DropLastLines(doc, 2);  // S and its folded line
+      DropLastSegments(doc, 1);
+      RemovePointAt(doc, doc.PointCount() - 1);  // R takes N's place
+      DropLastArcs(doc, 1);
+      DropLastTracePoints(doc, 1);  // S's trace point
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tekra

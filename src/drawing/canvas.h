@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace tekra {
 
@@ -62,6 +64,10 @@ class Canvas {
   }
   // Sets one pixel, whatever the pen.
   virtual void SetPixel(int x, int y, Rgb colour) = 0;
+  // Sets many pixels of one colour (the dotted curves), in order.
+  virtual void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
+    for (std::size_t i = 0; i < count; ++i) SetPixel(pixels[i].first, pixels[i].second, colour);
+  }
   // Text (UTF-8) with its top left corner at (x, y), in the current font and
   // font colour, on an opaque white cell.
   virtual void TextOut(int x, int y, const std::string& text) = 0;

@@ -236,15 +236,17 @@ void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
   // A quarter of the outline in 500 steps, mirrored into the other three.
   const long double r1 = circle.R1, r2 = circle.R2;
   int dx = 0, dy = 0;
+  PixelBatch batch(canvas);
   for (int i = 1; i <= 500; ++i) {
     const CosSin& t = CircleStep(i);  // i * pi / 1000
     dx = PixelOf(t.cos * r1 * v.Unit);
     dy = PixelOf(t.sin * r2 * v.Unit);
-    PlotPixel(canvas, cx + dx, cy + dy);
-    PlotPixel(canvas, cx - dx, cy - dy);
-    PlotPixel(canvas, cx + dx, cy - dy);
-    PlotPixel(canvas, cx - dx, cy + dy);
+    batch.Plot(cx + dx, cy + dy);
+    batch.Plot(cx - dx, cy - dy);
+    batch.Plot(cx + dx, cy - dy);
+    batch.Plot(cx - dx, cy + dy);
   }
+  batch.Flush();
   // The label hangs at the lowest point of the outline.
   const int x = cx - dx, y = cy + dy;
   Write(canvas, x - 3, y - 13, name);
@@ -275,9 +277,10 @@ void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
   if (delta < -kPi) delta += 2 * kPi;
 
   const long double scale = radius * v.Unit;
+  PixelBatch batch(canvas);
   ForEachAngleStep(delta > 0 ? beta : alpha, delta > 0 ? delta * 0.002L : -delta * 0.002L, 500,
                    [&](int, long double cos, long double sin) {
-                     PlotPixel(canvas, cx + PixelOf(cos * scale), cy + PixelOf(sin * scale));
+                     batch.Plot(cx + PixelOf(cos * scale), cy + PixelOf(sin * scale));
                    });
 }
 

@@ -214,19 +214,21 @@ void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
   const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
   const long double c = std::cos(kTurn), s = std::sin(kTurn);
   int x = cx, y = cy;
+  PixelBatch batch(canvas);
   for (int i = 1; i <= 1000; ++i) {
     const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
     const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
     const int ey = PixelOf(t.sin * 0.684L * b * unit);
     const auto p1 = Turned(cMinus, sMinus, ex, ey);
-    PlotPixel(canvas, cx + p1.first, cy + p1.second);
-    PlotPixel(canvas, cx - p1.first, cy - p1.second);
+    batch.Plot(cx + p1.first, cy + p1.second);
+    batch.Plot(cx - p1.first, cy - p1.second);
     const auto p2 = Turned(c, s, ex, ey);
-    PlotPixel(canvas, cx + p2.first, cy - p2.second);
+    batch.Plot(cx + p2.first, cy - p2.second);
     x = cx - p2.first;
     y = cy + p2.second;
-    PlotPixel(canvas, x, y);
+    batch.Plot(x, y);
   }
+  batch.Flush();
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
     const int w = TextWidthOf(canvas, name);
@@ -258,11 +260,12 @@ void DrawArc3D(Canvas& canvas, Program& program, const TArcRec& arc) {
   constexpr long double kShift = 0.3769911184307752L;
   const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
   const long double scaleX = 1.072L * radius * unit, scaleY = 0.684L * rS * unit;
+  PixelBatch batch(canvas);
   ForEachAngleStep(delta > 0 ? beta + kShift : alpha + kShift,
                    delta > 0 ? delta * 0.001L : -delta * 0.001L, 1000,
                    [&](int, long double cos, long double sin) {
                      const auto p = Turned(c, s, PixelOf(cos * scaleX), PixelOf(sin * scaleY));
-                     PlotPixel(canvas, centre.first + p.first, centre.second + p.second);
+                     batch.Plot(centre.first + p.first, centre.second + p.second);
                    });
 }
 

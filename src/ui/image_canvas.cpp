@@ -16,6 +16,17 @@ void ImageCanvas::SetPixel(int x, int y, Rgb colour) {
   reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ToQRgb(colour);
 }
 
+void ImageCanvas::SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
+  const QRgb c = ToQRgb(colour);
+  const int w = image_->width(), h = image_->height();
+  uchar* bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto [x, y] = pixels[i];
+    if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
+  }
+}
+
 void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   const QRgb c = ToQRgb(PenColour());
   const int w = image_->width(), h = image_->height();

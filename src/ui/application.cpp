@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "ui/dialogs/circle_dialog.h"
 #include "ui/dialogs/dialog_shell.h"
+#include "ui/dialogs/fold_rotate_dialog.h"
 #include "ui/dialogs/plane_dialog.h"
 #include "ui/dialogs/point_dialog.h"
 #include "ui/dialogs/segment_dialog.h"
@@ -49,7 +50,8 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Prunik, "Průnik", 3, 351, 268, 194},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
        [](Program& p, MainWindow& m) -> QDialog* { return new PlaneDialog(p, m, &m); }},
-      {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250},
+      {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
+       [](Program& p, MainWindow& m) -> QDialog* { return new FoldRotateDialog(p, m, &m); }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
        [](Program& p, MainWindow& m) -> QDialog* { return new SegmentDialog(p, m, &m); }},
   };

@@ -3,6 +3,7 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
+#include "constructions/rotate_plane.h"
 
 namespace tekra {
 
@@ -30,9 +31,12 @@ void ContinueConstruction(Program& program) {
       RotatePointIntoPlane(program, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
                            a.SavedResultOnly, a.SavedStepByStep);
       break;
+    case kStepRotatePlane:
+      RotatePlane(program, a.SavedPlane, a.SavedStyle, a.SavedResultOnly, a.SavedStepByStep);
+      break;
     default:
-      // Plane rotation, the perpendicular to a plane and the intersection of
-      // two planes are continued here once the program has them.
+      // The perpendicular to a plane and the intersection of two planes are
+      // continued here once the program has them.
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
+#include "constructions/rotate_plane.h"
 #include "document/cp1250.h"
 #include "geometry/traces.h"
 
@@ -83,8 +84,15 @@ Refused CheckNames(const std::vector<std::pair<std::string, Field>>& names, Exis
 // Looks the records up and refuses what no construction can be made of.
 Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
   Document& doc = program.doc();
-  if (r.object == FoldObject::Plane) return Refusal{"Otočení roviny program zatím neumí.", {}};
   if (r.first.empty()) return Refusal{"Nejdříve něco zadej!", Field::First};
+  if (r.object == FoldObject::Plane) {
+    if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
+    const auto plane = FindPlane(doc, StoredName(r.first));
+    if (!plane) return Refusal{"Rovina " + r.first + " ješte neexistuje!", Field::First};
+    x.plane = std::make_unique<TPlaneRec>(plane->record);
+    if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
+    return std::nullopt;
+  }
   if (r.name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
   x.name = StoredName(r.name);
   const bool fold = r.operation == FoldOperation::Fold;
@@ -170,6 +178,27 @@ void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) 
   const std::string& name = x.name;
   const bool fold = r.operation == FoldOperation::Fold;
   doc.StepNumber = 1;
+
+  if (r.object == FoldObject::Plane) {
+    doc.StepKind = kStepRotatePlane;
+    if (step) {
+      EnableStepping(commands);
+      RotatePlane(program, *x.plane, style, ro, step);
+      return;
+    }
+    // The phases in turn; a phase may run the next one itself.
+    const int last = ro ? 7 : 6;
+    doc.StepNumber = 0;
+    while (doc.StepNumber < last) {
+      ++doc.StepNumber;
+      RotatePlane(program, *x.plane, style, ro, step);
+    }
+    if (!ro) {
+      doc.StepNumber = 0;
+      EndStepping(commands);
+    }
+    return;
+  }
 
   if (r.object == FoldObject::Point) {
     if (fold) {

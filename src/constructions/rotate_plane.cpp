@@ -1,0 +1,384 @@
+#include "constructions/rotate_plane.h"
+
+#include "constructions/continue_construction.h"
+#include "constructions/fold.h"
+#include "constructions/rotate.h"
+#include "geometry/intersections.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
+namespace tekra {
+
+namespace {
+
+// The helper point of the first principal line without points, and the
+// slope line through it.
+constexpr std::string_view kPrincipalPoint = "Ps1h";
+constexpr std::string_view kPrincipalSlope = "s1";
+
+// A line of the plane whose ground plan runs along the plane's trace line.
+bool Principal(const TLineRec& line, const TPlaneRec& E) {
+  return PlanParallel(PlanView(line.Dir), PlanView(E.Trace.Dir));
+}
+
+bool SamePoint(const TPointRec& a, const TPointRec& b) {
+  return a.Name == b.Name && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+// Where p stands among the points of E (1-based), 0 when E does not list it.
+int PlanePointIndex(const TPlaneRec& E, const TPointRec& p) {
+  for (int k = 1; k <= E.OnPointCount; ++k) {
+    if (SamePoint(E.OnPoint(k), p)) return k;
+  }
+  return 0;
+}
+
+bool PlanZero(const TVector3& v) {
+  return v.X.Value() == 0 && v.Y.Value() == 0;
+}
+
+TVector3 PlanDirection(const Coords& to, const Coords& from) {
+  return {Real48(to.X - from.X), Real48(to.Y - from.Y), Real48(0.0L)};
+}
+
+Coords Along(const TLineRec& line) {
+  return {line.Base.X + line.Dir.X, line.Base.Y + line.Dir.Y, line.Base.Z + line.Dir.Z};
+}
+
+// Where p of plane E lands when E is rotated: about the trace point of the
+// slope line through p.
+Coords RotateWithPlane(const Coords& p, const TPlaneRec& E) {
+  TPointRec P{};
+  SetCoords(P, p);
+  return RotatePoint(p, SteepestLineAtTrace(P, E));
+}
+
+// The plane's name as the user typed it (without the leading "&").
+std::string TypedName(const TPlaneRec& E) {
+  const std::string stored = E.Name.Utf8();
+  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
+}
+
+// The points of E's lines that have none get one in phase 1; the first
+// principal line among them gets the principal helper.
+struct HelperPlan {
+  int points = 0;
+  int principalLine = 0;  // index of that line among E's lines, 0 for none
+};
+
+HelperPlan HelpersOf(const TPlaneRec& E) {
+  HelperPlan h;
+  for (int i = 1; i <= E.OnLineCount; ++i) {
+    if (E.OnLine(i).OnPointCount != 0) continue;
+    ++h.points;
+    if (h.principalLine == 0 && Principal(E.OnLine(i), E)) h.principalLine = i;
+  }
+  return h;
+}
+
+bool SegmentNamed(const Document& doc, int upTo, const std::string& name) {
+  for (int s = 1; s <= upTo; ++s) {
+    if (doc.Segments[s].Name == name || doc.Segments[s].RevName == name) return true;
+  }
+  return false;
+}
+
+// The name of a segment between two points, cut as segment names are.
+std::string SegmentName(const TPointRec& a, const TPointRec& b) {
+  return ShortString<20>(a.Name.Bytes() + " " + b.Name.Bytes()).Bytes();
+}
+
+// The slope line of E through X, with its trace point stored and logged
+// before it; the line is stored, logged and returned.
+TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X,
+                      const TPlaneRec& E) {
+  TLineRec L{};
+  L.Name = name;
+  L.Style = kStyleConstruction;
+  L.Shown = 1;
+  L.Base = X;
+  L.OnPoint(1) = X;
+  L.OnPointCount = 1;
+  // The plane's own steepest direction: through a point on the trace line
+  // the segment from the point to its foot would have no direction at all.
+  L.Dir = SteepestLineAtTrace(X, E).Dir;
+  L.Trace = LineTracePoint(doc, L, doc.ProjectionPlane, true);
+  L.Trace.Style = kStyleConstruction;
+  L.Trace.Shown = 1;
+  doc.TracePoints.Last() = L.Trace;
+  doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+  doc.Lines.Append() = L;
+  doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
+  return L;
+}
+
+void RemoveSegmentAt(Document& doc, int index) {
+  doc.ActionLog.RemoveNewest(TableId::Segments, doc.Segments[index].Name.View());
+  doc.Segments.RemoveAt(index);
+}
+
+std::optional<std::string> NoRoom(const std::string& plane, const char* table, int needed,
+                                  int count, int capacity) {
+  if (count + needed <= capacity) return std::nullopt;
+  return "Rovinu " + plane + " nelze otočit: tabulka " + table +
+         " by přetekla (nových záznamů: " + std::to_string(needed) +
+         ", volných: " + std::to_string(capacity - count) + ").";
+}
+
+}  // namespace
+
+std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneRec& E) {
+  const std::string name = TypedName(E);
+  if (E.Trace.Name == kNoTrace) return "Rovina " + name + " nemá stopu, nelze ji otočit!";
+  if (PlanZero(SteepestLineAtTrace(E.Base, E).Dir))
+    return "Rovina " + name + " je kolmá k průmětně, nelze ji otočit!";
+  if (E.OnPointCount == 0 && E.OnLineCount == 0)
+    return "Rovina " + name + " nemá žádné body ani přímky, není co otáčet!";
+  for (int i = 1; i <= E.OnLineCount; ++i) {
+    const TLineRec& line = E.OnLine(i);
+    for (int j = 1; j <= line.OnPointCount; ++j) {
+      if (PlanePointIndex(E, line.OnPoint(j)) == 0)
+        return "Bod " + line.OnPoint(j).Name.Utf8() + " přímky " + line.Name.Utf8() +
+               " není zapsán mezi body roviny " + name + ", rovinu nelze otočit!";
+    }
+  }
+  const HelperPlan helpers = HelpersOf(E);
+  const int n = E.OnPointCount + helpers.points;
+  if (n > kOnPointsCapacity || E.OnLineCount + helpers.points > kOnLinesCapacity)
+    return "Rovina " + name + " má příliš mnoho bodů a přímek, nelze ji otočit!";
+
+  // Folded lines: one per line of the plane (the slope lines of the helper
+  // points included) up to the first principal line, which is copied.
+  int folded = 0;
+  for (int i = 1; i <= E.OnLineCount + helpers.points; ++i) {
+    ++folded;
+    if (i <= E.OnLineCount && Principal(E.OnLine(i), E)) break;
+  }
+  int rotatedSegments = 0;
+  for (int i = 1; i <= E.OnPointCount; ++i) {
+    for (int j = i + 1; j <= E.OnPointCount; ++j) {
+      if (SegmentNamed(doc, doc.SegmentCount(), SegmentName(E.OnPoint(i), E.OnPoint(j))))
+        ++rotatedSegments;
+    }
+  }
+  if (auto r = NoRoom(name, "bodů", helpers.points + 2 * n, doc.PointCount(), 50)) return r;
+  if (auto r = NoRoom(name, "stopníků přímek", n, doc.TracePointCount(), 50)) return r;
+  if (auto r = NoRoom(name, "úseček", 2 * n + rotatedSegments, doc.SegmentCount(), 25)) return r;
+  if (auto r = NoRoom(name, "přímek", n + folded + E.OnLineCount, doc.LineCount(), 50)) return r;
+  if (auto r = NoRoom(name, "oblouků", n, doc.ArcCount(), 20)) return r;
+  return std::nullopt;
+}
+
+void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step) {
+  Document& doc = program.doc();
+  StepArgs& a = *program.stepArgs;
+  // The plane as phase 1 extended it; the plane in Planes stays as it is.
+  const TPlaneRec& E = a.SavedPlane;
+  const auto setBack = [&] {
+    a.SavedStyle = style;
+    a.SavedResultOnly = ro;
+    a.SavedStepByStep = step;
+  };
+  switch (doc.StepNumber) {
+    case 1: {
+      a.FoldedOffset = 0;
+      a.AddedLineCount = 0;
+      setBack();
+      a.SavedPlane = rho;
+      a.OrigLineCount = rho.OnLineCount;
+      a.PrincipalPointAdded = false;
+      TPlaneRec& plane = a.SavedPlane;
+      for (int k = 1; k <= plane.OnPointCount; ++k) {
+        const TPointRec X = plane.OnPoint(k);
+        AddSlopeLine(doc, "s" + X.Name.Bytes(), X, plane);
+        ++a.AddedLineCount;
+      }
+      for (int i = 1; i <= a.OrigLineCount; ++i) {
+        TLineRec& line = plane.OnLine(i);
+        if (line.OnPointCount != 0) continue;
+        // Any point of the line will do; its base point lies on it.
+        const bool principal = !a.PrincipalPointAdded && Principal(line, plane);
+        TPointRec& stored =
+            NewPoint(doc, principal ? std::string(kPrincipalPoint) : "R" + line.Name.Bytes(),
+                     kStyleConstruction);
+        SetCoords(stored, CoordsOf(line.Base));
+        const TPointRec Q = stored;
+        if (principal) a.PrincipalPointAdded = true;
+        AppendOnPoint(line, Q);
+        AppendOnPoint(plane, Q);
+        const TLineRec L = AddSlopeLine(
+            doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane);
+        ++a.AddedLineCount;
+        AppendOnLine(plane, L);
+      }
+      program.commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      break;
+    }
+    case 2: {
+      // The slope lines are the newest lines, in the order of the points.
+      const int n = E.OnPointCount;
+      const int firstSlope = doc.LineCount() - n;
+      for (int k = 1; k <= n; ++k) {
+        doc.StepNumber = 1;
+        FoldPointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
+                        "(" + E.OnPoint(k).Name.Bytes() + ")", kStyleNormal, false, false);
+      }
+      setBack();
+      doc.StepNumber = 2;
+      break;
+    }
+    case 3: {
+      if (E.OnLineCount == 0) {
+        doc.StepNumber = 4;
+        ContinueConstruction(program);
+        break;
+      }
+      // The folded points are the newest points, in the order of the points
+      // of the plane: taken by place, not by name, so that an older fold of
+      // the same point or a name cut when stored cannot be taken instead.
+      const int foldedBefore = doc.PointCount() - E.OnPointCount;
+      const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
+      for (int i = 1; i <= E.OnLineCount && doc.StepNumber != 4; ++i) {
+        const TLineRec& line = E.OnLine(i);
+        ++a.AddedLineCount;
+        if (Principal(line, E)) {
+          // Its points all lie at one elevation: it folds into no line.
+          doc.Lines.Append() = line;
+          doc.ActionLog.Append(line.Name.View(), TableId::Lines);
+          doc.StepNumber = 4;
+          ContinueConstruction(program);
+          break;
+        }
+        TLineRec& M = NewLine(doc, "(" + line.Name.Bytes() + ")", a.SavedStyle);
+        for (int j = 1; j <= line.OnPointCount; ++j)
+          M.OnPoint(j) = doc.Points[foldedBefore + PlanePointIndex(E, line.OnPoint(j))];
+        M.OnPointCount = line.OnPointCount;
+        M.Base = M.OnPoint(1);
+        M.Trace = line.Trace;
+        TVector3 d = Difference(M.Base, M.Trace);
+        // A point on the trace line folds onto the trace point: the
+        // direction comes from another point of the line.
+        if (PlanZero(d))
+          d = PlanDirection(FoldPoint(Along(line), slope), FoldPoint(CoordsOf(line.Base), slope));
+        M.Dir = OrientPositiveX(d);
+      }
+      break;
+    }
+    case 4: {
+      doc.StepNumber = 2;
+      a.SavedStyle = style;
+      const int n = E.OnPointCount;
+      a.FoldedOffset = n;
+      const int firstSlope = doc.LineCount() - a.AddedLineCount;
+      for (int k = 1; k <= n; ++k) {
+        doc.StepNumber = 2;
+        RotatePointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
+                          E.OnPoint(k).Name.Bytes() + "o", a.SavedStyle, false, false);
+        setBack();
+        // Rotating a point alone would have ended the playback here.
+        doc.StepNumber = 2;
+        EnableStepping(program.commands);
+      }
+      doc.StepNumber = 4;
+      break;
+    }
+    case 5: {
+      if (a.OrigLineCount == 0) {
+        doc.StepNumber = 6;
+        ContinueConstruction(program);
+        break;
+      }
+      const int rotatedBefore = doc.PointCount() - E.OnPointCount;
+      for (int i = 1; i <= a.OrigLineCount; ++i) {
+        const TLineRec& line = E.OnLine(i);
+        ++a.AddedLineCount;
+        TLineRec& M = NewLine(doc, line.Name.Bytes() + "o", a.SavedStyle);
+        for (int j = 1; j <= line.OnPointCount; ++j)
+          M.OnPoint(j) = doc.Points[rotatedBefore + PlanePointIndex(E, line.OnPoint(j))];
+        M.OnPointCount = line.OnPointCount;
+        M.Base = M.OnPoint(1);
+        TVector3 d{};
+        if (Principal(line, E)) {
+          // It stays parallel to the trace line and, lying in the
+          // projection plane, has no trace point.
+          d = E.Trace.Dir;
+          M.Trace = TPointRec{};
+          M.Trace.Name = kNoTrace;
+        } else {
+          M.Trace = line.Trace;
+          d = Difference(M.Base, M.Trace);
+          if (PlanZero(d))
+            d = PlanDirection(RotateWithPlane(Along(line), E),
+                              RotateWithPlane(CoordsOf(line.Base), E));
+        }
+        M.Dir = OrientPositiveX(d);
+      }
+      break;
+    }
+    case 6: {
+      a.AddedSegmentCount = 0;
+      const int n = E.OnPointCount;
+      const int rotatedBefore = doc.PointCount() - n;
+      // The segments the user had: before the fold and radius segments.
+      const int userSegments = doc.SegmentCount() - 2 * n;
+      for (int i = 1; i <= n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+          if (!SegmentNamed(doc, userSegments, SegmentName(E.OnPoint(i), E.OnPoint(j)))) continue;
+          ++a.AddedSegmentCount;
+          TSegmentRec& S =
+              NewSegment(doc, doc.Points[rotatedBefore + i], doc.Points[rotatedBefore + j]);
+          S.Style = static_cast<std::uint8_t>(a.SavedStyle);
+        }
+      }
+      if (!a.SavedResultOnly) {
+        EndStepping(program.commands);
+      } else if (a.AddedSegmentCount == 0) {
+        doc.StepNumber = 7;
+        ContinueConstruction(program);
+      }
+      break;
+    }
+    case 7: {
+      if (!a.SavedResultOnly) break;
+      EndStepping(program.commands);
+      program.commands.Disable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      const int n = E.OnPointCount;
+      DropLastArcs(doc, n);
+      DropLastTracePoints(doc, n);  // of the slope lines
+      // The fold and radius segments, before the rotated ones.
+      const int firstAux = doc.SegmentCount() - a.AddedSegmentCount - 2 * n + 1;
+      for (int k = 0; k < 2 * n; ++k) RemoveSegmentAt(doc, firstAux);
+      // The rotated points take the places of the folded ones.
+      const int firstFolded = doc.PointCount() - 2 * n + 1;
+      for (int k = 0; k < n; ++k) RemovePointAt(doc, firstFolded);
+      // Slope lines, folded lines and copies; the rotated lines stay.
+      const int firstLine = doc.LineCount() - a.AddedLineCount + 1;
+      for (int k = 0; k < a.AddedLineCount - a.OrigLineCount; ++k) RemoveLineAt(doc, firstLine);
+      if (a.PrincipalPointAdded) {
+        // The principal helper and its rotation stand for no point of the
+        // user's: both go, the user's points stay. The helper was the last
+        // point of that name added to the plane.
+        int kp = 0;
+        for (int k = n; k >= 1 && kp == 0; --k) {
+          if (E.OnPoint(k).Name == kPrincipalPoint) kp = k;
+        }
+        if (kp != 0) {
+          const int rotatedBefore = doc.PointCount() - n;
+          for (int i = 1; i <= a.OrigLineCount; ++i) {
+            const TLineRec& line = E.OnLine(i);
+            if (line.OnPointCount == 1 && SamePoint(line.OnPoint(1), E.OnPoint(kp)))
+              doc.Lines[doc.LineCount() - a.OrigLineCount + i].OnPointCount = 0;
+          }
+          RemovePointAt(doc, rotatedBefore + kp);
+          RemovePointAt(doc, rotatedBefore - (n - kp));
+        }
+        a.SavedPlane.OnPointCount = 0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace tekra

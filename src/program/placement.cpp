@@ -22,6 +22,18 @@ TPointRec* PreparedPoint(Program& program) {
   return prepared ? &p : nullptr;
 }
 
+// The segment a size-mode OK prepared, while its end still waits at the
+// origin under the prepared name (also when the end point itself has been
+// undone already).
+TSegmentRec* PreparedSegment(Program& program) {
+  const ViewState& v = program.view;
+  Document& doc = program.doc();
+  if (v.PendingSegmentIndex < 1 || v.PendingSegmentIndex > doc.SegmentCount()) return nullptr;
+  TSegmentRec& s = doc.Segments[v.PendingSegmentIndex];
+  const bool prepared = s.B.Name == v.CursorPoint.Name && s.B.X.Value() == 0 && s.B.Y.Value() == 0;
+  return prepared ? &s : nullptr;
+}
+
 bool Waiting(ClickMode mode) {
   return mode == ClickMode::PlacePoint || mode == ClickMode::ChooseSide;
 }
@@ -36,14 +48,14 @@ bool CancelPendingPlacement(Program& program) {
   ViewState& v = program.view;
   Document& doc = program.doc();
   bool removed = false;
+  const bool segment = v.PendingSegmentIndex != 0;
+  if (TSegmentRec* s = PreparedSegment(program)) {
+    doc.ActionLog.RemoveNewest(TableId::Segments, s->Name.View());
+    doc.Segments.RemoveAt(v.PendingSegmentIndex);
+    removed = true;
+  }
   if (TPointRec* p = PreparedPoint(program)) {
     const std::string name = p->Name.Bytes();
-    const bool segment = v.PendingSegmentIndex != 0;
-    if (segment && v.PendingSegmentIndex <= doc.SegmentCount()) {
-      doc.ActionLog.RemoveNewest(TableId::Segments,
-                                 doc.Segments[v.PendingSegmentIndex].Name.View());
-      doc.Segments.RemoveAt(v.PendingSegmentIndex);
-    }
     doc.ActionLog.RemoveNewest(TableId::Points, name);
     doc.Points.RemoveAt(v.PendingPointIndex);
     removed = true;

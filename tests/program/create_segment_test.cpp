@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/action_log.h"
 #include "drawing/drawing_window.h"
 #include "program/create_point.h"
 #include "program/host_double.h"
@@ -271,6 +272,18 @@ TEST(SegmentBySize, AnAbandonedSegmentTakesItsPointAlong) {
   EXPECT_FALSE(FindPoint(f.doc(), "C"));
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
   EXPECT_EQ(f.ClickAt(1, 1), ClickResult::Nothing);
+}
+
+TEST(SegmentBySize, ASegmentWhoseEndPointWasUndoneIsStillGivenUp) {
+  Fixture f;
+  ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
+  UndoLastAction(f.doc(), f.program.commands);  // takes the end point C
+  ASSERT_FALSE(FindPoint(f.doc(), "C"));
+  ASSERT_EQ(f.doc().SegmentCount(), 3);
+  EXPECT_TRUE(CancelPendingPlacement(f.program));
+  EXPECT_EQ(f.doc().SegmentCount(), 2);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+  EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
 }
 
 TEST(SegmentBySize, ASecondSizeSegmentGivesUpTheFirstOne) {

@@ -56,22 +56,22 @@ Refused CheckCircleName(const Document& doc, DrawingMode mode, std::string& name
   return std::nullopt;
 }
 
-Refused CreateCircle(Program& program, WindowHost& host, const CircleSpec& spec) {
+Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& request) {
   Document& doc = program.doc();
-  const std::uint8_t style = NewStyle(program, spec.bold);
+  const std::uint8_t style = NewStyle(program, request.bold);
   const Refused refused = RunCreation(doc, [&]() -> Refused {
-    std::string name = spec.name;
+    std::string name = request.name;
     if (auto r = CheckCircleName(doc, DrawingMode::Normal, name)) return r;
 
     TPointRec P1{};
-    if (auto r = NeedPoint(doc, spec.first, Field::First, P1)) return r;
+    if (auto r = NeedPoint(doc, request.first, Field::First, P1)) return r;
     TPointRec centre = P1;
     long double r1 = 0, r2 = 0;
-    switch (spec.mode) {
+    switch (request.mode) {
       case CircleMode::ThreePoints: {
         TPointRec P2{}, P3{};
-        if (auto r = NeedPoint(doc, spec.second, Field::Second, P2)) return r;
-        if (auto r = NeedPoint(doc, spec.third, Field::Third, P3)) return r;
+        if (auto r = NeedPoint(doc, request.second, Field::Second, P2)) return r;
+        if (auto r = NeedPoint(doc, request.third, Field::Third, P3)) return r;
         // The centre is where the perpendicular bisectors cross.
         const TPointRec c = LineIntersection(Bisector(P1, P2), Bisector(P1, P3), true);
         if (c.Name == kNoTrace)
@@ -85,18 +85,18 @@ Refused CreateCircle(Program& program, WindowHost& host, const CircleSpec& spec)
       }
       case CircleMode::CentreAndPoint: {
         TPointRec Q{};
-        if (auto r = NeedPoint(doc, spec.second, Field::Second, Q)) return r;
+        if (auto r = NeedPoint(doc, request.second, Field::Second, Q)) return r;
         r1 = r2 = PlanDistance(P1, Q);
         if (!(r1 > 0)) return Refusal{kLengthNotPositive, Field::Second};
         break;
       }
       case CircleMode::CentreAndRadius:
-        if (auto r = NeedLength(doc, spec.second, Field::Second, r1)) return r;
+        if (auto r = NeedLength(doc, request.second, Field::Second, r1)) return r;
         r2 = r1;
         break;
       case CircleMode::Ellipse:
-        if (auto r = NeedLength(doc, spec.second, Field::Second, r1)) return r;
-        if (auto r = NeedLength(doc, spec.third, Field::Third, r2)) return r;
+        if (auto r = NeedLength(doc, request.second, Field::Second, r1)) return r;
+        if (auto r = NeedLength(doc, request.third, Field::Third, r2)) return r;
         break;
     }
 

@@ -13,7 +13,7 @@ namespace tekra {
 
 enum class CircleMode { ThreePoints, CentreAndPoint, CentreAndRadius, Ellipse };
 
-struct CircleSpec {
+struct CircleRequest {
   CircleMode mode = CircleMode::ThreePoints;
   std::string name;  // as the name check left it
   bool bold = false;
@@ -35,6 +35,6 @@ std::string NotALength(const std::string& text);
 // enables the intersection command (and "Smaž pomocnou konstrukci" for a
 // construction circle). Three points in one line of the ground plan have no
 // circle, and a radius or semi-axis must be above 0: these are refused.
-Refused CreateCircle(Program& program, WindowHost& host, const CircleSpec& spec);
+Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& request);
 
 }  // namespace tekra

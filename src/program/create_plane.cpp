@@ -90,12 +90,12 @@ Refused CheckPlaneName(const Document& doc, const std::string& typed) {
   return std::nullopt;
 }
 
-Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
+Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& request) {
   Document& doc = program.doc();
-  const std::uint8_t style = spec.bold ? kStyleBold : kStyleNormal;
+  const std::uint8_t style = request.bold ? kStyleBold : kStyleNormal;
 
   const Refused refused = RunCreation(doc, [&]() -> Refused {
-    if (auto r = CheckPlaneName(doc, spec.name)) return r;
+    if (auto r = CheckPlaneName(doc, request.name)) return r;
 
     // What the plane is built from.
     TPointRec P1{}, P2{}, P3{};
@@ -109,33 +109,33 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
       return NeedPlane(doc, typed, f, *sigma);
     };
     Refused r;
-    switch (spec.mode) {
+    switch (request.mode) {
       case PlaneMode::ThreePoints:
-        if ((r = NeedPoint(doc, spec.first, Field::First, P1))) return r;
-        if ((r = NeedPoint(doc, spec.second, Field::Second, P2))) return r;
-        if ((r = NeedPoint(doc, spec.third, Field::Third, P3))) return r;
+        if ((r = NeedPoint(doc, request.first, Field::First, P1))) return r;
+        if ((r = NeedPoint(doc, request.second, Field::Second, P2))) return r;
+        if ((r = NeedPoint(doc, request.third, Field::Third, P3))) return r;
         break;
       case PlaneMode::PointAndLine:
       case PlaneMode::PerpendicularToLine:
-        if ((r = NeedPoint(doc, spec.first, Field::First, P1))) return r;
-        if ((r = NeedLine(doc, spec.second, Field::Second, M1))) return r;
+        if ((r = NeedPoint(doc, request.first, Field::First, P1))) return r;
+        if ((r = NeedLine(doc, request.second, Field::Second, M1))) return r;
         break;
       case PlaneMode::Intercepts:
-        if ((r = NeedNumber(spec.first, Field::First, X))) return r;
-        if ((r = NeedNumber(spec.second, Field::Second, Y))) return r;
-        if ((r = NeedNumber(spec.third, Field::Third, Z))) return r;
+        if ((r = NeedNumber(request.first, Field::First, X))) return r;
+        if ((r = NeedNumber(request.second, Field::Second, Y))) return r;
+        if ((r = NeedNumber(request.third, Field::Third, Z))) return r;
         break;
       case PlaneMode::ParallelToLine:
-        if ((r = NeedLine(doc, spec.first, Field::First, M1))) return r;
-        if ((r = NeedLine(doc, spec.second, Field::Second, M2))) return r;
+        if ((r = NeedLine(doc, request.first, Field::First, M1))) return r;
+        if ((r = NeedLine(doc, request.second, Field::Second, M2))) return r;
         break;
       case PlaneMode::ParallelToPlane:
-        if ((r = NeedPoint(doc, spec.first, Field::First, P1))) return r;
-        if ((r = needPlane(spec.second, Field::Second))) return r;
+        if ((r = NeedPoint(doc, request.first, Field::First, P1))) return r;
+        if ((r = needPlane(request.second, Field::Second))) return r;
         break;
       case PlaneMode::PerpendicularToPlane:
-        if ((r = NeedLine(doc, spec.first, Field::First, M1))) return r;
-        if ((r = needPlane(spec.second, Field::Second))) return r;
+        if ((r = NeedLine(doc, request.first, Field::First, M1))) return r;
+        if ((r = needPlane(request.second, Field::Second))) return r;
         break;
     }
 
@@ -143,7 +143,7 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
     TPointRec base{};
     TVector3 U{}, V{};
     Field unclear = Field::Second;  // the input to blame when they span no plane
-    switch (spec.mode) {
+    switch (request.mode) {
       case PlaneMode::ThreePoints:
         base = P1;
         U = Difference(P2, P1);
@@ -192,13 +192,13 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
     if (!Spans(U, V)) return Refusal{kNotUnique, unclear};
 
     TPlaneRec& pi = doc.Planes.Append();
-    pi.Name = StoredPlaneName(spec.name);
+    pi.Name = StoredPlaneName(request.name);
     pi.Shown = 1;
     pi.Base = base;
     pi.U = U;
     pi.V = V;
 
-    switch (spec.mode) {
+    switch (request.mode) {
       case PlaneMode::ThreePoints:
         ListPoint(pi, P1);
         ListPoint(pi, P2);
@@ -216,7 +216,7 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
         H.Base = pi.Base;
         H.Dir = OrientPositiveX(
             Vector(pi.U.X.Value() - pi.V.X.Value(), pi.U.Y.Value() - pi.V.Y.Value(), 0));
-        H.Name = "h(" + spec.third + ")" + pi.Name.Bytes();
+        H.Name = "h(" + request.third + ")" + pi.Name.Bytes();
         H.Trace.Name = kNoTrace;
         H.Style = style;
         H.Shown = 1;
@@ -250,7 +250,7 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec) {
   if (refused) return refused;
 
   host.RepaintBoth();
-  AdvancePlaneLetter(program, spec.name);
+  AdvancePlaneLetter(program, request.name);
   program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
                            Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
                            Control::PrunikBitBtn, Control::Prunik});

@@ -23,7 +23,7 @@ enum class PlaneMode {
   PerpendicularToPlane,  // "na rovinu": line in the plane, plane
 };
 
-struct PlaneSpec {
+struct PlaneRequest {
   PlaneMode mode = PlaneMode::ThreePoints;
   std::string name;  // as typed, without "&"
   bool bold = false;
@@ -42,7 +42,7 @@ Refused CheckPlaneName(const Document& doc, const std::string& typed);
 // line, plane), lists in the plane the points and lines it was built from,
 // repaints both windows, advances the offered letter and enables the
 // commands that a plane makes available. Planes never get style 2.
-Refused CreatePlane(Program& program, WindowHost& host, const PlaneSpec& spec);
+Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& request);
 
 void AdvancePlaneLetter(Program& program, const std::string& typedName);
 

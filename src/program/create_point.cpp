@@ -14,11 +14,11 @@ Refusal NoLineOrSegment(const std::string& typed, Field field) {
 }
 
 // Fills P by the mode; the point record is already in Points.
-Refused Place(Document& doc, const PointSpec& spec, long double z, TPointRec& P) {
-  switch (spec.mode) {
+Refused Place(Document& doc, const PointRequest& request, long double z, TPointRec& P) {
+  switch (request.mode) {
     case PointMode::Coordinates:
-      P.X = Real48(spec.x);
-      P.Y = Real48(spec.y);
+      P.X = Real48(request.x);
+      P.Y = Real48(request.y);
       P.Z = Real48(z);
       return std::nullopt;
     case PointMode::Cursor:
@@ -28,8 +28,8 @@ Refused Place(Document& doc, const PointSpec& spec, long double z, TPointRec& P)
       P.Z = Real48(z);
       return std::nullopt;
     case PointMode::OnLine: {
-      if (auto refused = CheckLineForElevation(doc, spec.object)) return refused;
-      const GivenLine given = *LineByName(doc, spec.object);
+      if (auto refused = CheckLineForElevation(doc, request.object)) return refused;
+      const GivenLine given = *LineByName(doc, request.object);
       const TLineRec& L = given.line;
       P.Z = Real48(z);
       const long double t = ToReal48((P.Z - L.Base.Z) / L.Dir.Z);
@@ -39,29 +39,29 @@ Refused Place(Document& doc, const PointSpec& spec, long double z, TPointRec& P)
       return std::nullopt;
     }
     case PointMode::InPlane: {
-      const auto plane = FindPlane(doc, StoredName(spec.object));
-      if (!plane) return Refusal{"Rovina " + spec.object + " ješte neexistuje!", Field::Third};
+      const auto plane = FindPlane(doc, StoredName(request.object));
+      if (!plane) return Refusal{"Rovina " + request.object + " ješte neexistuje!", Field::Third};
       // The vertical line through (x, y) pierces the plane at the point's
       // elevation; a vertical plane is pierced nowhere or everywhere.
       TLineRec vertical{};
-      vertical.Base.X = Real48(spec.x);
-      vertical.Base.Y = Real48(spec.y);
+      vertical.Base.X = Real48(request.x);
+      vertical.Base.Y = Real48(request.y);
       vertical.Dir.Z = Real48(1.0L);
       const TPointRec R = LineTracePoint(doc, vertical, plane->record, false);
       if (R.Name == kNoTrace)
-        return Refusal{"Rovina " + spec.object + " je kolmá k průmětně!", Field::Third};
-      P.X = Real48(spec.x);
-      P.Y = Real48(spec.y);
+        return Refusal{"Rovina " + request.object + " je kolmá k průmětně!", Field::Third};
+      P.X = Real48(request.x);
+      P.Y = Real48(request.y);
       P.Z = R.Z;
       AppendOnPoint(doc.Planes[plane->index], P);
       return std::nullopt;
     }
     case PointMode::Midpoint: {
-      const auto S = FindSegment(doc, StoredName(spec.object));
+      const auto S = FindSegment(doc, StoredName(request.object));
       if (!S) {
-        if (FindLine(doc, StoredName(spec.object)))
-          return Refusal{"Střed má jen úsečka, " + spec.object + " je přímka!", Field::First};
-        return NoLineOrSegment(spec.object, Field::First);
+        if (FindLine(doc, StoredName(request.object)))
+          return Refusal{"Střed má jen úsečka, " + request.object + " je přímka!", Field::First};
+        return NoLineOrSegment(request.object, Field::First);
       }
       const auto half = [](const Real48& a, const Real48& b) {
         return Real48(a - ToReal48((a - b) * 0.5L));
@@ -85,32 +85,32 @@ Refused CheckLineForElevation(const Document& doc, const std::string& lineName) 
   return std::nullopt;
 }
 
-Refused CreatePoint(Program& program, WindowHost& host, const PointSpec& spec) {
+Refused CreatePoint(Program& program, WindowHost& host, const PointRequest& request) {
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
-  const long double z = normal ? spec.z : 0.0L;
-  const std::string name = StoredName(spec.name);
-  const std::uint8_t style = NewStyle(program, spec.bold);
+  const long double z = normal ? request.z : 0.0L;
+  const std::string name = StoredName(request.name);
+  const std::uint8_t style = NewStyle(program, request.bold);
 
   // The click that follows belongs to this point now.
-  if (spec.mode == PointMode::Cursor && CancelPendingPlacement(program)) host.RepaintBoth();
+  if (request.mode == PointMode::Cursor && CancelPendingPlacement(program)) host.RepaintBoth();
 
   int index = 0;
   const Refused refused = RunCreation(doc, [&]() -> Refused {
-    if (FindPoint(doc, name)) return Refusal{spec.name + " již existuje!", Field::Name};
+    if (FindPoint(doc, name)) return Refusal{request.name + " již existuje!", Field::Name};
     TPointRec& P = doc.Points.Append();
     index = doc.PointCount();
     P.Name = name;
     P.Style = style;
     doc.ActionLog.Append(P.Name.View(), TableId::Points);
     P.Shown = 1;
-    return Place(doc, spec, z, P);
+    return Place(doc, request, z, P);
   });
   if (refused) return refused;
 
   NoteNewStyle(program, style);
   const TPointRec P = doc.Points[index];
-  switch (spec.mode) {
+  switch (request.mode) {
     case PointMode::Coordinates:
       if (P.Style == kStyleConstruction)
         DrawConstructionPoint(host.DrawingCanvas(), program, P, true);
@@ -131,7 +131,7 @@ Refused CreatePoint(Program& program, WindowHost& host, const PointSpec& spec) {
       host.RepaintBoth();
       break;
   }
-  AdvancePointLetter(program, spec.name);
+  AdvancePointLetter(program, request.name);
   program.commands.Enable(
       {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
   return std::nullopt;

@@ -12,7 +12,7 @@ namespace tekra {
 
 enum class PointMode { Coordinates, Cursor, OnLine, InPlane, Midpoint };
 
-struct PointSpec {
+struct PointRequest {
   PointMode mode = PointMode::Coordinates;
   std::string name;  // as the name check left it (fold and rotation forms included)
   bool bold = false;
@@ -34,7 +34,7 @@ Refused CheckLineForElevation(const Document& doc, const std::string& lineName);
 // lies in; draws it (or, for the cursor, prepares it for the next click);
 // advances the offered letter; enables undo and delete all (and "Smaž
 // pomocnou konstrukci" for a construction point). On refusal nothing changes.
-Refused CreatePoint(Program& program, WindowHost& host, const PointSpec& spec);
+Refused CreatePoint(Program& program, WindowHost& host, const PointRequest& request);
 
 // The offered letter moves on when the point took it: to the next character
 // code that no point has.

@@ -40,11 +40,11 @@ Refused CheckNewEndPoint(const Document& doc, const std::string& name) {
   return std::nullopt;
 }
 
-Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spec) {
+Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& request) {
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
-  const std::uint8_t style = NewStyle(program, spec.bold);
-  const bool sizeMode = spec.mode != SegmentMode::Points;
+  const std::uint8_t style = NewStyle(program, request.bold);
+  const bool sizeMode = request.mode != SegmentMode::Points;
 
   // The click that follows belongs to this segment now.
   if (sizeMode && CancelPendingPlacement(program)) host.RepaintBoth();
@@ -56,8 +56,8 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spe
   bool repaint = false;
 
   const Refused refused = RunCreation(doc, [&]() -> Refused {
-    const auto A = FindPoint(doc, StoredName(spec.first));
-    if (!A) return Refusal{"Bod " + spec.first + " ještě neexistuje!", Field::First};
+    const auto A = FindPoint(doc, StoredName(request.first));
+    if (!A) return Refusal{"Bod " + request.first + " ještě neexistuje!", Field::First};
 
     // Everything that can be refused, before anything is stored.
     std::optional<TPointRec> B;
@@ -65,24 +65,25 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spe
     long double s = 0;
     bool needsSize = false;
     if (!sizeMode) {
-      B = FindPoint(doc, StoredName(spec.second));
-      if (!B) return Refusal{"Bod " + spec.second + " ještě neexistuje!", Field::Second};
+      B = FindPoint(doc, StoredName(request.second));
+      if (!B) return Refusal{"Bod " + request.second + " ještě neexistuje!", Field::Second};
       if (B->Name == A->Name)
         return Refusal{"Úsečka musí mít dva různé krajní body!", Field::Second};
     } else {
-      if (auto r = CheckNewEndPoint(doc, spec.second)) return r;
-      M = LineByName(doc, spec.line);
+      if (auto r = CheckNewEndPoint(doc, request.second)) return r;
+      M = LineByName(doc, request.line);
       if (!M)
-        return Refusal{"Přímka nebo úsečka " + spec.line + " ještě neexistuje!", Field::Third};
+        return Refusal{"Přímka nebo úsečka " + request.line + " ještě neexistuje!", Field::Third};
       // Sizes are measured along the ground plan of the line, which a line
       // perpendicular to the projection plane does not have.
-      if (Vertical(M->line.Dir)) return Refusal{spec.line + " je kolmá k průmětně!", Field::Third};
-      needsSize = SegmentNeedsSize(doc, spec.mode, spec.first, spec.line);
+      if (Vertical(M->line.Dir))
+        return Refusal{request.line + " je kolmá k průmětně!", Field::Third};
+      needsSize = SegmentNeedsSize(doc, request.mode, request.first, request.line);
       if (needsSize) {
-        if (spec.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};
-        const auto length = LengthOfText(doc, spec.size);
+        if (request.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};
+        const auto length = LengthOfText(doc, request.size);
         if (!length)
-          return Refusal{spec.size + " není číslo ani existující úsečka!", Field::Fourth};
+          return Refusal{request.size + " není číslo ani existující úsečka!", Field::Fourth};
         if (!(*length > 0)) return Refusal{kLengthNotPositive, Field::Fourth};
         s = *length;
       }
@@ -94,7 +95,7 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spe
     S.A.X = A->X;
     S.A.Y = A->Y;
     S.A.Z = A->Z;
-    S.B.Name = StoredName(spec.second);
+    S.B.Name = StoredName(request.second);
     S.Shown = 1;
     SetSegmentNames(S, S.A.Name.View(), S.B.Name.View());
     S.Style = style;
@@ -119,7 +120,7 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spe
     const TVector3 d = M->line.Dir;
     const long double n = std::sqrt(d.X * d.X + d.Y * d.Y);
 
-    if (spec.mode == SegmentMode::PerpendicularToLine) {
+    if (request.mode == SegmentMode::PerpendicularToLine) {
       const long double px = -d.Y, py = d.X;
       if (!needsSize) {
         // The perpendicular from A ends at its foot on the line.

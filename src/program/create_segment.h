@@ -14,7 +14,7 @@ namespace tekra {
 
 enum class SegmentMode { Points, AlongLine, ParallelToLine, PerpendicularToLine };
 
-struct SegmentSpec {
+struct SegmentRequest {
   SegmentMode mode = SegmentMode::Points;
   std::string first;   // the first end point (existing)
   std::string second;  // the second end point: existing, or the new point's name
@@ -41,6 +41,6 @@ Refused CheckNewEndPoint(const Document& doc, const std::string& name);
 // placed at once, otherwise both records wait for the click that chooses the
 // side. A line standing perpendicular to the projection plane and a size of
 // 0 or less are refused before anything is stored.
-Refused CreateSegment(Program& program, WindowHost& host, const SegmentSpec& spec);
+Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& request);
 
 }  // namespace tekra

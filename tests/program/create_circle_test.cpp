@@ -28,7 +28,7 @@ struct Fixture {
   }
   Refused Create(CircleMode mode, const std::string& name, const std::string& first,
                  const std::string& second, const std::string& third = "", bool bold = false) {
-    CircleSpec s;
+    CircleRequest s;
     s.mode = mode;
     s.name = name;
     s.first = first;

@@ -31,7 +31,7 @@ struct Fixture {
   }
   Refused Create(PlaneMode mode, const std::string& name, const std::string& first,
                  const std::string& second, const std::string& third = "", bool bold = false) {
-    PlaneSpec s;
+    PlaneRequest s;
     s.mode = mode;
     s.name = name;
     s.first = first;
@@ -224,7 +224,7 @@ TEST_P(RefusedPlane, StoresNothing) {
   const int lines = f.doc().LineCount();
   f.host.repaints = 0;
 
-  PlaneSpec s;
+  PlaneRequest s;
   s.mode = c.mode;
   s.name = c.name;
   s.first = c.first;

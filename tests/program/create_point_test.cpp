@@ -48,9 +48,9 @@ TVector3 Vec(long double x, long double y, long double z) {
   return {Real48(x), Real48(y), Real48(z)};
 }
 
-PointSpec Spec(PointMode mode, const std::string& name, long double x, long double y, long double z,
-               const std::string& object = "") {
-  PointSpec s;
+PointRequest Request(PointMode mode, const std::string& name, long double x, long double y,
+                     long double z, const std::string& object = "") {
+  PointRequest s;
   s.mode = mode;
   s.name = name;
   s.x = x;
@@ -79,9 +79,9 @@ TEST_P(CoordinatePoint, StoresLogsDrawsAndEnables) {
   const CoordinateCase& c = GetParam();
   Fixture f;
   f.program.commands.SetModeButton(c.mode);
-  PointSpec spec = Spec(PointMode::Coordinates, c.name, 2.5, -1, c.z);
-  spec.bold = c.bold;
-  ASSERT_EQ(CreatePoint(f.program, f.host, spec), std::nullopt);
+  PointRequest request = Request(PointMode::Coordinates, c.name, 2.5, -1, c.z);
+  request.bold = c.bold;
+  ASSERT_EQ(CreatePoint(f.program, f.host, request), std::nullopt);
   ASSERT_EQ(f.doc().PointCount(), 1);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.Name.Bytes(), c.name);
@@ -118,7 +118,7 @@ TEST(PointOnLine, LiesAtTheElevationAndIsListedInTheLine) {
   Fixture f;
   f.AddLine("p", MakePoint("K", 0, 0, 0), 1, 2, 2);
   f.AddLine("q", MakePoint("L", 0, 0, 1), 1, 0, 1);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "A", 0, 0, 4, "p")),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "A", 0, 0, 4, "p")),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 2.0L);
@@ -137,7 +137,7 @@ TEST(PointOnLine, OutsideNormalModeTheElevationIsZeroAndThePointIsTheTrace) {
   Fixture f;
   f.program.commands.SetModeButton(DrawingMode::Fold);
   f.AddLine("p", MakePoint("K", 1, 1, 2), 1, 2, 2);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "(A)", 0, 0, 4, "p")),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "(A)", 0, 0, 4, "p")),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 0.0L);
@@ -148,7 +148,7 @@ TEST(PointOnLine, OutsideNormalModeTheElevationIsZeroAndThePointIsTheTrace) {
 TEST(PointOnLine, ASegmentNameMeansTheLineThroughTheSegment) {
   Fixture f;
   f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 4));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::OnLine, "A", 0, 0, 6, "L K")),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "A", 0, 0, 6, "L K")),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 3.0L);
@@ -159,7 +159,7 @@ TEST(PointOnLine, ASegmentNameMeansTheLineThroughTheSegment) {
 // Inputs that must be refused before anything is stored.
 struct RefusedCase {
   const char* label;
-  PointSpec spec;
+  PointRequest request;
   const char* message;
   Field field;
 };
@@ -178,7 +178,7 @@ TEST_P(RefusedPoint, LeavesNoTrace) {
   f.AddPlane("b", MakePoint("", 0, 0, 0), Vec(1, 0, 0), Vec(0, 0, 1));
   const std::string before = f.doc().ActionLog.Text();
 
-  const Refused r = CreatePoint(f.program, f.host, c.spec);
+  const Refused r = CreatePoint(f.program, f.host, c.request);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->message, c.message);
   EXPECT_EQ(r->field, c.field);
@@ -194,21 +194,21 @@ TEST_P(RefusedPoint, LeavesNoTrace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedPoint,
-    ::testing::Values(RefusedCase{"taken_name", Spec(PointMode::Coordinates, "B", 1, 1, 1),
+    ::testing::Values(RefusedCase{"taken_name", Request(PointMode::Coordinates, "B", 1, 1, 1),
                                   "B již existuje!", Field::Name},
-                      RefusedCase{"horizontal_line", Spec(PointMode::OnLine, "A", 0, 0, 4, "h"),
+                      RefusedCase{"horizontal_line", Request(PointMode::OnLine, "A", 0, 0, 4, "h"),
                                   "Přímka je rovnoběžná s průmětnou!", Field::First},
                       RefusedCase{"horizontal_segment",
-                                  Spec(PointMode::OnLine, "A", 0, 0, 4, "K L"),
+                                  Request(PointMode::OnLine, "A", 0, 0, 4, "K L"),
                                   "Přímka je rovnoběžná s průmětnou!", Field::First},
-                      RefusedCase{"unknown_line", Spec(PointMode::OnLine, "A", 0, 0, 4, "x"),
+                      RefusedCase{"unknown_line", Request(PointMode::OnLine, "A", 0, 0, 4, "x"),
                                   "Přímka nebo úsečka x ještě neexistuje!", Field::First},
                       RefusedCase{"midpoint_of_a_line",
-                                  Spec(PointMode::Midpoint, "A", 0, 0, 0, "p"),
+                                  Request(PointMode::Midpoint, "A", 0, 0, 0, "p"),
                                   "Střed má jen úsečka, p je přímka!", Field::First},
-                      RefusedCase{"vertical_plane", Spec(PointMode::InPlane, "A", 1, 1, 0, "b"),
+                      RefusedCase{"vertical_plane", Request(PointMode::InPlane, "A", 1, 1, 0, "b"),
                                   "Rovina b je kolmá k průmětně!", Field::Third},
-                      RefusedCase{"unknown_plane", Spec(PointMode::InPlane, "A", 1, 1, 0, "c"),
+                      RefusedCase{"unknown_plane", Request(PointMode::InPlane, "A", 1, 1, 0, "c"),
                                   "Rovina c ješte neexistuje!", Field::Third}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -216,7 +216,7 @@ TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {
   Fixture f;
   // Intercepts 4, 3, 6: z = 6 - 1.5 x - 2 y.
   f.AddPlane("a", MakePoint("", 0, 0, 6), Vec(4, 0, -6), Vec(0, 3, -6));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::InPlane, "A", 0.333L, 0, 0, "a")),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::InPlane, "A", 0.333L, 0, 0, "a")),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), ToReal48(0.333L));
@@ -230,7 +230,7 @@ TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {
 TEST(Midpoint, HalvesTheSegmentInSpace) {
   Fixture f;
   f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 6));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Midpoint, "A", 0, 0, 0, "L K")),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Midpoint, "A", 0, 0, 0, "L K")),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 1.0L);
@@ -241,7 +241,7 @@ TEST(Midpoint, HalvesTheSegmentInSpace) {
 TEST(DefaultLetter, MovesPastTakenLettersAndOnlyWhenTheOfferWasTaken) {
   Fixture f;
   auto create = [&](const std::string& name) {
-    return CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, name, 1, 1, 1));
+    return CreatePoint(f.program, f.host, Request(PointMode::Coordinates, name, 1, 1, 1));
   };
   ASSERT_EQ(create("A"), std::nullopt);
   EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
@@ -262,7 +262,7 @@ TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
   Fixture f;
   for (int i = 0; i < 50; ++i)
     f.doc().Points.Append() = MakePoint("P" + std::to_string(i), 0, 0, 0);
-  const Refused r = CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "A", 1, 1, 1));
+  const Refused r = CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "A", 1, 1, 1));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->message, "Výkres už má největší možný počet bodů (50).");
   EXPECT_EQ(f.doc().PointCount(), 50);
@@ -272,7 +272,7 @@ TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
 
 TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
   EXPECT_EQ(f.doc().Points[1].X.Value(), -100.0L);
   EXPECT_EQ(f.doc().Points[1].Y.Value(), -100.0L);
   EXPECT_EQ(f.doc().Points[1].Z.Value(), 2.0L);
@@ -284,7 +284,7 @@ TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
   EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
 
   // Another point is created before the click (a construction step, say).
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "B", 5, 5, 5)),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "B", 5, 5, 5)),
             std::nullopt);
   // Centre (399, 240), unit 30: pixel (459, 180) is the world point (2, -2).
   const ViewState& v = f.program.view;
@@ -304,7 +304,7 @@ TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
 
 TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
   ASSERT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_TRUE(CancelPendingPlacement(f.program));
   EXPECT_EQ(f.doc().PointCount(), 0);
@@ -320,10 +320,10 @@ TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
 
 TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Coordinates, "K", 1, 1, 1)),
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "K", 1, 1, 1)),
             std::nullopt);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "B", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "B", 0, 0, 0)), std::nullopt);
   // A was abandoned; B waits; K stays.
   ASSERT_EQ(f.doc().PointCount(), 2);
   EXPECT_EQ(f.doc().Points[1].Name.Bytes(), "K");
@@ -334,7 +334,7 @@ TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
 
 TEST(PointByCursor, AnUndoneOrReplacedPointIsNotTakenForThePreparedOne) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Spec(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
   // The prepared point is undone and a point of the same name placed by
   // other means takes its slot: it is no prepared point.
   f.doc().Points.DropLast();

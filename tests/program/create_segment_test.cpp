@@ -40,7 +40,7 @@ struct Fixture {
   }
   Refused Create(SegmentMode mode, const std::string& first, const std::string& second,
                  const std::string& line = "", const std::string& size = "", bool bold = false) {
-    SegmentSpec s;
+    SegmentRequest s;
     s.mode = mode;
     s.first = first;
     s.second = second;
@@ -184,7 +184,7 @@ TEST_P(RefusedSegment, StoresNothingAndKeepsTheClickAsItWas) {
   f.program.view.PickDirX = Real48(1.0L);
   f.program.view.PickOffsetX = Real48(2.0L);
   const int points = f.doc().PointCount();
-  SegmentSpec s;
+  SegmentRequest s;
   s.mode = c.mode;
   s.first = c.first;
   s.second = c.second;
@@ -241,7 +241,7 @@ TEST(SegmentBySize, ThingsCreatedBeforeTheClickAreKeptAndTheClickEndsThisSegment
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
   const int prepared = f.doc().PointCount();
   // Another point and segment are made before the click.
-  PointSpec p;
+  PointRequest p;
   p.name = "M";
   p.x = 9;
   p.y = 9;

@@ -109,14 +109,14 @@ void CircleDialog::OKBtnClick() {
   if (state_ != ValidationState::Failed) JmenoEExit();
   if (state_ == ValidationState::Failed) return;
 
-  CircleSpec spec;
-  spec.mode = Mode();
-  spec.name = JmenoE->Text();
-  spec.bold = TucneCB->isChecked();
-  spec.first = PrvniE->Text();
-  spec.second = DruhyE->Text();
-  if (!TretiE->isHidden()) spec.third = TretiE->Text();
-  if (const Refused r = CreateCircle(program_, host_, spec)) {
+  CircleRequest request;
+  request.mode = Mode();
+  request.name = JmenoE->Text();
+  request.bold = TucneCB->isChecked();
+  request.first = PrvniE->Text();
+  request.second = DruhyE->Text();
+  if (!TretiE->isHidden()) request.third = TretiE->Text();
+  if (const Refused r = CreateCircle(program_, host_, request)) {
     const Field f = r->field;
     Fail(f == Field::Name     ? JmenoE
          : f == Field::First  ? PrvniE

@@ -201,14 +201,14 @@ void PlaneDialog::OKBtnClick() {
   CheckPlaneEdits();
   if (state_ == ValidationState::Failed) return;
 
-  PlaneSpec spec;
-  spec.mode = *mode;
-  spec.name = JmenoE->Text();
-  spec.bold = TucneCB->isChecked();
-  spec.first = PrvniE->Text();
-  spec.second = DruhyE->Text();
-  if (!TretiE->isHidden()) spec.third = TretiE->Text();
-  if (const Refused r = CreatePlane(program_, host_, spec)) {
+  PlaneRequest request;
+  request.mode = *mode;
+  request.name = JmenoE->Text();
+  request.bold = TucneCB->isChecked();
+  request.first = PrvniE->Text();
+  request.second = DruhyE->Text();
+  if (!TretiE->isHidden()) request.third = TretiE->Text();
+  if (const Refused r = CreatePlane(program_, host_, request)) {
     const Field f = r->field;
     Fail(f == Field::Name     ? JmenoE
          : f == Field::First  ? PrvniE

@@ -170,34 +170,34 @@ void PointDialog::OKBtnClick() {
   if (state_ != ValidationState::Failed) JmenoEExit();
   if (state_ == ValidationState::Failed) return;
 
-  PointSpec spec;
-  spec.mode = *mode;
-  spec.name = JmenoE->Text();
-  spec.bold = TucneCB->isChecked();
+  PointRequest request;
+  request.mode = *mode;
+  request.name = JmenoE->Text();
+  request.bold = TucneCB->isChecked();
   const auto number = [](DialogEdit* e) { return e->isHidden() ? 0.0L : ParseReal(e->Text()); };
   switch (*mode) {
     case PointMode::Coordinates:
-      spec.x = number(PrvniE);
-      spec.y = number(DruhyE);
-      spec.z = number(TretiE);
+      request.x = number(PrvniE);
+      request.y = number(DruhyE);
+      request.z = number(TretiE);
       break;
     case PointMode::Cursor:
-      spec.z = number(TretiE);
+      request.z = number(TretiE);
       break;
     case PointMode::OnLine:
-      spec.object = PrvniE->Text();
-      spec.z = number(TretiE);
+      request.object = PrvniE->Text();
+      request.z = number(TretiE);
       break;
     case PointMode::InPlane:
-      spec.x = number(PrvniE);
-      spec.y = number(DruhyE);
-      spec.object = TretiE->Text();
+      request.x = number(PrvniE);
+      request.y = number(DruhyE);
+      request.object = TretiE->Text();
       break;
     case PointMode::Midpoint:
-      spec.object = PrvniE->Text();
+      request.object = PrvniE->Text();
       break;
   }
-  if (const Refused r = CreatePoint(program_, host_, spec)) {
+  if (const Refused r = CreatePoint(program_, host_, request)) {
     const Field f = r->field;
     Fail(f == Field::Name     ? JmenoE
          : f == Field::First  ? PrvniE

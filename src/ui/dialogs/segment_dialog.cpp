@@ -125,16 +125,16 @@ void SegmentDialog::OKBtnClick() {
   if (state_ != ValidationState::Failed && !PrimE->isHidden()) PrimEExit();
   if (state_ == ValidationState::Failed) return;
 
-  SegmentSpec spec;
-  spec.mode = Mode();
-  spec.first = Bod1E->Text();
-  spec.second = Bod2E->Text();
-  spec.bold = TucneCB->isChecked();
-  if (spec.mode != SegmentMode::Points) {
-    spec.line = PrimE->Text();
-    spec.size = VelikostE->Text();
+  SegmentRequest request;
+  request.mode = Mode();
+  request.first = Bod1E->Text();
+  request.second = Bod2E->Text();
+  request.bold = TucneCB->isChecked();
+  if (request.mode != SegmentMode::Points) {
+    request.line = PrimE->Text();
+    request.size = VelikostE->Text();
   }
-  if (const Refused r = CreateSegment(program_, host_, spec)) {
+  if (const Refused r = CreateSegment(program_, host_, request)) {
     const Field f = r->field;
     Fail(f == Field::First    ? Bod1E
          : f == Field::Second ? Bod2E

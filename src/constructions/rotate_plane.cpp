@@ -103,6 +103,12 @@ TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X
   // the segment from the point to its foot would have no direction at all.
   L.Dir = SteepestLineAtTrace(X, E).Dir;
   L.Trace = LineTracePoint(doc, L, doc.ProjectionPlane, true);
+  // The point swings about this foot: rounded to hundredths, it would move
+  // points far from the trace line by more than a hundredth.
+  const long double t = X.Z.Value() / L.Dir.Z.Value();
+  L.Trace.X = Real48(X.X - t * L.Dir.X);
+  L.Trace.Y = Real48(X.Y - t * L.Dir.Y);
+  L.Trace.Z = Real48(0.0L);
   L.Trace.Style = kStyleConstruction;
   L.Trace.Shown = 1;
   doc.TracePoints.Last() = L.Trace;

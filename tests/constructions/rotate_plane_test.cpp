@@ -11,6 +11,7 @@
 
 #include "construction_scene.h"
 #include "document/action_log.h"
+#include "geometry/vectors.h"
 
 namespace tekra {
 namespace {
@@ -190,6 +191,301 @@ TEST(RotatePlane, WhatRemainsWithEachPairOfFlags) {
       EXPECT_EQ(s.Log().substr(log.size()), c.log);
     }
   }
+}
+
+struct PlaneCase {
+  const char* label;
+  Coords base;
+  TVector3 u, v;
+  std::vector<std::pair<long double, long double>> plans;  // ground plans of its points
+};
+
+// The rotated points lie in the projection plane, at the true distances of
+// the points they come from; a point on the trace line stays where it is.
+TEST(RotatePlane, KeepsTrueDistancesInTheProjectionPlane) {
+  const PlaneCase cases[] = {
+      {"steep, a point on the trace",
+       {0, 0, 4},
+       V(2, 0, -4),
+       V(0, -2, -4),
+       {{0, 0}, {1, 0}, {2, 0}, {0.5L, 2}, {3, -1}}},
+      {"shallow", {0, 0, 1.5L}, V(6, 0, -1.5L), V(0, 4, -1.5L), {{0, 0}, {1, 1}, {-2, 3}, {4, -1}}},
+      // z = 2x - 2: the trace line x = 1 runs along y.
+      {"trace along y", {0, 0, -2}, V(0, 1, 0), V(1, 0, 2), {{0, 0}, {2, 1}, {3, -2}, {1, 4}}},
+      {"points below the projection plane",
+       {0, 0, 3},
+       V(-3, 0, -3),
+       V(0, 2, -3),
+       {{-6, 1}, {1, 1}, {-1, 0.5L}, {2, -2}}},
+  };
+  for (const PlaneCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    Scene s;
+    s.Plane("a", MakePoint("", c.base.X, c.base.Y, c.base.Z), c.u, c.v);
+    const auto& plans = c.plans;
+    const TPlaneRec& E = StoredPlane(s);
+    // The elevation of the plane above (x, y).
+    const TVector3 n = CrossProduct(E.U, E.V);
+    const auto z = [&](long double x, long double y) {
+      return E.Base.Z - (n.X * (x - E.Base.X) + n.Y * (y - E.Base.Y)) / n.Z;
+    };
+    std::vector<Coords> original;
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+      const auto [x, y] = plans[k];
+      original.push_back({x, y, ToReal48(std::round(z(x, y) * 100) / 100)});
+      s.Point("P" + std::to_string(k + 1), x, y, original.back().Z);
+      AppendOnPoint(StoredPlane(s), s.doc().Points.Last());
+    }
+    RotateAll(s, {true, false});
+    const int m = int(original.size());
+    ASSERT_EQ(s.doc().PointCount(), 2 * m);
+    for (int i = 0; i < m; ++i) {
+      const TPointRec& Ri = s.doc().Points[m + 1 + i];
+      EXPECT_EQ(Ri.Name.Bytes(), "P" + std::to_string(i + 1) + "o");
+      EXPECT_EQ(Ri.Z.Value(), 0);
+      const Coords& Oi = original[i];
+      if (std::fabs(Oi.Z) < 1e-9) {
+        EXPECT_NEAR(double(Ri.X), double(Oi.X), 0.01);
+        EXPECT_NEAR(double(Ri.Y), double(Oi.Y), 0.01);
+      }
+      for (int j = i + 1; j < m; ++j) {
+        const TPointRec& Rj = s.doc().Points[m + 1 + j];
+        const Coords& Oj = original[j];
+        const double trueDistance =
+            std::sqrt(double((Oi.X - Oj.X) * (Oi.X - Oj.X) + (Oi.Y - Oj.Y) * (Oi.Y - Oj.Y) +
+                             (Oi.Z - Oj.Z) * (Oi.Z - Oj.Z)));
+        EXPECT_NEAR(std::hypot(double(Ri.X - Rj.X), double(Ri.Y - Rj.Y)), trueDistance, 0.01)
+            << i + 1 << "-" << j + 1;
+      }
+    }
+  }
+}
+
+// A point at elevation 0 lies on the trace line: its slope line still has
+// the plane's steepest direction and a trace point, which is the point
+// itself, and it folds and rotates onto itself.
+TEST(RotatePlane, APointOnTheTraceRotatesOntoItself) {
+  Scene s;
+  PointsOnly(s);
+  RotateAll(s, {false, false});
+  const Document& d = s.doc();
+  ASSERT_TRUE(FindLine(d, "sD").has_value());
+  const TLineRec sD = FindLine(d, "sD")->record;
+  EXPECT_NE(sD.Dir.Z.Value(), 0);
+  EXPECT_EQ(test::PointText(sD.Trace), "PsD(2 0 0)");
+  EXPECT_EQ(test::PointText(d.TracePoints.Last()), "PsD(2 0 0)");
+  EXPECT_EQ(test::PointText(*FindPoint(d, "(D)")), "(D)(2 0 0)");
+  EXPECT_EQ(test::PointText(*FindPoint(d, "Do")), "Do(2 0 0)");
+  // The other trace points are the feet of the slope lines on y = x - 2.
+  EXPECT_EQ(test::PointText(*FindPoint(d, "PsA")), "PsA(1 -1 0)");
+  EXPECT_EQ(test::PointText(*FindPoint(d, "PsB")), "PsB(1.5 -0.5 0)");
+}
+
+// Records of the same names made before (an older rotation of the same
+// points) and names cut to 15 characters when stored do not mislead the
+// construction: the lines it builds pass through its own points.
+TEST(RotatePlane, TakesItsOwnPointsNotOlderOnesOfTheSameName) {
+  for (const bool ro : {false, true}) {
+    SCOPED_TRACE(ro ? "result" : "whole construction");
+    Scene s;
+    PlaneA(s);
+    const std::string longName = "ABCDEFGHIJKLMNO";  // its rotation's name is cut back to it
+    s.Point("(B)", 9, 9, 0);
+    s.Point("Bo", 9, 9, 0);
+    s.Point(longName, 0, 0, 4);
+    s.Point("B", 1, 0, 2);
+    s.Line("p", MakePoint("", 0, 0, 4), 1, 0, -2, {longName.c_str(), "B"});
+    AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), longName));
+    AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), "B"));
+    ListLine(s, "p");
+    RotateAll(s, {ro, false});
+    const Document& d = s.doc();
+    const TLineRec po = d.Lines.Last();
+    ASSERT_EQ(po.Name.Bytes(), "po");
+    ASSERT_EQ(po.OnPointCount, 2);
+    // A (0, 0, 4) lands at (-2, 2), B (1, 0, 2) at (0, 1); p's trace point
+    // (2, 0) stays.
+    EXPECT_EQ(test::PointText(po.OnPoint(1)), longName + "(-2 2 0)");
+    EXPECT_EQ(test::PointText(po.OnPoint(2)), "Bo(0 1 0)");
+    EXPECT_EQ(test::PointText(po.Trace), "Pp(2 0 0)");
+    EXPECT_EQ(Num(po.Dir.X) + " " + Num(po.Dir.Y) + " " + Num(po.Dir.Z), "4 -2 0");
+    if (!ro) {
+      ASSERT_TRUE(FindLine(d, "(p)").has_value());
+      const TLineRec folded = FindLine(d, "(p)")->record;
+      ASSERT_EQ(folded.OnPointCount, 2);
+      EXPECT_EQ(folded.OnPoint(2).Name.Bytes(), "(B)");
+      EXPECT_NE(Num(folded.OnPoint(2).X), "9");
+    }
+    // The older points are untouched and still first.
+    EXPECT_EQ(test::PointText(d.Points[1]), "(B)(9 9 0)");
+    EXPECT_EQ(test::PointText(d.Points[2]), "Bo(9 9 0)");
+  }
+}
+
+// Step by step the user sees each phase; where a phase has nothing to
+// show, the next one follows within the same press.
+TEST(RotatePlane, PhasesOfThePlayback) {
+  struct Press {
+    int stepNumber;
+    int points, lines, segments, arcs;
+    bool stepping;
+  };
+  struct Playback {
+    const char* label;
+    std::function<void(Scene&)> build;
+    bool ro;
+    std::vector<Press> presses;  // after the start, then after each press
+  };
+  const Playback cases[] = {
+      // 3 points, no lines: phase 3 runs 4, phase 5 runs 6 and ends.
+      {"points only",
+       PointsOnly,
+       false,
+       {{1, 3, 3, 0, 0, true},
+        {2, 6, 3, 3, 0, true},
+        {4, 9, 3, 6, 3, true},
+        {6, 9, 3, 6, 3, false}}},
+      // ... and with the result only phase 6 runs 7 as well, no segment
+      // being made.
+      {"points only, result",
+       PointsOnly,
+       true,
+       {{1, 3, 3, 0, 0, true},
+        {2, 6, 3, 3, 0, true},
+        {4, 9, 3, 6, 3, true},
+        {7, 6, 0, 0, 0, false}}},
+      // The line p folded in phase 3, rotated in 5; segments in 6, clean-up
+      // on the next press.
+      {"segments and a line, result",
+       [](Scene& s) {
+         LinesAndPoints(s);
+         Segment(s, "A", "B");
+       },
+       true,
+       {{1, 3, 4, 1, 0, true},
+        {2, 6, 4, 4, 0, true},
+        {3, 6, 5, 4, 0, true},
+        {4, 9, 5, 7, 3, true},
+        {5, 9, 6, 7, 3, true},
+        {6, 9, 6, 8, 3, true},
+        {7, 6, 2, 2, 0, false}}},
+  };
+  for (const Playback& c : cases) {
+    SCOPED_TRACE(c.label);
+    Scene s;
+    c.build(s);
+    ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", c.ro, true)),
+              std::nullopt);
+    for (std::size_t k = 0; k < c.presses.size(); ++k) {
+      SCOPED_TRACE("press " + std::to_string(k));
+      if (k > 0) s.Press();
+      const Press& e = c.presses[k];
+      const Document& d = s.doc();
+      EXPECT_EQ(d.StepNumber, e.stepNumber);
+      EXPECT_EQ(d.PointCount(), e.points);
+      EXPECT_EQ(d.LineCount(), e.lines);
+      EXPECT_EQ(d.SegmentCount(), e.segments);
+      EXPECT_EQ(d.ArcCount(), e.arcs);
+      EXPECT_EQ(s.Stepping(), e.stepping);
+    }
+  }
+}
+
+// Undo takes back exactly what the construction left, and nothing else.
+TEST(RotatePlane, UndoRemovesWhatItLeft) {
+  for (const bool ro : {false, true}) {
+    for (const auto& build :
+         {std::function<void(Scene&)>(PrincipalLine), std::function<void(Scene&)>(Segments)}) {
+      Scene s;
+      build(s);
+      const test::Tables before = s.Now();
+      const std::string log = s.Log();
+      RotateAll(s, {ro, true});
+      for (int undo = 0; undo < 60 && s.Log() != log; ++undo)
+        UndoLastAction(s.doc(), s.program.commands);
+      EXPECT_EQ(s.Log(), log);
+      EXPECT_EQ(s.Now(), before);
+    }
+  }
+}
+
+TEST(RotatePlane, StylesOfTheResultAndOfTheConstruction) {
+  Scene s;
+  PrincipalLine(s);
+  RotateAll(s, {false, false}, kStyleBold);
+  const Document& d = s.doc();
+  for (const char* name : {"Ao", "Rmo", "Ps1ho"}) EXPECT_EQ(FindPoint(d, name)->Style, kStyleBold);
+  for (const char* name : {"Rm", "Ps1h", "PsA"})
+    EXPECT_EQ(FindPoint(d, name)->Style, kStyleConstruction);
+  for (const char* name : {"sA", "sm", "s1"})
+    EXPECT_EQ(FindLine(d, name)->record.Style, kStyleConstruction);
+  for (const char* name : {"mo", "ho", "(m)"})
+    EXPECT_EQ(FindLine(d, name)->record.Style, kStyleBold);
+  EXPECT_EQ(FindPoint(d, "(A)")->Style, kStyleNormal);
+  // The rotated principal line runs along the trace and has no trace point.
+  const TLineRec ho = FindLine(d, "ho")->record;
+  EXPECT_EQ(ho.Trace.Name.Bytes(), "+");
+  EXPECT_EQ(Num(ho.Dir.X) + " " + Num(ho.Dir.Y),
+            Num(d.Planes[1].Trace.Dir.X) + " " + Num(d.Planes[1].Trace.Dir.Y));
+  // Its helper point is a point of h, h's base point (0, -1, 2), not the
+  // plane's base point (0, 0, 4), which lies on another principal line.
+  EXPECT_EQ(test::PointText(*FindPoint(d, "Ps1h")), "Ps1h(0 -1 2)");
+  // h lies at 2 / (2√2) · 3 = 3/√2 from the trace y = x - 2 in the plane,
+  // so ho is the parallel y = x + 1 on the other side of the trace.
+  const TPointRec& H = *FindPoint(d, "Ps1ho");
+  EXPECT_NEAR(double(H.Y - H.X), 1.0, 0.01);
+}
+
+struct RoomCase {
+  const char* label;
+  int points, segments, arcs;  // filled up to these counts
+  const char* message;
+};
+
+// Before anything is stored: the room of every table the construction
+// needs, and points of a line the plane does not list.
+TEST(RotatePlane, RefusedBeforeAnythingIsStored) {
+  const RoomCase cases[] = {
+      // Segments: 3 points need 2 × 3 + 2 segments.
+      {"segments", 0, 18, 0,
+       "Rovinu a nelze otočit: tabulka úseček by přetekla (nových záznamů: 8, volných: 7)."},
+      {"points", 45, 0, 0,
+       "Rovinu a nelze otočit: tabulka bodů by přetekla (nových záznamů: 6, volných: 5)."},
+      {"arcs", 0, 0, 18,
+       "Rovinu a nelze otočit: tabulka oblouků by přetekla (nových záznamů: 3, volných: 2)."},
+  };
+  for (const RoomCase& c : cases) {
+    for (const bool step : {false, true}) {
+      SCOPED_TRACE(c.label);
+      Scene s;
+      Segments(s);
+      while (s.doc().PointCount() < c.points)
+        s.Point("N" + std::to_string(s.doc().PointCount()), 9, 9, 0);
+      while (s.doc().SegmentCount() < c.segments) Segment(s, "X", "X");
+      for (int k = 0; k < c.arcs; ++k) s.doc().Arcs.Append();
+      const test::Tables before = s.Now();
+      const std::string log = s.Log();
+      const Refused r = s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", true, step));
+      ASSERT_TRUE(r.has_value());
+      EXPECT_EQ(r->message, c.message);
+      EXPECT_EQ(s.Now(), before);
+      EXPECT_EQ(s.Log(), log);
+      EXPECT_FALSE(s.Stepping());
+    }
+  }
+  // A line whose point the plane does not list.
+  Scene s;
+  PlaneA(s);
+  s.Point("A", 0, 0, 4);
+  s.Point("B", 1, 0, 2);
+  s.Line("p", MakePoint("", 0, 0, 4), 1, 0, -2, {"A", "B"});
+  AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), "A"));
+  ListLine(s, "p");
+  const test::Tables before = s.Now();
+  const Refused r = s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", false, false));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->message, "Bod B přímky p není zapsán mezi body roviny a, rovinu nelze otočit!");
+  EXPECT_EQ(s.Now(), before);
 }
 
 }  // namespace

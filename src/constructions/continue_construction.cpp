@@ -3,6 +3,8 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
+#include "drawing/drawing_window.h"
+#include "drawing/view3d.h"
 #include "constructions/rotate_plane.h"
 
 namespace tekra {
@@ -48,6 +50,10 @@ void StepCommand(Program& program, WindowHost& host) {
     host.RepaintBoth();
     return;
   }
+  // A phase may take objects out again: everything is drawn in white
+  // first, so that what is gone does not stay on the screen.
+  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
+  Redraw3D(host.SpaceCanvas(), program, true);
   ++doc.StepNumber;
   try {
     DocumentTransaction transaction(doc);

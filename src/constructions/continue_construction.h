@@ -12,7 +12,8 @@ namespace tekra {
 // nothing, and so does a phase the construction does not have.
 void ContinueConstruction(Program& program);
 
-// "Krokuj" / "Krok za krokem": the next phase, then both windows repainted.
+// "Krokuj" / "Krok za krokem": the drawing erased, the next phase, both
+// windows repainted.
 // A construction interrupted by opening a drawing (the phase counter was
 // reset with the document) is not continued on the new drawing: the press
 // only takes the step command away. Should a phase find no room in a table,

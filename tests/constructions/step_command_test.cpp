@@ -62,6 +62,24 @@ TEST(StepCommand, EveryPressRunsOnePhaseAndRepaints) {
   EXPECT_EQ(s.host.repaints, repaints + 2);
 }
 
+// What a clean-up phase takes out of the tables goes from the screen too:
+// after the playback the drawing window shows what a fresh window painting
+// the same drawing shows.
+TEST(StepCommand, RemovedObjectsLeaveTheDrawing) {
+  Scene s;
+  test::BuildLines(s);
+  ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)),
+            std::nullopt);
+  while (s.Stepping()) s.Press();
+  test::HostDouble fresh(s.program);
+  ASSERT_EQ(s.doc().ArcCount(), 0);
+  int differing = 0;
+  for (int y = 0; y < fresh.drawing.Height(); ++y)
+    for (int x = 0; x < fresh.drawing.Width(); ++x)
+      differing += !(s.host.drawing.Pixel(x, y) == fresh.drawing.Pixel(x, y));
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(ContinueConstruction, KindsWithoutARoutineDoNothing) {
   for (const int kind :
        {kStepNone, kStepRotatePlane, kStepPerpendicularToPlane, kStepPlanesIntersection, 9, -1}) {

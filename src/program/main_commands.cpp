@@ -3,6 +3,7 @@
 #include "document/action_log.h"
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
+#include "program/placement.h"
 
 namespace tekra {
 
@@ -31,6 +32,11 @@ void SetViewControls(Program& program, bool on) {
 }
 
 }  // namespace
+
+void GiveUpPlacement(Program& program, WindowHost& host) {
+  if (CancelPendingPlacement(program)) host.RepaintBoth();
+  host.ClickModeChanged();
+}
 
 void EnlargeUnit(Program& program, WindowHost& host) {
   EraseBoth(program, host);
@@ -68,6 +74,7 @@ void DefaultCentre(Program& program, WindowHost& host) {
 }
 
 void OtherCentre(Program& program, WindowHost& host) {
+  GiveUpPlacement(program, host);
   program.view.clickMode = ClickMode::NewCentre;
   host.ClickModeChanged();
 }
@@ -104,16 +111,25 @@ void ModeMenuChosen(Program& program, DrawingMode mode) {
 }
 
 void UndoCommand(Program& program, WindowHost& host) {
+  // A point still waiting for its click is the newest action: giving it up
+  // is the undo.
+  if (CancelPendingPlacement(program)) {
+    host.ClickModeChanged();
+    host.RepaintBoth();
+    return;
+  }
   UndoLastAction(program.doc(), program.commands);
   host.RepaintBoth();
 }
 
 void DeleteConstructionCommand(Program& program, WindowHost& host) {
+  GiveUpPlacement(program, host);
   DeleteConstruction(program.doc(), program.commands);
   host.RepaintBoth();
 }
 
 void DeleteAllCommand(Program& program, WindowHost& host) {
+  GiveUpPlacement(program, host);
   DeleteAll(program.doc(), program.commands, program.names);
   host.RepaintBoth();
 }

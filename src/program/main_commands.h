@@ -21,6 +21,11 @@ class WindowHost {
   virtual void ClickModeChanged() = 0;
 };
 
+// Gives up a point that still waits for its click (see placement.h), so that
+// another command never leaves it half-made; every command that changes the
+// document or the click mode runs it first.
+void GiveUpPlacement(Program& program, WindowHost& host);
+
 // View commands.
 void EnlargeUnit(Program& program, WindowHost& host);
 void ReduceUnit(Program& program, WindowHost& host);

@@ -359,6 +359,7 @@ void MainWindow::SetDialog(DialogId id, QDialog* dialog) {
 }
 
 void MainWindow::ShowDialog(DialogId id) {
+  GiveUpPlacement(program_, *this);
   if (QDialog* d = dialogs_[static_cast<std::size_t>(id)]) d->exec();
 }
 
@@ -385,6 +386,7 @@ void MainWindow::RepaintBoth() {
 void MainWindow::ClickModeChanged() { drawing_->UpdateCursor(); }
 
 void MainWindow::Open() {
+  GiveUpPlacement(program_, *this);
   if (openDlg_->exec() != QDialog::Accepted || openDlg_->selectedFiles().isEmpty()) return;
   const QString file = openDlg_->selectedFiles().first();
   openDlg_->setDirectory(QFileInfo(file).absolutePath());
@@ -398,6 +400,7 @@ void MainWindow::OpenFile(const QString& fileName) {
 }
 
 void MainWindow::Save() {
+  GiveUpPlacement(program_, *this);
   if (saveDlg_->exec() != QDialog::Accepted || saveDlg_->selectedFiles().isEmpty()) return;
   const QString file = saveDlg_->selectedFiles().first();
   saveDlg_->setDirectory(QFileInfo(file).absolutePath());

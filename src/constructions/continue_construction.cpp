@@ -3,9 +3,9 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
+#include "constructions/rotate_plane.h"
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
-#include "constructions/rotate_plane.h"
 
 namespace tekra {
 

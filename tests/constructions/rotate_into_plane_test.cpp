@@ -39,10 +39,13 @@ struct RoundTrip {
 
 TEST(RotatePointIntoPlane, TakesARotatedPointBackWhereItCameFrom) {
   const RoundTrip cases[] = {
-      {{2, -2, 4}, {0, 0, 4}},  // folded steepest line runs left of T in x
-      {{2, -2, 4}, {0.5L, -0.5L, 2}}, {{2, -2, 4}, {3, 0, -2}},  // below the projection plane, past
-                                                                 // the trace
-      {{4, 3, 6}, {1, 1, 2.5L}},      {{-3, 2, 3}, {-1, 0.5L, 1.25L}}, {{-3, 2, 3}, {-6, 1, -4.5L}},
+      {{2, -2, 4}, {0, 0, 4}},  // the folded steepest line runs left of T in x
+      {{2, -2, 4}, {0.5L, -0.5L, 2}},
+      // Below the projection plane, past the trace line.
+      {{2, -2, 4}, {3, 0, -2}},
+      {{4, 3, 6}, {1, 1, 2.5L}},
+      {{-3, 2, 3}, {-1, 0.5L, 1.25L}},
+      {{-3, 2, 3}, {-6, 1, -4.5L}},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(Num(c.point.X) + " " + Num(c.point.Y) + " " + Num(c.point.Z));

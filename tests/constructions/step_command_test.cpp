@@ -68,8 +68,7 @@ TEST(StepCommand, EveryPressRunsOnePhaseAndRepaints) {
 TEST(StepCommand, RemovedObjectsLeaveTheDrawing) {
   Scene s;
   test::BuildLines(s);
-  ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)),
-            std::nullopt);
+  ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)), std::nullopt);
   while (s.Stepping()) s.Press();
   test::HostDouble fresh(s.program);
   ASSERT_EQ(s.doc().ArcCount(), 0);

@@ -352,11 +352,15 @@ class MainWindowTest : public QObject {
   }
 
   void undoThroughTheMenu() {
-    test::AddPoint(program->doc(), "A");
+    test::AddPoint(program->doc(), "A");  // at (1, 2)
     program->commands.Enable({Control::SmazPosl, Control::SmazPoslSpeedBtn});
+    windows->drawing().Repaint();
+    QVERIFY(Pixel(399 + 30, 240 + 60) != qRgb(255, 255, 255));  // its cross
     Press("SmazPosl");
     QCOMPARE(program->doc().PointCount(), 0);
     QVERIFY(!Enabled(Control::SmazPoslSpeedBtn));
+    // The repaint after undo leaves nothing of the removed point.
+    QCOMPARE(Pixel(399 + 30, 240 + 60), qRgb(255, 255, 255));
   }
 };
 

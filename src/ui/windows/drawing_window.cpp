@@ -24,6 +24,10 @@ DrawingWindow::DrawingWindow(Program& program, QWidget* parent)
 }
 
 void DrawingWindow::Repaint() {
+  // A full repaint starts from the window's white background, as a window
+  // whose whole area is invalidated does; objects removed since the last
+  // paint do not stay behind.
+  image_.fill(Qt::white);
   PaintDrawing(canvas_, program_);
   update();
 }

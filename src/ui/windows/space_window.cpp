@@ -22,6 +22,7 @@ SpaceWindow::SpaceWindow(Program& program, QWidget* parent)
 }
 
 void SpaceWindow::Repaint() {
+  image_.fill(Qt::white);  // as for the drawing window
   Paint3D(canvas_, program_);
   update();
 }

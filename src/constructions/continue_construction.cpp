@@ -1,6 +1,8 @@
 #include "constructions/continue_construction.h"
 
 #include "constructions/fold.h"
+#include "constructions/perpendicular.h"
+#include "constructions/planes_intersection.h"
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
 #include "constructions/rotate_plane.h"
@@ -36,9 +38,15 @@ void ContinueConstruction(Program& program) {
     case kStepRotatePlane:
       RotatePlane(program, a.SavedPlane, a.SavedStyle, a.SavedResultOnly, a.SavedStepByStep);
       break;
+    case kStepPerpendicularToPlane:
+      PerpendicularToPlane(program, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
+                           a.SavedResultOnly, a.SavedStepByStep);
+      break;
+    case kStepPlanesIntersection:
+      PlanesIntersection(program, a.SavedPlane, a.SavedPlane2, a.SavedName, a.SavedStyle,
+                         a.SavedResultOnly, a.SavedStepByStep);
+      break;
     default:
-      // The perpendicular to a plane and the intersection of two planes are
-      // continued here once the program has them.
       break;
   }
 }

@@ -12,6 +12,8 @@
 #include "ui/dialogs/circle_dialog.h"
 #include "ui/dialogs/dialog_shell.h"
 #include "ui/dialogs/fold_rotate_dialog.h"
+#include "ui/dialogs/intersection_dialog.h"
+#include "ui/dialogs/line_dialog.h"
 #include "ui/dialogs/plane_dialog.h"
 #include "ui/dialogs/point_dialog.h"
 #include "ui/dialogs/segment_dialog.h"
@@ -46,8 +48,10 @@ ProgramWindows::ProgramWindows(Program& program) {
        [](Program& p, MainWindow& m) -> QDialog* { return new PointDialog(p, m, &m); }},
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
        [](Program& p, MainWindow& m) -> QDialog* { return new CircleDialog(p, m, &m); }},
-      {Id::Primka, "Přímka", 2, 322, 260, 223},
-      {Id::Prunik, "Průnik", 3, 351, 268, 194},
+      {Id::Primka, "Přímka", 2, 322, 260, 223,
+       [](Program& p, MainWindow& m) -> QDialog* { return new LineDialog(p, m, &m); }},
+      {Id::Prunik, "Průnik", 3, 351, 268, 194,
+       [](Program& p, MainWindow& m) -> QDialog* { return new IntersectionDialog(p, m, &m); }},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
        [](Program& p, MainWindow& m) -> QDialog* { return new PlaneDialog(p, m, &m); }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,

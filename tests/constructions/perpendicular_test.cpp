@@ -1,0 +1,3 @@
+#include "constructions/perpendicular.h"
+
+#include <gtest/gtest.h>

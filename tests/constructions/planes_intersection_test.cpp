@@ -1,0 +1,3 @@
+#include "constructions/planes_intersection.h"
+
+#include <gtest/gtest.h>

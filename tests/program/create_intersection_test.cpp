@@ -1,0 +1,3 @@
+#include "program/create_intersection.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "program/create_line.h"
+
+#include <gtest/gtest.h>

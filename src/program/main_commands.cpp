@@ -1,5 +1,6 @@
 #include "program/main_commands.h"
 
+#include "constructions/step_state.h"
 #include "document/action_log.h"
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
@@ -130,6 +131,12 @@ void DeleteConstructionCommand(Program& program, WindowHost& host) {
 
 void DeleteAllCommand(Program& program, WindowHost& host) {
   GiveUpPlacement(program, host);
+  // A construction waiting for the step command has nothing left to
+  // continue: the playback ends and the commands it locked come back.
+  if (program.doc().StepNumber != 0 || SteppingEnabled(program.commands)) {
+    program.doc().StepNumber = 0;
+    EndStepping(program.commands);
+  }
   DeleteAll(program.doc(), program.commands, program.names);
   host.RepaintBoth();
 }

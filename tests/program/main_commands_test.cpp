@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "constructions/step_state.h"
 #include "program/create_point.h"
 #include "program/host_double.h"
 #include "support/fixtures.h"
@@ -49,6 +50,28 @@ TEST_F(WaitingPoint, AnotherCentreGivesItUpBeforeWaitingForItsOwnClick) {
 TEST_F(WaitingPoint, DeletingConstructionGivesItUp) {
   DeleteConstructionCommand(program, host);
   ExpectGivenUp();
+}
+
+// "Smaž vše" while a construction waits for the step command: the playback
+// ends with the drawing, and the object commands come back.
+TEST(DeleteAllCommand, EndsAPlaybackAndGivesTheCommandsBack) {
+  Program program;
+  test::HostDouble host{program};
+  test::AddPoint(program.doc(), "A");
+  program.doc().StepNumber = 2;
+  EnableStepping(program.commands);
+  ASSERT_FALSE(program.commands.IsEnabled(Control::Bod));
+
+  DeleteAllCommand(program, host);
+
+  EXPECT_EQ(program.doc().StepNumber, 0);
+  EXPECT_EQ(program.doc().PointCount(), 0);
+  for (Control c : {Control::Bod, Control::BodBitBtn, Control::Primka, Control::Usecka,
+                    Control::Kruznice, Control::Rovina})
+    EXPECT_TRUE(program.commands.IsEnabled(c)) << static_cast<int>(c);
+  for (Control c : {Control::KrokKrok, Control::KrokSpeedBtn, Control::SmazPosl,
+                    Control::SklopOtoc, Control::Prunik})
+    EXPECT_FALSE(program.commands.IsEnabled(c)) << static_cast<int>(c);
 }
 
 }  // namespace

@@ -1,16 +1,619 @@
 #include "constructions/planes_intersection.h"
 
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "constructions/fold.h"
+#include "constructions/new_records.h"
+#include "document/cp1250.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
 namespace tekra {
 
-std::optional<std::string> PlanesIntersectionRefusal(const Document&, const TPlaneRec&,
-                                                     const TPlaneRec&, const std::string&) {
+namespace {
+
+// Two lines of the construction that do not meet within the kernel's
+// rounding (planes all but parallel). The check runs the construction on a
+// copy first, so a real run never meets it; were it to, it is handled like a
+// full table: the phase is taken back and the playback ends with the message.
+class Impossible : public CapacityError {
+ public:
+  using CapacityError::CapacityError;
+};
+
+// The plane's name as the user typed it (without the leading "&").
+std::string TypedName(const TPlaneRec& E) {
+  const std::string stored = E.Name.Utf8();
+  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
+}
+
+std::string Cut15(const std::string& s) {
+  return ShortString<15>(s).Bytes();
+}
+
+TVector3 Normal(const TPlaneRec& E) {
+  return CrossProduct(E.U, E.V);
+}
+
+bool HasTraceLine(const TPlaneRec& E) {
+  return E.Trace.Name != kNoTrace;
+}
+
+// A plane standing perpendicular to the projection plane has vertical slope
+// lines, which cannot be folded; a plane whose directions span nothing has
+// no normal at all.
+bool Upright(const TPlaneRec& E) {
+  const TVector3 n = Normal(E);
+  return n.Z.Value() == 0 || (n.X.Value() == 0 && n.Y.Value() == 0);
+}
+
+// The ground-plan direction of the common vertical plane: perpendicular to
+// the trace line of the leading plane. Turned to positive x, or to positive
+// y when it runs along y, so that both slope lines point the same way and
+// fold to the same side of their common ground plan.
+TVector3 SectionDirection(const TPlaneRec& alpha) {
+  const TVector3& t = alpha.Trace.Dir;
+  long double x = -t.Y.Value();
+  long double y = t.X.Value();
+  if (x < 0 || (x == 0 && y < 0)) {
+    x = -x;
+    y = -y;
+  }
+  return {Real48(x), Real48(y), Real48(0.0L)};
+}
+
+// The direction of the line in which plane E meets the vertical plane of
+// ground direction g: g with the rise that keeps it in E. With g
+// perpendicular to E's trace line this is E's line of steepest slope; both
+// slope lines thus lie in one vertical plane, which is what lets them meet.
+TVector3 SlopeDirection(const TPlaneRec& E, const TVector3& g) {
+  const TVector3 n = Normal(E);
+  const long double rise = -(n.X * g.X + n.Y * g.Y) / n.Z;
+  return {g.X, g.Y, Real48(rise)};
+}
+
+// The first (or last) line of E whose ground plan crosses the ground plan g
+// of the slope lines, as an index of E's lines; 0 when E has none.
+int CrossingLine(const TPlaneRec& E, const TVector3& g, bool last) {
+  int found = 0;
+  for (int i = 1; i <= E.OnLineCount; ++i) {
+    if (PlanParallel(PlanView(E.OnLine(i).Dir), PlanView(g))) continue;
+    found = i;
+    if (!last) break;
+  }
+  return found;
+}
+
+// How the construction proceeds for planes p1 and p2: which plane leads
+// (alpha) and where the points of the slope lines come from.
+struct Roles {
+  const TPlaneRec* alpha = nullptr;
+  const TPlaneRec* beta = nullptr;
+  bool swapped = false;
+  bool caseA = false;  // alpha has points: its slope line runs through the first
+  TVector3 g{};
+  int betaLine = 0;   // case A, beta without points: the line R' lies on
+  int alphaLine = 0;  // case B: the lines the points of the slope lines lie on
+};
+
+Roles RolesOf(const TPlaneRec& p1, const TPlaneRec& p2) {
+  Roles r;
+  r.swapped = p1.OnPointCount == 0 && p2.OnPointCount > 0;
+  r.alpha = r.swapped ? &p2 : &p1;
+  r.beta = r.swapped ? &p1 : &p2;
+  r.caseA = r.alpha->OnPointCount > 0;
+  r.g = SectionDirection(*r.alpha);
+  if (r.caseA) {
+    if (r.beta->OnPointCount == 0) r.betaLine = CrossingLine(*r.beta, r.g, true);
+  } else {
+    r.alphaLine = CrossingLine(*r.alpha, r.g, false);
+    r.betaLine = CrossingLine(*r.beta, r.g, false);
+  }
+  return r;
+}
+
+// Why the construction cannot start from p1 and p2 whatever the document
+// holds (parallel planes aside), with the field of the plane concerned.
+Refused GeometricProblem(const TPlaneRec& p1, const TPlaneRec& p2) {
+  const std::pair<const TPlaneRec*, Field> planes[] = {{&p1, Field::First}, {&p2, Field::Second}};
+  for (const auto& [E, field] : planes) {
+    if (!HasTraceLine(*E))
+      return Refusal{"Rovina " + TypedName(*E) + " nemá stopu, průnik rovin nelze sestrojit!",
+                     field};
+    if (Upright(*E))
+      return Refusal{
+          "Rovina " + TypedName(*E) + " je kolmá k průmětně, průnik rovin nelze sestrojit!", field};
+  }
+  if (!PlanParallel(PlanView(p1.Trace.Dir), PlanView(p2.Trace.Dir)))
+    return Refusal{"Stopy rovin " + TypedName(p1) + " a " + TypedName(p2) +
+                       " nejsou rovnoběžné, průnik nelze sestrojit přes spádové přímky!",
+                   Field::Second};
+  const Roles r = RolesOf(p1, p2);
+  const auto none = [&](const TPlaneRec& E) {
+    return Refusal{"Rovina " + TypedName(E) +
+                       " nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
+                   &E == &p1 ? Field::First : Field::Second};
+  };
+  if (!r.caseA && r.alphaLine == 0) return none(*r.alpha);
+  if (r.beta->OnPointCount == 0 && r.betaLine == 0) return none(*r.beta);
   return std::nullopt;
 }
 
-void PlanesIntersection(Program&, TPlaneRec, TPlaneRec, std::string, int, bool, bool) {}
+// "h(" + elevation with one decimal + ")" + plane name, as principal lines
+// are named.
+std::string PrincipalName(const TPointRec& B, const TPlaneRec& E) {
+  char z[64];
+  std::snprintf(z, sizeof z, "%.1Lf", B.Z.Value());
+  return Cut15("h(" + std::string(z) + ")" + E.Name.Bytes());
+}
 
-Refused StartPlanesIntersection(Program&, int, int, const std::string&, int, bool, bool) {
-  return Refusal{"Průnik rovin zatím není hotový.", Field::Second};
+std::string SlopeName(const TPlaneRec& E) {
+  return Cut15("s" + E.Name.Bytes());
+}
+
+std::string CommonPointName(const TPlaneRec& alpha, const TPlaneRec& beta) {
+  return Cut15("R" + alpha.Name.Bytes() + beta.Name.Bytes());
+}
+
+std::string FoldedName(const std::string& name) {
+  return Cut15("(" + name + ")");
+}
+
+// The slope line through P (stored before when it is a point of the
+// construction), with its trace point stored and logged just before it.
+TLineRec StoreSlopeLine(Document& doc, const std::string& name, const TPointRec& P,
+                        const TVector3& dir) {
+  TLineRec L{};
+  L.Name = name;
+  L.Style = kStyleConstruction;
+  L.Shown = 1;
+  L.Base = P;
+  L.OnPoint(1) = P;
+  L.OnPointCount = 1;
+  L.Dir = dir;
+  // Registered only once it is known to exist: a line parallel to the
+  // projection plane has none, and nothing named "+" may be stored.
+  L.Trace = LineTracePoint(doc, L, doc.ProjectionPlane, false);
+  if (L.Trace.Name == kNoTrace)
+    throw Impossible("Spádová přímka " + L.Name.Utf8() + " nemá stopník.");
+  L.Trace.Name = "P" + L.Name.Bytes();
+  L.Trace.Z = Real48(0.0L);
+  L.Trace.Style = kStyleConstruction;
+  L.Trace.Shown = 1;
+  doc.TracePoints.Append() = L.Trace;
+  doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+  doc.Lines.Append() = L;
+  doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
+  return L;
+}
+
+TPointRec Meet(const TLineRec& L1, const TLineRec& L2, bool zeroZ) {
+  const TPointRec X = LineIntersection(L1, L2, zeroZ);
+  if (X.Name == kNoTrace)
+    throw Impossible("Přímky " + L1.Name.Utf8() + " a " + L2.Name.Utf8() +
+                     " se neprotínají, průnik rovin nelze sestrojit!");
+  return X;
+}
+
+TPointRec& StorePoint(Document& doc, const std::string& name, int style, const TPointRec& at) {
+  TPointRec& p = NewPoint(doc, name, style);
+  p.X = at.X;
+  p.Y = at.Y;
+  p.Z = at.Z;
+  return p;
+}
+
+// The direction of a slope line of direction d folded about its ground plan
+// into the projection plane: its trace point stays, the rest of it swings
+// with it, so the direction is d folded like a point.
+TVector3 FoldedDirection(const TVector3& d) {
+  const Coords f = FoldPoint({d.X, d.Y, d.Z}, d);
+  return OrientPositiveX({Real48(f.X), Real48(f.Y), Real48(0.0L)});
+}
+
+// Phase 1 with alpha leading: the two slope lines with their points and
+// trace points.
+void SlopeLines(Document& doc, const Roles& r) {
+  const TPlaneRec& alpha = *r.alpha;
+  const TPlaneRec& beta = *r.beta;
+  if (r.caseA) {
+    // The line of beta that gives R': with points of its own, the principal
+    // line through the first of them.
+    TLineRec guide{};
+    if (beta.OnPointCount > 0) {
+      const TPointRec B = beta.OnPoint(1);
+      TLineRec& H = NewLine(doc, PrincipalName(B, beta), kStyleConstruction);
+      H.Base = B;
+      H.OnPoint(1) = B;
+      H.OnPointCount = 1;
+      H.Dir = beta.Trace.Dir;
+      H.Trace = TPointRec{};
+      H.Trace.Name = kNoTrace;
+      guide = H;
+    } else {
+      guide = beta.OnLine(r.betaLine);
+    }
+    const TLineRec s =
+        StoreSlopeLine(doc, SlopeName(alpha), alpha.OnPoint(1), SlopeDirection(alpha, r.g));
+    // The point of that line above the ground plan of s: it lies in beta
+    // and in the vertical plane of s.
+    const TPointRec R =
+        StorePoint(doc, Cut15("R" + s.Name.Bytes()), kStyleConstruction, Meet(guide, s, false));
+    StoreSlopeLine(doc, SlopeName(beta), R, SlopeDirection(beta, r.g));
+    return;
+  }
+  // Neither plane has points: both slope lines stand on the guide line
+  // through alpha's base point, perpendicular to the traces. Each gets its
+  // foot on its plane's trace line and a second point where it crosses a
+  // line of its plane, which it runs through.
+  TLineRec g{};
+  g.Base = alpha.Base;
+  g.Dir = r.g;
+  const std::pair<const TPlaneRec*, int> planes[] = {{&alpha, r.alphaLine}, {&beta, r.betaLine}};
+  for (const auto& [E, line] : planes) {
+    TLineRec N{};
+    N.Name = SlopeName(*E);
+    N.Base = Meet(g, E->Trace, true);
+    N.Dir = SlopeDirection(*E, r.g);
+    const TPointRec R = StorePoint(doc, Cut15("R" + N.Name.Bytes()), kStyleConstruction,
+                                   Meet(N, E->OnLine(line), false));
+    StoreSlopeLine(doc, N.Name.Bytes(), R, N.Dir);
+  }
+}
+
+// Where plane E stands in Planes, 0 when it is not there.
+int PlaneIndex(const Document& doc, const TPlaneRec& E) {
+  for (int i = 1; i <= doc.PlaneCount(); ++i)
+    if (doc.Planes[i].Name == E.Name) return i;
+  return 0;
+}
+
+// Whether the lists of plane E (as stored in Planes) can take one more point
+// and one more line.
+std::optional<std::string> ListRoom(const TPlaneRec& E) {
+  if (E.OnPointCount >= kOnPointsCapacity) return "seznam bodů roviny " + TypedName(E) + " je plný";
+  if (E.OnLineCount >= kOnLinesCapacity) return "seznam přímek roviny " + TypedName(E) + " je plný";
+  return std::nullopt;
+}
+
+// Lists the common point and the intersection line in both planes, as every
+// intersection line is listed in the planes it lies in.
+void ListInPlanes(Document& doc, const TPlaneRec& alpha, const TPlaneRec& beta, const TPointRec& Q,
+                  const TLineRec& X) {
+  for (const TPlaneRec* E : {&alpha, &beta}) {
+    const int i = PlaneIndex(doc, *E);
+    if (i == 0) continue;
+    AppendOnPoint(doc.Planes[i], Q);
+    AppendOnLine(doc.Planes[i], X);
+  }
+}
+
+// Whether any record made in construction mode or by a construction is
+// left, which "Smaž pomocnou konstrukci" would remove.
+bool AnyConstructionRecord(const Document& doc) {
+  const auto any = [](const auto& table) {
+    for (int i = 1; i <= table.Count(); ++i)
+      if (table[i].Style == kStyleConstruction) return true;
+    return false;
+  };
+  return any(doc.Points) || any(doc.TracePoints) || any(doc.Segments) || any(doc.Lines) ||
+         any(doc.Circles);
+}
+
+std::optional<std::string> NoRoom(const std::string& planes, const char* table, int needed,
+                                  int count, int capacity) {
+  if (count + needed <= capacity) return std::nullopt;
+  return "Průnik rovin " + planes + " nelze sestrojit: tabulka " + table +
+         " by přetekla (nových záznamů: " + std::to_string(needed) +
+         ", volných: " + std::to_string(capacity - count) + ").";
+}
+
+// The phases as the intersection dialog drives them: all at once, or the
+// first one with the step command made available.
+void Dispatch(Program& program, const TPlaneRec& p1, const TPlaneRec& p2, const std::string& n,
+              int style, bool ro, bool step) {
+  Document& doc = program.doc();
+  if (step) {
+    doc.StepKind = kStepPlanesIntersection;
+    EnableStepping(program.commands);
+    doc.StepNumber = 1;
+    PlanesIntersection(program, p1, p2, n, style, ro, step);
+    return;
+  }
+  for (int phase = 1; phase <= 4; ++phase) {
+    doc.StepNumber = phase;
+    PlanesIntersection(program, p1, p2, n, style, ro, step);
+  }
+  doc.StepNumber = 0;
+}
+
+// The kernel's message when p1 and p2 are parallel, or nothing.
+std::optional<std::string> ParallelPlanes(const TPlaneRec& p1, const TPlaneRec& p2) {
+  // The kernel may register a trace point: it works on a scratch document.
+  const auto scratch = NewDocument();
+  RecordingMessages said;
+  const TLineRec L = PlaneIntersection(*scratch, said, p1, p2, false, "x");
+  if (L.Name != kNoTrace || said.shown.empty()) return std::nullopt;
+  return said.shown.front().text;
+}
+
+// The checks of the construction, with the field a refusal concerns.
+Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, const std::string& n) {
+  if (auto why = ParallelPlanes(p1, p2)) return Refusal{*why, Field::Second};
+  if (auto refused = GeometricProblem(p1, p2)) return refused;
+  const Roles r = RolesOf(p1, p2);
+  const TPlaneRec& alpha = *r.alpha;
+  const TPlaneRec& beta = *r.beta;
+
+  // Every name the construction stores at some time, points (trace points
+  // are looked up among them) and lines apart.
+  const std::string sa = SlopeName(alpha), sb = SlopeName(beta);
+  std::vector<std::string> points, lines;
+  if (r.caseA) {
+    points = {Cut15("R" + sa), "P" + sa, "P" + sb, FoldedName(alpha.OnPoint(1).Name.Bytes()),
+              FoldedName(Cut15("R" + sa))};
+    if (beta.OnPointCount > 0) lines.push_back(PrincipalName(beta.OnPoint(1), beta));
+  } else {
+    points = {Cut15("R" + sa),
+              "P" + sa,
+              Cut15("R" + sb),
+              "P" + sb,
+              FoldedName(Cut15("R" + sa)),
+              FoldedName(Cut15("R" + sb))};
+  }
+  for (std::string& p : points) p = Cut15(p);
+  points.push_back(FoldedName(CommonPointName(alpha, beta)));
+  points.push_back(CommonPointName(alpha, beta));
+  lines.insert(lines.end(), {sa, sb, FoldedName(sa), FoldedName(sb)});
+  const std::string result = Cut15(n);
+  if (FindLine(doc, result) || FindCircle(doc, result))
+    return Refusal{Cp1250ToUtf8(result) + " již existuje!", Field::Third};
+  lines.push_back(result);
+  const auto taken = [](const std::vector<std::string>& names, auto exists) -> Refused {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      bool twice = exists(names[i]);
+      for (std::size_t j = 0; j < i; ++j) twice = twice || names[j] == names[i];
+      if (twice) return Refusal{Cp1250ToUtf8(names[i]) + " již existuje!", Field::None};
+    }
+    return std::nullopt;
+  };
+  if (auto refused =
+          taken(points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
+    return refused;
+  if (auto refused =
+          taken(lines, [&](const std::string& x) { return FindLine(doc, x).has_value(); }))
+    return refused;
+
+  // Everything the construction makes exists at once after its fourth
+  // phase; the clean-up only takes records out.
+  const std::string both = TypedName(p1) + " a " + TypedName(p2);
+  const int newPoints = r.caseA ? 5 : 6;
+  const int newLines = r.caseA && beta.OnPointCount > 0 ? 6 : 5;
+  if (auto why = NoRoom(both, "bodů", newPoints, doc.PointCount(), 50))
+    return Refusal{*why, Field::None};
+  if (auto why = NoRoom(both, "stopníků přímek", 2, doc.TracePointCount(), 50))
+    return Refusal{*why, Field::None};
+  if (auto why = NoRoom(both, "úseček", 2, doc.SegmentCount(), 25))
+    return Refusal{*why, Field::None};
+  if (auto why = NoRoom(both, "přímek", newLines, doc.LineCount(), 50))
+    return Refusal{*why, Field::None};
+  for (const TPlaneRec* E : {&alpha, &beta}) {
+    const int i = PlaneIndex(doc, *E);
+    if (i == 0) continue;
+    if (auto why = ListRoom(doc.Planes[i]))
+      return Refusal{"Průnik rovin " + both + " nelze sestrojit: " + *why + ".", Field::None};
+  }
+
+  // The whole construction on a copy: lines that fail to meet show here,
+  // before the document is touched.
+  Program copy;
+  *copy.document = doc;
+  try {
+    for (int phase = 1; phase <= 5; ++phase) {
+      copy.doc().StepNumber = phase;
+      PlanesIntersection(copy, p1, p2, n, kStyleNormal, true, true);
+    }
+  } catch (const CapacityError& e) {
+    return Refusal{e.what(), Field::None};
+  } catch (const Real48Overflow& e) {
+    return Refusal{e.what(), Field::None};
+  }
+  return std::nullopt;
+}
+
+// "Jen výsledek" alone: no construction, the line itself, stored like the
+// intersection line of planes whose traces meet: with its trace point when
+// it has one, logged, and listed in both planes.
+Refused StoreResultOnly(Program& program, int i1, int i2, const std::string& n, int style) {
+  Document& doc = program.doc();
+  const std::string name = Cut15(n);
+  if (FindLine(doc, name) || FindCircle(doc, name))
+    return Refusal{Cp1250ToUtf8(name) + " již existuje!", Field::Third};
+  return RunCreation(doc, [&]() -> Refused {
+    NullMessages quiet;  // parallel planes were reported before
+    TLineRec L = PlaneIntersection(doc, quiet, doc.Planes[i1], doc.Planes[i2], false, name);
+    L.Name = name;
+    L.OnPointCount = 0;
+    L.SegmentSlotCount = 0;
+    L.Style = static_cast<std::uint8_t>(style);
+    L.Shown = 1;
+    // The kernel registered the trace point: it is stored as the line's.
+    const bool hasTrace = L.Trace.Name != kNoTrace;
+    if (hasTrace) {
+      L.Trace.Shown = 1;
+      L.Trace.Style = static_cast<std::uint8_t>(style);
+      doc.TracePoints.Last() = L.Trace;
+      doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+    }
+    doc.Lines.Append() = L;
+    doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
+    AppendOnLine(doc.Planes[i1], L);
+    AppendOnLine(doc.Planes[i2], L);
+    return std::nullopt;
+  });
+}
+
+}  // namespace
+
+std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const TPlaneRec& p1,
+                                                     const TPlaneRec& p2, const std::string& n) {
+  if (auto refused = Check(doc, p1, p2, n)) return refused->message;
+  return std::nullopt;
+}
+
+void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::string n, int style,
+                        bool ro, bool step) {
+  Document& doc = program.doc();
+  StepArgs& a = *program.stepArgs;
+  const auto setBack = [&] {
+    a.SavedName = n;
+    a.SavedStyle = style;
+    a.SavedResultOnly = ro;
+    a.SavedStepByStep = step;
+  };
+  // Later phases work with the planes as the first one ordered them.
+  const TPlaneRec& alpha = a.SavedPlane;
+  const TPlaneRec& beta = a.SavedPlane2;
+  if (doc.StepNumber == 1) {
+    // Arguments that describe no pair of planes the construction can work
+    // with make no construction.
+    if (GeometricProblem(p1, p2)) return;
+    setBack();
+    const Roles r = RolesOf(p1, p2);
+    a.SavedPlane = *r.alpha;
+    a.SavedPlane2 = *r.beta;
+    a.PrincipalPointAdded = r.caseA;
+    // The roles again, now of the kept copies.
+    SlopeLines(doc, RolesOf(a.SavedPlane, a.SavedPlane2));
+    return;
+  }
+  if (GeometricProblem(alpha, beta)) return;
+  switch (doc.StepNumber) {
+    case 2: {
+      // The last point of each slope line folded about their common ground
+      // plan, with its fold segment.
+      const int last = doc.LineCount();
+      for (const int k : {last - 1, last}) {
+        const TLineRec L = doc.Lines[k];
+        const TPointRec P = L.OnPoint(L.OnPointCount);
+        doc.StepNumber = 1;
+        FoldPointOnLine(program, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
+      }
+      setBack();
+      doc.StepNumber = 2;
+      break;
+    }
+    case 3: {
+      // The folded slope lines through the folded points and the trace
+      // points, which stay; they meet in the folded common point.
+      const int points = doc.PointCount();
+      const int traces = doc.TracePointCount();
+      const int lines = doc.LineCount();
+      TLineRec folded[2];
+      for (int k = 0; k < 2; ++k) {
+        const TLineRec slope = doc.Lines[lines - 1 + k];
+        TLineRec& F = NewLine(doc, FoldedName(slope.Name.Bytes()), kStyleNormal);
+        F.Base = doc.Points[points - 1 + k];
+        F.OnPoint(1) = F.Base;
+        F.OnPointCount = 1;
+        F.Trace = doc.TracePoints[traces - 1 + k];
+        F.Dir = FoldedDirection(slope.Dir);
+        folded[k] = F;
+      }
+      StorePoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal,
+                 Meet(folded[0], folded[1], true));
+      break;
+    }
+    case 4: {
+      // The slope lines meet in the common point; the intersection line
+      // runs through it along the traces.
+      const int lines = doc.LineCount();
+      const TPointRec Q = StorePoint(doc, CommonPointName(alpha, beta), a.SavedStyle,
+                                     Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false));
+      TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);
+      X.Base = Q;
+      X.Dir = alpha.Trace.Dir;
+      X.OnPoint(1) = Q;
+      X.OnPointCount = 1;
+      X.Trace = TPointRec{};
+      X.Trace.Name = kNoTrace;
+      ListInPlanes(doc, alpha, beta, Q, X);
+      if (step && !ro) {
+        doc.StepNumber = 0;
+        EndStepping(program.commands);
+      }
+      break;
+    }
+    case 5: {
+      if (!ro || !step) break;
+      doc.StepNumber = 0;
+      EndStepping(program.commands);
+      // Everything before the common point and the intersection line goes:
+      // the points of phase 1, the folded points and the folded common
+      // point; the principal line of beta when one was made, the slope
+      // lines and the folded lines; the fold segments; the trace points.
+      const bool caseA = a.PrincipalPointAdded;
+      const int points = caseA ? 4 : 5;
+      const int lines = caseA && beta.OnPointCount > 0 ? 5 : 4;
+      const int firstPoint = doc.PointCount() - points;
+      for (int k = 0; k < points; ++k) RemovePointAt(doc, firstPoint);
+      const int firstLine = doc.LineCount() - lines;
+      for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
+      DropLastSegments(doc, 2);
+      DropLastTracePoints(doc, 2);
+      program.commands.SetEnabled(Control::SmazKonstrSpeedBtn, AnyConstructionRecord(doc));
+      program.commands.SetEnabled(Control::SmazKonstr, AnyConstructionRecord(doc));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
+                                bool ro, bool step) {
+  Document& doc = program.doc();
+  if (i1 < 1 || i1 > doc.PlaneCount()) return Refusal{"Rovina ješte neexistuje!", Field::First};
+  if (i2 < 1 || i2 > doc.PlaneCount()) return Refusal{"Rovina ješte neexistuje!", Field::Second};
+  // The name as the dialog keeps it for the construction.
+  const std::string name = ShortString<25>(StoredName(n)).Bytes();
+  const auto p1 = std::make_unique<TPlaneRec>(doc.Planes[i1]);
+  const auto p2 = std::make_unique<TPlaneRec>(doc.Planes[i2]);
+  // Parallel planes meet nowhere: said like every intersection that does
+  // not exist, and nothing is stored.
+  if (auto why = ParallelPlanes(*p1, *p2)) {
+    program.Say().Information(*why);
+    return std::nullopt;
+  }
+  if (ro && !step) {
+    if (auto refused = StoreResultOnly(program, i1, i2, name, style)) return refused;
+  } else {
+    if (auto refused = Check(doc, *p1, *p2, name)) return refused;
+    try {
+      DocumentTransaction transaction(doc);
+      Dispatch(program, *p1, *p2, name, style, ro, step);
+      transaction.Commit();
+    } catch (const CapacityError& e) {
+      EndStepping(program.commands);
+      doc.StepNumber = 0;
+      return Refusal{e.what(), Field::None};
+    } catch (const Real48Overflow& e) {
+      EndStepping(program.commands);
+      doc.StepNumber = 0;
+      return Refusal{e.what(), Field::None};
+    }
+  }
+  if (!SteppingEnabled(program.commands)) {
+    program.commands.Enable(
+        {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+    // All at once the construction lines stay.
+    if (!ro) NoteNewStyle(program, kStyleConstruction);
+    NoteNewStyle(program, static_cast<std::uint8_t>(style));
+  }
+  return std::nullopt;
 }
 
 }  // namespace tekra

@@ -1,17 +1,443 @@
 #include "constructions/perpendicular.h"
 
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "constructions/continue_construction.h"
+#include "constructions/fold.h"
+#include "constructions/new_records.h"
+#include "document/cp1250.h"
+#include "drawing/objects.h"
+#include "geometry/intersections.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
 namespace tekra {
 
-std::optional<std::string> PerpendicularRefusal(const Document&, const TPointRec&,
-                                                const TPlaneRec&, const std::string&) {
+namespace {
+
+// The helper point where the principal line meets the ground plan of s, and
+// its fold. Every run of the construction makes them again under these names.
+constexpr std::string_view kHelperPoint = "P1";
+constexpr std::string_view kFoldedHelperPoint = "(P1)";
+
+// Records the construction adds when every phase runs; only the result
+// stays when the clean-up runs.
+constexpr int kHelperLines = 4;   // s, h, the folded slope line, the folded perpendicular
+constexpr int kHelperPoints = 4;  // P1, (P1), the folded point, the folded foot
+constexpr int kSegments = 3;      // two fold segments and the folded foot to the foot
+
+std::string Cut15(const std::string& s) {
+  return ShortString<15>(s).Bytes();
+}
+
+std::string SlopeName(const std::string& n) {
+  return Cut15("s" + n);
+}
+std::string FootName(const std::string& n) {
+  return Cut15("R" + SlopeName(n));
+}
+std::string FoldedFootName(const std::string& n) {
+  return Cut15("(R" + SlopeName(n) + ")");
+}
+std::string TraceName(const std::string& n) {
+  return Cut15("P" + Cut15(n));
+}
+std::string FoldedName(const std::string& name) {
+  return Cut15("(" + name + ")");
+}
+
+// The plane's name as the user typed it (without the leading "&").
+std::string TypedName(const TPlaneRec& rho) {
+  const std::string stored = rho.Name.Utf8();
+  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
+}
+
+bool PlanZero(const TVector3& v) {
+  return v.X.Value() == 0 && v.Y.Value() == 0;
+}
+
+TVector3 PlanPerpendicular(const TVector3& d) {
+  return {Real48(-d.Y.Value()), d.X, Real48(0.0L)};
+}
+
+// A ground-plan direction made at least 1 long, so that the crossings with
+// it do not take it for parallel to everything.
+TVector3 LongEnough(const TVector3& d) {
+  const long double length = std::hypot(d.X.Value(), d.Y.Value());
+  if (length == 0 || length >= 1) return d;
+  return {Real48(d.X / length), Real48(d.Y / length), Real48(d.Z / length)};
+}
+
+// The direction of rho's principal (horizontal) lines: its trace line's, or,
+// when that is too short in the ground plan to cross anything, n × (0, 0, 1)
+// of the normal n.
+TVector3 PrincipalDirection(const TPlaneRec& rho) {
+  const TVector3 a = rho.Trace.Dir;
+  if (!PlanParallel(PlanView(a), PlanView(PlanPerpendicular(a)))) return a;
+  const TVector3 n = CrossProduct(rho.U, rho.V);
+  const long double length = std::hypot(n.X.Value(), n.Y.Value());
+  return {Real48(n.Y / length), Real48(-n.X / length), Real48(0.0L)};
+}
+
+// The perpendicular's direction: rho's normal.
+TVector3 NormalDirection(const TPlaneRec& rho) {
+  return OrientPositiveX(CrossProduct(rho.U, rho.V));
+}
+
+// The line through A parallel to rho's steepest lines. Its ground plan is
+// that of the steepest line under A, and its Trace is where that steepest
+// line meets rho's trace line: the folded slope line turns about it.
+TLineRec SlopeLine(const TPointRec& A, const TPlaneRec& rho) {
+  TLineRec s = SteepestLineAtTrace(A, rho);
+  s.Base = A;
+  return s;
+}
+
+// The principal line of rho through B, named after B's elevation.
+TLineRec PrincipalLine(const TPointRec& B, const TPlaneRec& rho) {
+  TLineRec h{};
+  h.Name = "h(" + ElevationText(B.Z.Value()) + ")" + rho.Name.Bytes();
+  h.Base = B;
+  h.Dir = PrincipalDirection(rho);
+  h.Trace.Name = kNoTrace;  // it keeps its elevation
+  h.Style = kStyleConstruction;
+  h.Shown = 1;
+  return h;
+}
+
+// The line of rho that crosses the ground plan of s at a point of rho: the
+// principal line through rho's first point; without points a copy of rho's
+// first line, or, when that one runs along s in the ground plan and so
+// never crosses it, the principal line through its base point.
+TLineRec HelperLine(const TPlaneRec& rho, const TLineRec& groundPlanOfS) {
+  if (rho.OnPointCount > 0) return PrincipalLine(rho.OnPoint(1), rho);
+  const TLineRec& first = rho.OnLine(1);
+  if (PlanParallel(PlanView(first.Dir), PlanView(groundPlanOfS.Dir)))
+    return PrincipalLine(first.Base, rho);
+  TLineRec h = first;
+  h.Style = kStyleNormal;
+  h.Shown = 1;
+  return h;
+}
+
+// The ground plan of s, with a direction that crosses rho's principal lines
+// squarely whatever the slope of rho.
+TLineRec GroundPlanOf(const TLineRec& s, const TPlaneRec& rho) {
+  TLineRec g = s;
+  g.Dir = PlanPerpendicular(PrincipalDirection(rho));
+  return g;
+}
+
+// The direction of the folded slope line, from the trace X of the steepest
+// line to the folded point (P1). When (P1) is X itself (rho's first point
+// lies on its trace line) another point of the steepest line is folded.
+TVector3 FoldedSlopeDirection(const TLineRec& s, const TPointRec& foldedP1) {
+  const Coords X = CoordsOf(s.Trace);
+  Coords to = CoordsOf(foldedP1);
+  if (to.X == X.X && to.Y == X.Y)
+    to = FoldPoint({X.X + s.Dir.X, X.Y + s.Dir.Y, X.Z + s.Dir.Z}, s.Dir);
+  return LongEnough({Real48(to.X - X.X), Real48(to.Y - X.Y), Real48(0.0L)});
+}
+
+bool AnyConstructionRecord(const Document& doc) {
+  const auto any = [](const auto& table) {
+    for (int i = 1; i <= table.Count(); ++i) {
+      if (table[i].Style == kStyleConstruction) return true;
+    }
+    return false;
+  };
+  return any(doc.Points) || any(doc.TracePoints) || any(doc.Segments) || any(doc.Lines) ||
+         any(doc.Circles);
+}
+
+// "Smaž pomocnou konstrukci" is there exactly when there is something to
+// delete.
+void SettleDeleteConstruction(Program& program) {
+  const bool any = AnyConstructionRecord(program.doc());
+  program.commands.SetEnabled(Control::SmazKonstrSpeedBtn, any);
+  program.commands.SetEnabled(Control::SmazKonstr, any);
+}
+
+void EndConstruction(Program& program) {
+  program.doc().StepNumber = 0;
+  EndStepping(program.commands);
+  SettleDeleteConstruction(program);
+}
+
+// The calls as the line dialog makes them for each pair of flags.
+void Drive(Program& program, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
+           int style, bool ro, bool step) {
+  Document& doc = program.doc();
+  if (step) {
+    doc.StepKind = kStepPerpendicularToPlane;
+    EnableStepping(program.commands);
+    doc.StepNumber = 1;
+    PerpendicularToPlane(program, A, rho, n, style, ro, step);
+    return;
+  }
+  if (ro) {
+    doc.StepNumber = 7;
+    PerpendicularToPlane(program, A, rho, n, style, ro, step);
+  } else {
+    for (int phase = 1; phase <= 7; ++phase) {
+      doc.StepNumber = phase;
+      PerpendicularToPlane(program, A, rho, n, style, ro, step);
+    }
+  }
+  EndConstruction(program);
+}
+
+// The names the construction leaves in the tables, by kind of record; trace
+// points count as points, since points are looked up among them too. The
+// helper names P1, (P1) and the principal line's are not among them: every
+// run makes them again, and nothing looks them up.
+struct NamesToStore {
+  std::vector<std::pair<std::string, Field>> points, lines;
+};
+
+NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
+  NamesToStore names;
+  names.lines.push_back({Cut15(n), Field::Name});
+  if (!ro) {
+    names.lines.push_back({SlopeName(n), Field::Name});
+    names.lines.push_back({FoldedName(SlopeName(n)), Field::Name});
+    names.lines.push_back({FoldedName(n), Field::Name});
+    names.points.push_back({FoldedName(A.Name.Bytes()), Field::First});
+    names.points.push_back({FoldedFootName(n), Field::Name});
+  }
+  names.points.push_back({FootName(n), Field::Name});
+  names.points.push_back({TraceName(n), Field::Name});
+  return names;
+}
+
+template <typename Exists>
+Refused CheckNames(const std::vector<std::pair<std::string, Field>>& names, Exists exists) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool twice = exists(names[i].first);
+    for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
+    if (twice) return Refusal{Cp1250ToUtf8(names[i].first) + " již existuje!", names[i].second};
+  }
   return std::nullopt;
 }
 
-void PerpendicularToPlane(Program&, TPointRec, TPlaneRec, std::string, int, bool, bool) {}
+// Why no perpendicular to rho can be constructed from A, whatever the
+// names and the room: the plane's trace line, its normal's trace point and
+// one of its points or lines are needed.
+std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const TPlaneRec& rho) {
+  const std::string plane = TypedName(rho);
+  if (rho.Trace.Name == kNoTrace)
+    return "Rovina " + plane +
+           " nemá stopu (je rovnoběžná s průmětnou), kolmici k ní nelze sestrojit!";
+  TLineRec R{};
+  R.Base = A;
+  R.Dir = NormalDirection(rho);
+  if (PlanZero(SteepestLineAtTrace(A, rho).Dir) ||
+      LineTracePoint(doc, R, doc.ProjectionPlane, false).Name == kNoTrace)
+    return "Rovina " + plane + " je kolmá k průmětně, kolmice k ní nemá stopník!";
+  if (rho.OnPointCount == 0 && rho.OnLineCount == 0)
+    return "Rovina " + plane + " nemá žádné body ani přímky, kolmici k ní nelze sestrojit!";
+  return std::nullopt;
+}
 
-Refused StartPerpendicularToPlane(Program&, const TPointRec&, const TPlaneRec&,
-                                  const std::string&, int, bool, bool) {
-  return Refusal{"Kolmice k rovině zatím není hotová.", Field::Second};
+// Every refusal, with the input it concerns. The whole construction, every
+// phase the step command would run included, is tried on a copy of the
+// document: a table that would overflow in any phase shows there.
+Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
+              bool ro, bool step) {
+  if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  Program copy;
+  *copy.document = doc;
+  if (auto why = PlaneRefusal(copy.doc(), A, rho)) return Refusal{*why, Field::Second};
+
+  const NamesToStore names = NamesOf(A, n, ro);
+  if (auto refused = CheckNames(
+          names.points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
+    return refused;
+  if (auto refused = CheckNames(names.lines, [&](const std::string& x) {
+        return FindLine(doc, x).has_value() || FindCircle(doc, x).has_value();
+      }))
+    return refused;
+
+  try {
+    Drive(copy, A, rho, n, kStyleNormal, ro, step);
+    // The construction has eight phases; the bound only guards against a
+    // playback that would never end.
+    for (int press = 0; press < 16 && SteppingEnabled(copy.commands); ++press) {
+      if (copy.doc().StepNumber == 0) break;
+      ++copy.doc().StepNumber;
+      ContinueConstruction(copy);
+    }
+  } catch (const CapacityError& e) {
+    return Refusal{e.what(), Field::None};
+  } catch (const Real48Overflow& e) {
+    return Refusal{e.what(), Field::None};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPointRec& A,
+                                                const TPlaneRec& rho, const std::string& n, bool ro,
+                                                bool step) {
+  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused->message;
+  return std::nullopt;
+}
+
+void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::string n, int style,
+                          bool ro, bool step) {
+  Document& doc = program.doc();
+  StepArgs& a = *program.stepArgs;
+  // Folding a point overwrites the arguments; they are put back after it.
+  const auto saveArguments = [&] {
+    a.SavedPlane = rho;
+    a.SavedPoint = A;
+    a.SavedName = n;
+    a.SavedStyle = style;
+    a.SavedResultOnly = ro;
+    a.SavedStepByStep = step;
+  };
+  saveArguments();
+  // Refused before the construction starts; nothing to do for a plane the
+  // step command was left with otherwise.
+  if (PlaneRefusal(doc, A, rho)) return;
+  const TLineRec s = a.SavedLine;  // from phase 1 on
+  switch (doc.StepNumber) {
+    case 1: {
+      TLineRec& stored = NewLine(doc, SlopeName(n), kStyleConstruction);
+      const TLineRec slope = SlopeLine(A, rho);
+      stored.Base = slope.Base;
+      stored.Dir = slope.Dir;
+      stored.Trace = slope.Trace;
+      a.SavedLine = stored;
+      break;
+    }
+    case 2: {
+      const TLineRec g = GroundPlanOf(s, rho);
+      const TLineRec h = HelperLine(rho, g);
+      doc.Lines.Append() = h;
+      doc.ActionLog.Append(h.Name.View(), TableId::Lines);
+      // The point of h, which lies in rho, above the ground plan of s.
+      const TPointRec crossing = LineIntersection(h, g, false);
+      TPointRec& I = NewPoint(doc, kHelperPoint, kStyleNormal);
+      SetCoords(I, CoordsOf(crossing));
+      break;
+    }
+    case 3: {
+      const TPointRec I = doc.Points.Last();
+      doc.StepNumber = 1;
+      FoldPointOnLine(program, I, s, std::string(kFoldedHelperPoint), kStyleNormal, true, true);
+      saveArguments();
+      a.SavedLine = s;
+      doc.StepNumber = 3;
+      break;
+    }
+    case 4: {
+      const TPointRec foldedP1 = doc.Points.Last();
+      TLineRec& F = NewLine(doc, FoldedName(s.Name.Bytes()), kStyleNormal);
+      F.Base = foldedP1;
+      F.Trace = s.Trace;
+      F.Dir = FoldedSlopeDirection(s, foldedP1);
+      break;
+    }
+    case 5:
+      doc.StepNumber = 1;
+      FoldPointOnLine(program, A, s, FoldedName(A.Name.Bytes()), kStyleNormal, true, true);
+      saveArguments();
+      a.SavedLine = s;
+      doc.StepNumber = 5;
+      break;
+    case 6: {
+      const TLineRec F = doc.Lines.Last();
+      const TPointRec foldedA = doc.Points.Last();
+      TLineRec& stored = NewLine(doc, FoldedName(n), kStyleNormal);
+      stored.Base = foldedA;
+      stored.Dir = PlanPerpendicular(F.Dir);
+      stored.Trace.Name = kNoTrace;  // it lies in the projection plane
+      const TLineRec K = stored;
+      const TPointRec foot = LineIntersection(K, F, true);
+      TPointRec& folded = NewPoint(doc, FoldedFootName(n), kStyleNormal);
+      SetCoords(folded, CoordsOf(foot));
+      break;
+    }
+    case 7: {
+      TLineRec R{};
+      R.Name = n;
+      R.Base = A;
+      R.Style = static_cast<std::uint8_t>(style);
+      R.Shown = 1;
+      R.Dir = NormalDirection(rho);
+      R.OnPoint(1) = A;
+      // The foot: where the perpendicular pierces rho.
+      TPointRec G = LineTracePoint(doc, R, rho, false);
+      G.Name = FootName(n);
+      G.Style = static_cast<std::uint8_t>(style);
+      G.Shown = 1;
+      R.OnPoint(2) = G;
+      R.OnPointCount = 2;
+      R.Trace = LineTracePoint(doc, R, doc.ProjectionPlane, true);
+      const bool hasTrace = R.Trace.Name != kNoTrace;  // refused otherwise
+      if (hasTrace) {
+        R.Trace.Style = static_cast<std::uint8_t>(style);
+        R.Trace.Shown = 1;
+        doc.TracePoints.Last() = R.Trace;
+        doc.ActionLog.Append(R.Trace.Name.View(), TableId::TracePoints);
+        // A at its own trace point: the base moves along, so that the line
+        // keeps two distinct points.
+        if (R.Base.X == R.Trace.X && R.Base.Y == R.Trace.Y && R.Base.Z == R.Trace.Z) {
+          R.Base.X = Real48(R.Trace.X + R.Dir.X);
+          R.Base.Y = Real48(R.Trace.Y + R.Dir.Y);
+          R.Base.Z = Real48(R.Trace.Z + R.Dir.Z);
+        }
+      }
+      doc.Lines.Append() = R;
+      doc.ActionLog.Append(R.Name.View(), TableId::Lines, hasTrace);
+      doc.Points.Append() = G;
+      doc.ActionLog.Append(G.Name.View(), TableId::Points);
+      if (!(ro && !step)) {
+        const TPointRec folded = doc.Points[doc.PointCount() - 1];
+        NewSegment(doc, folded, G);
+      }
+      if (step && !ro) EndConstruction(program);
+      break;
+    }
+    case 8: {
+      if (!(ro && step)) break;
+      // The helpers lie just before the result in every table: nothing
+      // else can be stored while the step command waits.
+      const int firstLine = doc.LineCount() - kHelperLines;
+      for (int k = 0; k < kHelperLines; ++k) RemoveLineAt(doc, firstLine);
+      const int firstPoint = doc.PointCount() - kHelperPoints;
+      for (int k = 0; k < kHelperPoints; ++k) RemovePointAt(doc, firstPoint);
+      DropLastSegments(doc, kSegments);
+      EndConstruction(program);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
+                                  const std::string& n, int style, bool ro, bool step) {
+  const std::string name = StoredName(n);
+  if (auto refused = Check(program.doc(), A, rho, name, ro, step)) return refused;
+  Document& doc = program.doc();
+  try {
+    DocumentTransaction transaction(doc);
+    Drive(program, A, rho, name, style, ro, step);
+    transaction.Commit();
+  } catch (const CapacityError& e) {
+    EndStepping(program.commands);
+    return Refusal{e.what(), Field::None};
+  } catch (const Real48Overflow& e) {
+    EndStepping(program.commands);
+    return Refusal{e.what(), Field::None};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tekra

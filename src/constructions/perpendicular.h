@@ -14,28 +14,53 @@
 namespace tekra {
 
 // Why the perpendicular from A to rho under the name n (as stored,
-// Windows-1250) cannot be constructed, in Czech, or nothing: rho without a
-// trace line or standing perpendicular to the projection plane (its normal
-// would be parallel to the projection plane and have no trace point), rho
-// with neither points nor lines, a name the construction would store twice,
-// or too little room in a table for any of its phases.
+// Windows-1250) cannot be constructed with these flags, in Czech, or
+// nothing: rho without a trace line (its perpendicular would stand
+// vertical, and there is no ground plan to fold about) or standing
+// perpendicular to the projection plane (its normal would be parallel to
+// the projection plane and have no trace point), rho with neither points
+// nor lines, a name the construction would leave in the tables twice, or
+// too little room in a table for any of its phases.
 std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPointRec& A,
-                                                const TPlaneRec& rho, const std::string& n);
+                                                const TPlaneRec& rho, const std::string& n, bool ro,
+                                                bool step);
 
 // Performs phase Document::StepNumber of the construction (step kind 6) for
-// the point A, the plane rho and the perpendicular's name n (as stored).
-// The line dialog has prepared the slot Lines[LineCount] for it.
+// the point A, the plane rho and the perpendicular's name n (as stored):
+// 1 the line s ("s" + n, a construction object) through A, its ground plan
+//   perpendicular to rho's trace line, along rho's steepest lines;
+// 2 the principal line h of rho through its first point ("h(" + elevation +
+//   ")" + rho's stored name, a construction object), or a copy of rho's
+//   first line when rho has no points, and the point "P1" of h above the
+//   ground plan of s;
+// 3 P1 folded about s to "(P1)", with its fold segment;
+// 4 the folded slope line "(" + s's name + ")" through the trace of the
+//   slope line and (P1);
+// 5 A folded about s to "(" + A's name + ")", with its fold segment;
+// 6 the folded perpendicular "(" + n + ")" and the folded foot
+//   "(Rs" + n + ")" on the folded slope line;
+// 7 the perpendicular n along the normal of rho with its foot "Rs" + n and
+//   its trace point "P" + n, all of the given style, and the segment from
+//   the folded foot to the foot (not when only the result is wanted at
+//   once: then this phase is the only one);
+// 8 (only the result wanted, step by step) everything but the
+//   perpendicular, its foot and its trace point taken out again, with
+//   their log entries; the perpendicular takes the place of s.
+// Every record is logged when it is stored. Refused input
+// (PerpendicularRefusal) is never passed.
 void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::string n, int style,
                           bool ro, bool step);
 
-// The line dialog's "K rovině": checks (a refusal changes nothing), prepares
-// the slot and drives the construction: every phase at once, only the result
+// The line dialog's "K rovině": checks (a refusal changes nothing), then
+// drives the construction: every phase at once, only the result
 // ("Jen výsledek"), or the first phase with the step command made available
 // for the others ("Krok po kroku"). Whichever way, what remains in the end is
 // the perpendicular n with its one trace point "P" + n and its foot
 // "Rs" + n, all logged, so that undo removes exactly them (and the helper
-// objects of the construction with them when they stay). Does not repaint.
-// n is as typed (UTF-8).
+// objects of the construction with them when they stay). The caller has
+// nothing more to store or log. Does not repaint. n is as typed (UTF-8),
+// already decorated as the drawing mode wants it; style is the style of the
+// result (2 in construction mode, 1 bold, else 0).
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
                                   const std::string& n, int style, bool ro, bool step);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,25 +116,42 @@ void ExpectNear(const TPointRec& p, Coords c, double tolerance) {
   EXPECT_NEAR(double(p.Z.Value()), double(c.Z), tolerance);
 }
 
-// The foot lies in plane a and on the perpendicular through A, which runs
+// A plane as the equation n · x = c.
+struct PlaneEquation {
+  Coords n;
+  long double c;
+};
+
+// Plane a: 3x + 4y + 2z = 12.
+constexpr PlaneEquation kPlaneA{{3, 4, 2}, 12};
+
+Coords Cross(const Coords& a, const Coords& b) {
+  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+
+long double Length(const Coords& v) {
+  return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+}
+
+// The foot lies in the plane and on the perpendicular through A, which runs
 // along the plane's normal; the folded foot of the drawn construction is
-// where the foot folds to about the slope line.
-void ExpectTrueGeometry(const Document& d, const TPointRec& A) {
+// where the foot folds to about the slope line. Distances within the
+// hundredths the coordinates are rounded to.
+void ExpectTrueGeometry(const Document& d, const TPointRec& A, const PlaneEquation& e) {
   const TLineRec& k = LineNamed(d, "k");
   const TPointRec& foot = PointNamed(d, "Rsk");
-  const long double dx = k.Dir.X, dy = k.Dir.Y, dz = k.Dir.Z;
-  // Parallel to (3, 4, 2).
-  EXPECT_NEAR(double(dx * 4 - dy * 3), 0, 1e-9);
-  EXPECT_NEAR(double(dx * 2 - dz * 3), 0, 1e-9);
-  EXPECT_NEAR(double(3 * foot.X + 4 * foot.Y + 2 * foot.Z), 12, 0.05);
-  const long double fx = foot.X - A.X, fy = foot.Y - A.Y, fz = foot.Z - A.Z;
-  EXPECT_NEAR(double(fx * 4 - fy * 3), 0, 0.05);
-  EXPECT_NEAR(double(fx * 2 - fz * 3), 0, 0.05);
+  const long double nl = Length(e.n);
+  const Coords n{e.n.X / nl, e.n.Y / nl, e.n.Z / nl};
+  const Coords dir{k.Dir.X.Value(), k.Dir.Y.Value(), k.Dir.Z.Value()};
+  EXPECT_NEAR(double(Length(Cross(dir, n)) / Length(dir)), 0, 1e-6);
+  const Coords f = CoordsOf(foot);
+  EXPECT_NEAR(double(n.X * f.X + n.Y * f.Y + n.Z * f.Z), double(e.c / nl), 0.01);
+  EXPECT_NEAR(double(Length(Cross({f.X - A.X, f.Y - A.Y, f.Z - A.Z}, n))), 0, 0.01);
   EXPECT_EQ(k.OnPointCount, 2);
   EXPECT_EQ(test::PointText(k.OnPoint(1)), test::PointText(A));
   EXPECT_EQ(test::PointText(k.OnPoint(2)), test::PointText(foot));
   const TLineRec& s = LineNamed(d, "sk");
-  ExpectNear(PointNamed(d, "(Rsk)"), FoldPoint(CoordsOf(foot), s.Dir), 0.03);
+  ExpectNear(PointNamed(d, "(Rsk)"), FoldPoint(f, s.Dir), 0.03);
 }
 
 TEST(PerpendicularToPlane, TheWorkedExample) {
@@ -145,7 +163,7 @@ TEST(PerpendicularToPlane, TheWorkedExample) {
   // line through A's ground plan along (3, 4), at (0.68, 1.24).
   EXPECT_EQ(test::PointText(PointNamed(d, "P1")), "P1(0.68 1.24 2.5)");
   const TPointRec A = *FindPoint(d, "A");
-  ExpectTrueGeometry(d, A);
+  ExpectTrueGeometry(d, A, kPlaneA);
   // A - 16/29 (3, 4, 2) and A - 5/2 (3, 4, 2).
   ExpectNear(PointNamed(d, "Rsk"), {2 - 48 / 29.0L, 3 - 64 / 29.0L, 5 - 32 / 29.0L}, 0.006);
   EXPECT_EQ(Names(d.TracePoints), "Pk");
@@ -269,7 +287,35 @@ TEST(PerpendicularToPlane, ThePrincipalLineThroughThePlanesFirstPoint) {
     EXPECT_EQ(h.Name.Bytes(), c.name);
     EXPECT_EQ(h.Style, kStyleConstruction);
     EXPECT_EQ(Num(PointNamed(d, "P1").Z), Num(c.B.Z));
-    ExpectTrueGeometry(d, *FindPoint(d, "A"));
+    ExpectTrueGeometry(d, *FindPoint(d, "A"), kPlaneA);
+  }
+}
+
+struct PlaneAndPoint {
+  Coords intercepts;  // where the plane meets the axes
+  Coords A;
+};
+
+// Planes falling every way and points above, below and in them: the drawn
+// construction always meets the true foot.
+TEST(PerpendicularToPlane, PlanesAndPointsOfEveryKind) {
+  const PlaneAndPoint cases[] = {
+      {{4, 3, 6}, {0, -1, -2}},    {{4, 3, 6}, {-3, -2, 1}},  {{4, 3, 6}, {1, 0.75L, 3}},
+      {{-3, 2, 3}, {1, 1, 4}},     {{-3, 2, 3}, {-2, 3, -1}}, {{2, -2, 4}, {0, 0, 0}},
+      {{2, -2, 4}, {5, -4, 2.5L}}, {{-5, -1, 2}, {1, -3, 6}},
+  };
+  for (const PlaneAndPoint& c : cases) {
+    const Coords& p = c.intercepts;
+    SCOPED_TRACE(Num(p.X) + " " + Num(p.Y) + " " + Num(p.Z) + " / " + Num(c.A.X) + " " +
+                 Num(c.A.Y) + " " + Num(c.A.Z));
+    Scene s;
+    s.Plane("a", MakePoint("", 0, 0, p.Z), V(p.X, 0, -p.Z), V(0, p.Y, -p.Z));
+    PlanePoint(s, "B", p.X / 4, p.Y / 4, p.Z / 2);
+    s.Point("A", c.A.X, c.A.Y, c.A.Z);
+    ConstructAll(s, "k", false, false);
+    // x/p + y/q + z/r = 1.
+    ExpectTrueGeometry(s.doc(), *FindPoint(s.doc(), "A"),
+                       {{p.Y * p.Z, p.X * p.Z, p.X * p.Y}, p.X * p.Y * p.Z});
   }
 }
 
@@ -294,7 +340,7 @@ TEST(PerpendicularToPlane, APlaneWithoutPoints) {
     EXPECT_EQ(Num(h.Dir.X) + " " + Num(h.Dir.Y) + " " + Num(h.Dir.Z),
               Num(q.Dir.X) + " " + Num(q.Dir.Y) + " " + Num(q.Dir.Z));
     EXPECT_EQ(Num(PointNamed(d, "P1").Z), "3");
-    ExpectTrueGeometry(d, *FindPoint(d, "A"));
+    ExpectTrueGeometry(d, *FindPoint(d, "A"), kPlaneA);
     ExpectEverythingLogged(d);
     // Undo takes the copy, not the user's line.
     while (d.LineCount() > 1) UndoLastAction(s.doc(), s.program.commands);
@@ -312,7 +358,7 @@ TEST(PerpendicularToPlane, APlaneWithoutPoints) {
     const Document& d = s.doc();
     EXPECT_EQ(Names(d.Lines), "m, sk, h(2.5)&a, (sk), (k), k");
     EXPECT_EQ(Num(PointNamed(d, "P1").Z), "2.5");
-    ExpectTrueGeometry(d, *FindPoint(d, "A"));
+    ExpectTrueGeometry(d, *FindPoint(d, "A"), kPlaneA);
   }
 }
 

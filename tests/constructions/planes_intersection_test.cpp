@@ -85,7 +85,8 @@ void NeitherWithPoints(Scene& s) {
 // y = 2, z = 2.
 void TracesAlongX(Scene& s) {
   s.Plane("c", MakePoint("", 0, 2, 2), V(1, 0, 0), V(0, 1, 2));
-  s.Plane("d", MakePoint("", 0, 1, 3), V(1, 0, 0), V(0, 1, -1));
+  // d's normal U x V points down, c's up.
+  s.Plane("d", MakePoint("", 0, 1, 3), V(0, 1, -1), V(1, 0, 0));
   PointIn(s, "c", "C", 1, 3, 4);
   PointIn(s, "d", "D", 2, 5, -1);
 }
@@ -284,7 +285,9 @@ TEST(PlanesIntersection, WhatRemainsWithEachPairOfFlags) {
         EXPECT_EQ(E.OnLineCount, (name[0] == 'a' ? aLines : bLines) + 1);
         EXPECT_EQ(E.OnLine(E.OnLineCount).Name.Bytes(), "x");
         EXPECT_EQ(E.OnPointCount, (name[0] == 'a' ? aPoints : bPoints) + (common ? 1 : 0));
-        if (common) EXPECT_EQ(E.OnPoint(E.OnPointCount).Name.Bytes(), "R&a&b");
+        if (common) {
+          EXPECT_EQ(E.OnPoint(E.OnPointCount).Name.Bytes(), "R&a&b");
+        }
       }
       // The planes' own copies of the line and the table's agree.
       EXPECT_EQ(PointText(Plane(s, "a").OnLine(Plane(s, "a").OnLineCount).Base),

@@ -1,13 +1,319 @@
 #include "program/create_line.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "constructions/perpendicular.h"
+#include "constructions/step_state.h"
+#include "document/cp1250.h"
+#include "geometry/intersections.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
 namespace tekra {
 
-std::string PrincipalLineName(const Document&, const std::string&) { return {}; }
+const char* const kLineNotUnique = "Přímka není jednoznačně zadaná!";
 
-Refused CheckLineName(const Program&, LineMode, std::string&) { return std::nullopt; }
+namespace {
 
-Refused CreateLine(Program&, WindowHost&, const LineRequest&) {
-  return Refusal{"Přímka zatím není hotová.", Field::None};
+bool IsZero(const TVector3& v) {
+  return v.X.Value() == 0 && v.Y.Value() == 0 && v.Z.Value() == 0;
+}
+
+bool SamePlace(const TPointRec& a, const TPointRec& b) {
+  return a.X.Value() == b.X.Value() && a.Y.Value() == b.Y.Value() && a.Z.Value() == b.Z.Value();
+}
+
+bool EndsWith(const std::string& s, char c) {
+  return !s.empty() && s.back() == c;
+}
+
+// The name without the parentheses of a folded or the "o" of a rotated line.
+std::string Undecorated(std::string name, DrawingMode mode) {
+  if (mode == DrawingMode::Fold && name.size() >= 2 && name.front() == '(' && EndsWith(name, ')'))
+    name = name.substr(1, name.size() - 2);
+  if (mode == DrawingMode::Rotation && EndsWith(name, 'o')) name.pop_back();
+  return name;
+}
+
+// The name in the form the mode stores it: "(b)" when folding, "bo" when
+// rotating.
+std::string Decorated(std::string name, DrawingMode mode) {
+  if (mode == DrawingMode::Fold && (name.empty() || name.front() != '(')) name = "(" + name + ")";
+  if (mode == DrawingMode::Rotation && !EndsWith(name, 'o')) name += "o";
+  return name;
+}
+
+// A line name as Lines keeps it: Windows-1250, cut to 15 characters.
+std::string StoredLineName(const std::string& utf8) {
+  return ShortString<15>(StoredName(utf8)).Bytes();
+}
+
+bool LineOrCircleNamed(const Document& doc, const std::string& stored) {
+  return FindLine(doc, stored).has_value() || FindCircle(doc, stored).has_value();
+}
+
+// The elevation as a principal line's name writes it: whole numbers without
+// decimals, anything else with exactly one (halves rounded away from zero).
+std::string ElevationText(long double z) {
+  if (z == std::nearbyint(z)) return std::to_string(static_cast<long long>(z));
+  const long long tenths = std::llround(z * 10);
+  const unsigned long long magnitude = static_cast<unsigned long long>(std::llabs(tenths));
+  return std::string(tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+         std::to_string(magnitude % 10);
+}
+
+Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
+  const auto p = FindPoint(doc, StoredName(typed));
+  if (!p) return Refusal{"Bod " + typed + " ještě neexistuje!", field};
+  out = *p;
+  return std::nullopt;
+}
+
+Refused NeedLine(const Document& doc, const std::string& typed, GivenLine& out) {
+  const auto l = LineByName(doc, typed);
+  if (!l) return Refusal{"Přímka nebo úsečka " + typed + " ještě neexistuje!", Field::Second};
+  out = *l;
+  return std::nullopt;
+}
+
+// Plane records are large: the copy is kept on the heap.
+Refused NeedPlane(const Document& doc, const std::string& typed, std::unique_ptr<FoundPlane>& out) {
+  const auto found = FindPlane(doc, StoredName(typed));
+  if (!found) return Refusal{"Rovina " + typed + " ješte neexistuje!", Field::Second};
+  out = std::make_unique<FoundPlane>(*found);
+  return std::nullopt;
+}
+
+// Where a line given by a line or a segment runs, and a point of it: for a
+// segment from its end point A towards B.
+void LineAndPoint(const Document& doc, const std::string& typed, const GivenLine& given,
+                  TVector3& d, TPointRec& on) {
+  if (given.isSegment) {
+    const TSegmentRec S = *FindSegment(doc, StoredName(typed));
+    d = Difference(S.B, S.A);
+    on = S.A;
+  } else {
+    d = given.line.Dir;
+    on = given.line.Base;
+  }
+}
+
+// The direction of the perpendicular from P onto the line: in space the
+// part of P - on across d (scaled by |d|²); outside normal mode the
+// perpendicular in the projection plane.
+TVector3 PerpendicularDirection(const TVector3& d, const TPointRec& P, const TPointRec& on,
+                                bool normal) {
+  if (normal) return CrossProduct(CrossProduct(d, Difference(P, on)), d);
+  return {Real48(-d.Y.Value()), d.X, Real48(0.0L)};
+}
+
+// Whether P lies in the plane, by the same measure as the steepest line uses:
+// on the steepest line whose ground plan passes through P's.
+bool InPlane(const TPointRec& P, const TPlaneRec& plane) {
+  return PointOnLine(P, SteepestLineAtTrace(P, plane));
+}
+
+Refused CreatePerpendicularToPlane(Program& program, const LineRequest& request,
+                                   std::uint8_t style) {
+  const Document& doc = program.doc();
+  TPointRec P{};
+  std::unique_ptr<FoundPlane> rho;
+  if (auto r = NeedPoint(doc, request.first, Field::First, P)) return r;
+  if (auto r = NeedPlane(doc, request.second, rho)) return r;
+  std::string name = request.name;
+  if (auto r = CheckLineName(program, LineMode::PerpendicularPlane, name)) return r;
+  return StartPerpendicularToPlane(program, P, rho->record, name, style, request.resultOnly,
+                                   request.stepByStep);
+}
+
+// Appends the line with its trace point and logs them; the perpendicular to
+// a plane is the construction's. offPlane: the point given for a steepest
+// line lies off its plane.
+Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t style,
+                  bool& offPlane) {
+  Document& doc = program.doc();
+  const bool normal = program.commands.Mode() == DrawingMode::Normal;
+  const LineMode mode = request.mode;
+  // What the line is made of, and everything that can be refused,
+  // before anything is stored.
+  TPointRec P{}, Q{};
+  GivenLine M{};
+  std::unique_ptr<FoundPlane> pi;
+  if (auto r = NeedPoint(doc, request.first, Field::First, P)) return r;
+  Refused r;
+  switch (mode) {
+    case LineMode::TwoPoints:
+      r = NeedPoint(doc, request.second, Field::Second, Q);
+      break;
+    case LineMode::Parallel:
+    case LineMode::PerpendicularLine:
+      r = NeedLine(doc, request.second, M);
+      break;
+    case LineMode::Principal:
+    case LineMode::Steepest:
+    case LineMode::PerpendicularPlane:
+      r = NeedPlane(doc, request.second, pi);
+      break;
+  }
+  if (r) return r;
+
+  std::string name = request.name;
+  if ((r = CheckLineName(program, mode, name))) return r;
+  std::string stored = StoredLineName(name);
+  if (mode == LineMode::Principal) {
+    stored = ShortString<15>(stored + pi->record.Name.Bytes()).Bytes();
+    // The principal line at this elevation is there already.
+    if (LineOrCircleNamed(doc, stored))
+      return Refusal{Cp1250ToUtf8(stored) + " již existuje!", Field::Name};
+  }
+
+  TVector3 dir{};
+  switch (mode) {
+    case LineMode::TwoPoints:
+      dir = Difference(P, Q);
+      break;
+    case LineMode::Parallel: {
+      TPointRec on{};
+      LineAndPoint(doc, request.second, M, dir, on);
+      break;
+    }
+    case LineMode::PerpendicularLine: {
+      if (auto foot = CheckPerpendicularToLine(program, request.first, request.second)) return foot;
+      TVector3 d{};
+      TPointRec on{};
+      LineAndPoint(doc, request.second, M, d, on);
+      dir = PerpendicularDirection(d, P, on, normal);
+      break;
+    }
+    case LineMode::Principal:
+      // A horizontal plane has no trace line to be parallel to:
+      // every horizontal line in it would do.
+      if (pi->record.Trace.Name == kNoTrace) return Refusal{kLineNotUnique, Field::Second};
+      if (!InPlane(P, pi->record))
+        return Refusal{"Zadaný bod neleží v zadané rovině.", Field::First};
+      dir = pi->record.Trace.Dir;
+      break;
+    case LineMode::Steepest:
+    case LineMode::PerpendicularPlane:
+      break;
+  }
+  // Two points at one place, or a line without a direction, span
+  // no line.
+  if (mode != LineMode::Steepest && IsZero(dir)) return Refusal{kLineNotUnique, Field::Second};
+
+  TLineRec& L = doc.Lines.Append();
+  if (mode == LineMode::Steepest) {
+    // The steepest line through P's ground plan; it passes through P when P
+    // lies in the plane. The message about a point off the plane comes once
+    // the line is stored.
+    L = SteepestLineAtTrace(P, pi->record);
+    offPlane = !PointOnLine(P, L);
+    if (!offPlane) L.Base = P;
+    L.OnPointCount = 0;
+    L.SegmentSlotCount = 0;
+  } else {
+    if (P.Z.Value() != 0) AppendOnPoint(L, P);
+    L.Base = P;
+    if (mode == LineMode::TwoPoints && Q.Z.Value() != 0) AppendOnPoint(L, Q);
+    L.Dir = dir;
+  }
+  L.Name = stored;
+  L.Style = style;
+  L.Shown = 1;
+  L.Dir = OrientPositiveX(L.Dir);
+
+  const TPointRec T = LineTracePoint(doc, L, doc.ProjectionPlane, true);
+  L.Trace = T;
+  const bool hasTrace = !(T.Name == kNoTrace);
+  if (hasTrace) {
+    L.Trace.Shown = 1;
+    L.Trace.Style = style == kStyleConstruction                           ? style
+                    : request.bold && mode != LineMode::PerpendicularLine ? kStyleBold
+                                                                          : kStyleNormal;
+    doc.TracePoints.Last() = L.Trace;
+    doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+  }
+  // The line keeps two distinct points: a base on its trace
+  // point moves one direction vector along.
+  if (hasTrace && SamePlace(L.Base, L.Trace)) {
+    L.Base.X = Real48(L.Trace.X + L.Dir.X);
+    L.Base.Y = Real48(L.Trace.Y + L.Dir.Y);
+    L.Base.Z = Real48(L.Trace.Z + L.Dir.Z);
+  } else if (L.OnPointCount == 0 && L.Base.Z.Value() != 0) {
+    AppendOnPoint(L, L.Base);
+  }
+  doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
+  if (mode == LineMode::Principal || mode == LineMode::Steepest)
+    AppendOnLine(doc.Planes[pi->index], L);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PrincipalLineName(const Document& doc, const std::string& first) {
+  const auto P = FindPoint(doc, StoredName(first));
+  if (!P) return {};
+  return "h(" + ElevationText(P->Z.Value()) + ")";
+}
+
+Refused CheckLineName(const Program& program, LineMode mode, std::string& name) {
+  if (name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  if (mode == LineMode::Principal) return std::nullopt;
+  if (EndsWith(name, ' ')) name.pop_back();
+  const DrawingMode drawing = program.commands.Mode();
+  if (!IsValidName(Undecorated(name, drawing), false))
+    return Refusal{name + " není vhodný název přímky.", Field::Name};
+  name = Decorated(name, drawing);
+  if (LineOrCircleNamed(*program.document, StoredLineName(name)))
+    return Refusal{name + " již existuje!", Field::Name};
+  return std::nullopt;
+}
+
+Refused CheckPerpendicularToLine(const Program& program, const std::string& first,
+                                 const std::string& second) {
+  if (program.commands.Mode() != DrawingMode::Normal) return std::nullopt;
+  const Document& doc = *program.document;
+  const auto P = FindPoint(doc, StoredName(first));
+  const auto M = LineByName(doc, second);
+  if (!P || !M) return std::nullopt;
+  if (PointOnLine(*P, M->line)) return Refusal{kLineNotUnique, Field::Second};
+  return std::nullopt;
+}
+
+Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request) {
+  const std::uint8_t style = NewStyle(program, request.bold);
+  bool offPlane = false;
+  const Refused refused = request.mode == LineMode::PerpendicularPlane
+                              ? CreatePerpendicularToPlane(program, request, style)
+                              : RunCreation(program.doc(), [&] {
+                                  return StoreLine(program, request, style, offPlane);
+                                });
+  if (refused) return refused;
+  if (offPlane) program.Say().Information("Zadaný bod neleží v zadané rovině.");
+
+  NoteNewStyle(program, style);
+  host.RepaintBoth();
+  AdvanceLineLetter(program, request.name);
+  // While a step-by-step construction waits, the commands stay locked; its
+  // end makes them available again.
+  if (!SteppingEnabled(program.commands)) {
+    program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn,
+                             Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazPosl,
+                             Control::SmazVseBitBtn, Control::SmazVse});
+  }
+  return std::nullopt;
+}
+
+void AdvanceLineLetter(Program& program, const std::string& name) {
+  const DrawingMode drawing = program.commands.Mode();
+  std::string typed = name;
+  if (EndsWith(typed, ' ')) typed.pop_back();
+  if (Undecorated(typed, drawing) != program.names.DefaultLineLetter) return;
+  AdvanceLetter(program.names.DefaultLineLetter, [&](const std::string& letter) {
+    return FindLine(program.doc(), StoredLineName(Decorated(letter, drawing))).has_value();
+  });
 }
 
 }  // namespace tekra

@@ -13,19 +13,22 @@
 namespace tekra {
 
 enum class LineMode {
-  TwoPoints,           // "Dvěma body"
-  Parallel,            // "Rovnoběžka"
-  PerpendicularLine,   // "Kolmice" - "Na přímku"
-  PerpendicularPlane,  // "Kolmice" - "K rovině"
-  Principal,           // "Roviny" - "Hlavní"
-  Steepest,            // "Roviny" - "Spádová"
+  TwoPoints,           // "Dvěma body": point, point
+  Parallel,            // "Rovnoběžka": point, line (or segment)
+  PerpendicularLine,   // "Kolmice" - "Na přímku": point, line (or segment)
+  PerpendicularPlane,  // "Kolmice" - "K rovině": point, plane
+  Principal,           // "Roviny" - "Hlavní": point, plane
+  Steepest,            // "Roviny" - "Spádová": point, plane
 };
 
 struct LineRequest {
   LineMode mode = LineMode::TwoPoints;
   std::string first;   // the point (UTF-8, as typed)
-  std::string second;  // the second point, the line or segment, or the plane
-  std::string name;    // the new line's name as it will be stored (decorated)
+  std::string second;  // the second point, the line or segment, or the plane (without "&")
+  // The name as the name edit holds it: decorated in the fold and rotation
+  // modes; for a principal line "h(" + elevation + ")", the plane's name
+  // being added when it is stored.
+  std::string name;
   bool bold = false;
   bool resultOnly = false;  // "Jen výsledek" ("K rovině")
   bool stepByStep = false;  // "Krok po kroku" ("K rovině")
@@ -33,18 +36,41 @@ struct LineRequest {
 
 // Fields: First the point, Second the second object, Name the line's name.
 
-// The name a principal line through point `first` gets: "h(2)" or "h(2.5)".
-// Empty when there is no such point.
+// "Přímka není jednoznačně zadaná!"
+extern const char* const kLineNotUnique;
+
+// The name of the principal line through the point named `first`: "h(2)" for
+// an elevation of 2, "h(2.5)" for 2.5 (one decimal whenever the elevation is
+// not whole). Empty when there is no such point.
 std::string PrincipalLineName(const Document& doc, const std::string& first);
 
-// The check of the name edit as the dialog runs it on leaving it: the
-// decorations of the fold and rotation modes, the name rule, names taken.
-// `name` comes back decorated as it goes into the edit.
+// The check of the name edit: a trailing blank is dropped; in fold mode the
+// name is checked without its parentheses and in rotation mode without its
+// final "o"; then the name rule (lower-case letters and digits), the
+// decorations of the mode, and the names of lines and circles already
+// there. `name` comes back as the edit should show it: without the blank
+// and, once it passed the name rule, decorated. A principal line's name is
+// generated and only needs to be there.
 Refused CheckLineName(const Program& program, LineMode mode, std::string& name);
 
-// Creates the line and everything that comes with it, all or nothing, and
-// logs it. Both windows are not repainted here. On success the default
-// letter is advanced when the name was the offered one.
+// The perpendicular from a point onto a line in normal mode: a point on the
+// line (or on the line through a segment) gives no direction. Unknown names
+// pass; their own checks report them.
+Refused CheckPerpendicularToLine(const Program& program, const std::string& first,
+                                 const std::string& second);
+
+// Creates the line, all or nothing: appends it to Lines, its trace point to
+// TracePoints, logs both (the trace point first), lists a principal or
+// steepest line in its plane; in mode "K rovině" the construction of the
+// perpendicular does the storing, at once or step by step. Then both
+// windows are repainted, the offered letter moves on when the line took it,
+// and the commands a line makes available are enabled (the fold or rotation
+// and intersection commands wait while a step-by-step construction runs).
 Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request);
+
+// The offered letter moves on when `name` (as the name edit held it) is the
+// offered letter, in the form the mode gives it: to the next character code
+// whose line, in that form, does not exist.
+void AdvanceLineLetter(Program& program, const std::string& name);
 
 }  // namespace tekra

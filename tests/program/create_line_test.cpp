@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "constructions/continue_construction.h"
 #include "document/action_log.h"
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
@@ -477,6 +478,96 @@ TEST(FullTables, RefuseWithAMessageAndStoreNothing) {
     EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
     EXPECT_EQ(f.host.repaints, 0);
   }
+}
+
+}  // namespace
+}  // namespace tekra
+
+namespace tekra {
+namespace {
+
+// "K rovině": the construction stores the perpendicular, its trace point and
+// its foot; the line dialog's part is what comes after.
+struct PerpendicularCase {
+  const char* label;
+  bool resultOnly, stepByStep;
+};
+
+class PerpendicularToAPlane : public ::testing::TestWithParam<PerpendicularCase> {};
+
+TEST_P(PerpendicularToAPlane, LeavesThePerpendicularAndUndoTakesEverythingBack) {
+  const PerpendicularCase& c = GetParam();
+  Fixture f;
+  const int points = f.doc().PointCount(), segments = f.doc().SegmentCount();
+  LineRequest r;
+  r.mode = LineMode::PerpendicularPlane;
+  r.first = "O";
+  r.second = "a";
+  r.name = "a";
+  r.resultOnly = c.resultOnly;
+  r.stepByStep = c.stepByStep;
+  ASSERT_EQ(Said(CreateLine(f.program, f.host, r)), "accepted");
+  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.program.names.DefaultLineLetter, "b");
+  const bool stepping = c.stepByStep;
+  EXPECT_EQ(f.program.commands.IsEnabled(Control::KrokSpeedBtn), stepping);
+  // The fold or rotation and intersection commands wait for the end of a
+  // construction that goes step by step.
+  for (Control k :
+       {Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik})
+    EXPECT_EQ(f.program.commands.IsEnabled(k), !stepping) << ControlName(k);
+  while (f.program.commands.IsEnabled(Control::KrokSpeedBtn)) {
+    ++f.doc().StepNumber;
+    ContinueConstruction(f.program);
+  }
+  for (Control k : {Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})
+    EXPECT_TRUE(f.program.commands.IsEnabled(k)) << ControlName(k);
+
+  // From O (1, 1, 1) perpendicular to x + y + z = 6: along (1, 1, 1),
+  // through the origin, with its foot at (2, 2, 2).
+  const auto L = FindLine(f.doc(), "a");
+  ASSERT_TRUE(L);
+  ExpectAlong(L->record.Dir, 1, 1, 1);
+  EXPECT_EQ(L->record.Trace.Name.Bytes(), "Pa");
+  ExpectAt(L->record.Trace, 0, 0, 0);
+  const auto foot = FindPoint(f.doc(), "Rsa");
+  ASSERT_TRUE(foot);
+  EXPECT_NEAR(foot->X, 2, 0.01);
+  EXPECT_NEAR(foot->Z, 2, 0.01);
+  const std::string log = f.doc().ActionLog.Text();
+  EXPECT_NE(log.find("$Pa$a$"), std::string::npos) << log;
+
+  while (f.doc().ActionLog.Text() != f.log) {
+    ASSERT_GT(f.doc().ActionLog.Text().size(), f.log.size());
+    UndoLastAction(f.doc(), f.program.commands);
+  }
+  EXPECT_EQ(f.doc().LineCount(), 1);
+  EXPECT_EQ(f.doc().TracePointCount(), 0);
+  EXPECT_EQ(f.doc().PointCount(), points);
+  EXPECT_EQ(f.doc().SegmentCount(), segments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PerpendicularToAPlane,
+                         ::testing::Values(PerpendicularCase{"at_once", false, false},
+                                           PerpendicularCase{"result_only", true, false},
+                                           PerpendicularCase{"step_by_step", false, true},
+                                           PerpendicularCase{"result_step_by_step", true, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PerpendicularToAPlane, ANameTakenOrAnUnknownPlaneIsRefusedBeforeTheConstruction) {
+  Fixture f;
+  LineRequest r;
+  r.mode = LineMode::PerpendicularPlane;
+  r.first = "O";
+  r.second = "a";
+  r.name = "p";
+  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "p již existuje! @Name");
+  r.name = "q";
+  r.second = "c";
+  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "Rovina c ješte neexistuje! @Second");
+  EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
+  EXPECT_EQ(f.doc().LineCount(), 1);
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::KrokSpeedBtn));
 }
 
 }  // namespace

@@ -1,13 +1,314 @@
 #include "program/create_intersection.h"
 
+#include "constructions/planes_intersection.h"
+#include "document/cp1250.h"
+#include "geometry/intersections.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
 namespace tekra {
 
-std::string ResultPointName(const std::string&, int) { return {}; }
+const char* const kSkewLines = "Přímky jsou mimoběžné";
+const char* const kParallelLines = "Přímky jsou rovnoběžné!";
+const char* const kLineMissesCircle = "Přímka kružnici neprotíná!";
+const char* const kLineParallelToPlane = "Přímka je s rovinou rovnoběžná!";
+const char* const kCirclesDoNotMeet = "Kružnice se neprotínají!";
 
-bool TracesParallel(const Document&, const std::string&, const std::string&) { return false; }
+namespace {
 
-Refused CreateIntersection(Program&, WindowHost&, const IntersectionRequest&) {
-  return Refusal{"Průnik zatím není hotový.", Field::None};
+constexpr std::size_t kNameLength = 15;  // points and lines
+
+// A typed name as a point or a line stores it.
+std::string Stored(const std::string& utf8) {
+  return StoredName(utf8).substr(0, kNameLength);
+}
+
+Refusal NoLine(const std::string& typed, Field field) {
+  return {"Přímka nebo úsečka " + typed + " ještě neexistuje!", field};
+}
+Refusal NoPlane(const std::string& typed, Field field) {
+  return {"Rovina " + typed + " ješte neexistuje!", field};
+}
+Refusal NoCircle(const std::string& typed, Field field) {
+  return {"Kružnice " + typed + " ješte neexistuje!", field};
+}
+
+// The same test as the kernel's for planes that meet in no line.
+bool PlanesParallel(const TPlaneRec& a, const TPlaneRec& b) {
+  return ParallelToPlane(a.U, b.U, b.V) && ParallelToPlane(a.V, b.U, b.V);
+}
+
+bool UseConstruction(const TPlaneRec& a, const TPlaneRec& b) {
+  if (a.Trace.Name == kNoTrace || b.Trace.Name == kNoTrace) return false;
+  return PlanParallel(PlanView(a.Trace.Dir), PlanView(b.Trace.Dir)) && !PlanesParallel(a, b);
+}
+
+// What a mode did when it was not refused: stored something, and whether
+// that was the construction step by step (which has locked the commands).
+struct Outcome {
+  bool stored = false;
+  bool stepping = false;
+};
+
+TPointRec& AppendPoint(Document& doc, const std::string& storedName, std::uint8_t style) {
+  TPointRec& P = doc.Points.Append();
+  P.Name = storedName;
+  P.Style = style;
+  P.Shown = 1;
+  doc.ActionLog.Append(P.Name.View(), TableId::Points);
+  return P;
+}
+
+// The two points of a line or a circle with a circle, in the projection plane.
+Refused StoreTwoPoints(Document& doc, const IntersectionPair& R, const std::string& name,
+                       std::uint8_t style, Outcome& outcome) {
+  return RunCreation(doc, [&]() -> Refused {
+    for (const int i : {1, 2}) {
+      TPointRec& P = AppendPoint(doc, ResultPointName(name, i), style);
+      P.X = i == 1 ? R.X1 : R.X2;
+      P.Y = i == 1 ? R.Y1 : R.Y2;
+      P.Z = Real48(0.0L);
+    }
+    outcome.stored = true;
+    return std::nullopt;
+  });
+}
+
+Refused IntersectLines(Program& program, const IntersectionRequest& r, const std::string& name,
+                       std::uint8_t style, Outcome& outcome) {
+  Document& doc = program.doc();
+  const auto L1 = LineByName(doc, r.first);
+  if (!L1) return NoLine(r.first, Field::First);
+  const auto L2 = LineByName(doc, r.second);
+  if (!L2) return NoLine(r.second, Field::Second);
+  const TLineRec& a = L1->line;
+  const TLineRec& b = L2->line;
+  const DrawingMode mode = program.commands.Mode();
+
+  // In normal mode the lines must lie in one plane. The other modes work in
+  // the ground plan (folded and rotated lines lie in the projection plane,
+  // construction lines serve the ground plan), so lines whose ground plans
+  // cross meet above that crossing; lines with parallel ground plans meet
+  // only when they share their vertical plane.
+  const bool testPlane =
+      mode == DrawingMode::Normal || PlanParallel(PlanView(a.Dir), PlanView(b.Dir));
+  if (testPlane && !ParallelToPlane(a.Dir, b.Dir, Difference(a.Base, b.Base))) {
+    program.Say().Error(kSkewLines);
+    return std::nullopt;
+  }
+  TPointRec X = LineIntersection(a, b, false);
+  if (X.Name == kNoTrace) {
+    // Parallel lines in one plane, or a line without direction.
+    program.Say().Information(kParallelLines);
+    return std::nullopt;
+  }
+  return RunCreation(doc, [&]() -> Refused {
+    TPointRec& P = AppendPoint(doc, Stored(name), style);
+    P.X = X.X;
+    P.Y = X.Y;
+    P.Z = mode == DrawingMode::Construction ? Real48(0.0L) : X.Z;
+    const TPointRec stored = P;
+    // A construction point is not listed in the lines, nor is anything in
+    // a construction line; a segment has no list.
+    for (const GivenLine* given : {&*L1, &*L2}) {
+      TLineRec* owner = ListOwner(doc, *given);
+      if (owner && owner->Style != kStyleConstruction && stored.Style != kStyleConstruction)
+        AppendOnPoint(*owner, stored);
+    }
+    outcome.stored = true;
+    return std::nullopt;
+  });
+}
+
+Refused IntersectLineAndCircle(Program& program, const IntersectionRequest& r,
+                               const std::string& name, std::uint8_t style, Outcome& outcome) {
+  Document& doc = program.doc();
+  const auto L = LineByName(doc, r.first);
+  if (!L) return NoLine(r.first, Field::First);
+  const auto K = FindCircle(doc, StoredName(r.second));
+  if (!K) return NoCircle(r.second, Field::Second);
+  const IntersectionPair R = LineCircleIntersection(L->line, *K);
+  if (!R.Found()) {
+    program.Say().Information(kLineMissesCircle);
+    return std::nullopt;
+  }
+  return StoreTwoPoints(doc, R, name, style, outcome);
+}
+
+Refused IntersectCircles(Program& program, const IntersectionRequest& r, const std::string& name,
+                         std::uint8_t style, Outcome& outcome) {
+  Document& doc = program.doc();
+  const auto K1 = FindCircle(doc, StoredName(r.first));
+  if (!K1) return NoCircle(r.first, Field::First);
+  const auto K2 = FindCircle(doc, StoredName(r.second));
+  if (!K2) return NoCircle(r.second, Field::Second);
+  const IntersectionPair R = CircleCircleIntersection(*K1, *K2);
+  if (!R.Found()) {
+    program.Say().Information(kCirclesDoNotMeet);
+    return std::nullopt;
+  }
+  return StoreTwoPoints(doc, R, name, style, outcome);
+}
+
+Refused IntersectLineAndPlane(Program& program, const IntersectionRequest& r,
+                              const std::string& name, std::uint8_t style, Outcome& outcome) {
+  Document& doc = program.doc();
+  const auto L = LineByName(doc, r.first);
+  if (!L) return NoLine(r.first, Field::First);
+  const auto plane = FindPlane(doc, StoredName(r.second));
+  if (!plane) return NoPlane(r.second, Field::Second);
+  const TPointRec X = LineTracePoint(doc, L->line, plane->record, false);
+  if (X.Name == kNoTrace) {
+    program.Say().Information(kLineParallelToPlane);
+    return std::nullopt;
+  }
+  return RunCreation(doc, [&]() -> Refused {
+    TPointRec& P = AppendPoint(doc, Stored(name), style);
+    P.X = X.X;
+    P.Y = X.Y;
+    P.Z = X.Z;
+    // The plane lists the point; the line's own list stays as it was.
+    AppendOnPoint(doc.Planes[plane->index], TPointRec(P));
+    outcome.stored = true;
+    return std::nullopt;
+  });
+}
+
+Refused IntersectPlanes(Program& program, const IntersectionRequest& r, const std::string& name,
+                        std::uint8_t style, Outcome& outcome) {
+  Document& doc = program.doc();
+  const auto p1 = FindPlane(doc, StoredName(r.first));
+  if (!p1) return NoPlane(r.first, Field::First);
+  const auto p2 = FindPlane(doc, StoredName(r.second));
+  if (!p2) return NoPlane(r.second, Field::Second);
+
+  if (UseConstruction(p1->record, p2->record)) {
+    // The construction computes and stores everything itself.
+    const Refused refused = StartPlanesIntersection(program, p1->index, p2->index, name, style,
+                                                    r.resultOnly, r.stepByStep);
+    if (refused) return refused;
+    outcome.stored = true;
+    outcome.stepping = r.stepByStep;
+    return std::nullopt;
+  }
+
+  return RunCreation(doc, [&]() -> Refused {
+    // With a trace point the kernel has already taken its slot in
+    // TracePoints (named after the line); parallel planes take nothing.
+    TLineRec L = PlaneIntersection(doc, program.Say(), p1->record, p2->record, false, Stored(name));
+    if (L.Name == kNoTrace) return std::nullopt;  // the kernel has said why
+    L.Name = Stored(name);
+    L.OnPointCount = 0;
+    L.SegmentSlotCount = 0;
+    L.Style = style;
+    L.Shown = 1;
+    const bool hasTrace = L.Trace.Name != kNoTrace;
+    if (hasTrace) {
+      L.Trace.Name = Stored("P" + name);
+      L.Trace.Shown = 1;
+      L.Trace.Style = style;
+      doc.TracePoints.Last() = L.Trace;
+      doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+    }
+    doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
+    doc.Lines.Append() = L;
+    AppendOnLine(doc.Planes[p1->index], L);
+    AppendOnLine(doc.Planes[p2->index], L);
+    outcome.stored = true;
+    return std::nullopt;
+  });
+}
+
+}  // namespace
+
+bool TwoPoints(IntersectionMode mode) {
+  return mode == IntersectionMode::LineCircle || mode == IntersectionMode::Circles;
+}
+
+std::string ResultPointName(const std::string& n, int i) {
+  const std::string digit(1, static_cast<char>('0' + i));
+  if (!n.empty() && (n.back() == 'o' || n.back() == ')'))
+    return Stored(n.substr(0, n.size() - 1) + digit + n.back());
+  return Stored(n + digit);
+}
+
+Refused CheckResultName(const Document& doc, DrawingMode drawingMode, IntersectionMode mode,
+                        std::string& name) {
+  if (name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Third};
+  if (mode == IntersectionMode::Planes) {
+    if (!IsValidName(name, false))
+      return Refusal{name + " není vhodný název přímky.", Field::Third};
+    if (FindLine(doc, Stored(name)) || FindCircle(doc, StoredName(name)))
+      return Refusal{name + " již existuje!", Field::Third};
+    return std::nullopt;
+  }
+
+  // In fold mode a name may come as the program shows it, in parentheses;
+  // its letters are what is checked.
+  const bool fold = drawingMode == DrawingMode::Fold;
+  std::string letters = name;
+  if (fold && letters.size() >= 2 && letters.front() == '(' && letters.back() == ')')
+    letters = letters.substr(1, letters.size() - 2);
+  if (!IsValidName(letters, true)) return Refusal{name + " není vhodný název bodu!", Field::Third};
+  if (fold && name.front() != '(') name = "(" + name + ")";
+  if (drawingMode == DrawingMode::Rotation && name.back() != 'o') name += "o";
+
+  if (FindPoint(doc, Stored(name))) return Refusal{name + " již existuje!", Field::Third};
+  if (TwoPoints(mode)) {
+    const std::string first = ResultPointName(name, 1);
+    const std::string second = ResultPointName(name, 2);
+    // A long name loses its digit when the names are cut.
+    if (first == second)
+      return Refusal{"Název " + name + " je pro dva body příliš dlouhý!", Field::Third};
+    for (const std::string& n : {first, second})
+      if (FindPoint(doc, n)) return Refusal{Cp1250ToUtf8(n) + " již existuje!", Field::Third};
+  }
+  return std::nullopt;
+}
+
+bool TracesParallel(const Document& doc, const std::string& first, const std::string& second) {
+  const auto p1 = FindPlane(doc, StoredName(first));
+  const auto p2 = FindPlane(doc, StoredName(second));
+  return p1 && p2 && UseConstruction(p1->record, p2->record);
+}
+
+Refused CreateIntersection(Program& program, WindowHost& host, const IntersectionRequest& request) {
+  std::string name = request.name;
+  if (Refused r = CheckResultName(program.doc(), program.commands.Mode(), request.mode, name))
+    return r;
+  const std::uint8_t style = NewStyle(program, request.bold);
+
+  Outcome outcome;
+  Refused refused;
+  switch (request.mode) {
+    case IntersectionMode::Lines:
+      refused = IntersectLines(program, request, name, style, outcome);
+      break;
+    case IntersectionMode::LineCircle:
+      refused = IntersectLineAndCircle(program, request, name, style, outcome);
+      break;
+    case IntersectionMode::LinePlane:
+      refused = IntersectLineAndPlane(program, request, name, style, outcome);
+      break;
+    case IntersectionMode::Planes:
+      refused = IntersectPlanes(program, request, name, style, outcome);
+      break;
+    case IntersectionMode::Circles:
+      refused = IntersectCircles(program, request, name, style, outcome);
+      break;
+  }
+  if (refused) return refused;
+
+  if (outcome.stored) {
+    NoteNewStyle(program, style);
+    // What was logged can be undone; a construction going step by step has
+    // locked these commands until its end.
+    if (!outcome.stepping)
+      program.commands.Enable(
+          {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+  }
+  host.RepaintBoth();
+  return std::nullopt;
 }
 
 }  // namespace tekra

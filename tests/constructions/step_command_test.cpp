@@ -79,7 +79,9 @@ TEST(StepCommand, RemovedObjectsLeaveTheDrawing) {
   EXPECT_EQ(differing, 0);
 }
 
-TEST(ContinueConstruction, KindsWithoutARoutineDoNothing) {
+// Unknown kinds have no routine; the plane constructions, left without a
+// plane in their arguments, have nothing to work on.
+TEST(ContinueConstruction, UnknownKindsAndPlaneKindsWithoutAPlaneDoNothing) {
   for (const int kind :
        {kStepNone, kStepRotatePlane, kStepPerpendicularToPlane, kStepPlanesIntersection, 9, -1}) {
     Scene s;

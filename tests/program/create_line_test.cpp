@@ -472,7 +472,7 @@ TEST(FullTables, RefuseWithAMessageAndStoreNothing) {
     while (a.OnLineCount < kOnLinesCapacity) AppendOnLine(a, f.doc().Lines[1]);
     const auto r = f.Create(LineMode::Steepest, "E", "a", "q");
     ASSERT_TRUE(r);
-    EXPECT_NE(r->message.find("přímek"), std::string::npos) << r->message;
+    EXPECT_EQ(r->message, "Rovina a už má největší možný počet přímek (50).");
     EXPECT_EQ(f.doc().LineCount(), 1);
     EXPECT_EQ(f.doc().TracePointCount(), 0);
     EXPECT_EQ(f.doc().ActionLog.Text(), f.log);

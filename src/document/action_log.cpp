@@ -69,12 +69,56 @@ void UndoDerived(Document& doc, TableId derivedTable, std::string_view derivedNa
   if (LastName(doc, derivedTable) == derivedName) DropLast(doc, derivedTable);
 }
 
+bool SamePoint(const TPointRec& a, const TPointRec& b) {
+  return a.Name == b.Name && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+bool SameLine(const TLineRec& a, const TLineRec& b) {
+  return a.Name == b.Name && SamePoint(a.Base, b.Base) && a.Dir.X == b.Dir.X &&
+         a.Dir.Y == b.Dir.Y && a.Dir.Z == b.Dir.Z;
+}
+
+// Takes the newest entry of a list that `same` recognises out of it.
+template <typename Rec, std::size_t N, typename Same>
+void Unlist(std::array<Rec, N>& list, std::uint8_t& count, const Same& same) {
+  for (int k = count; k >= 1; --k) {
+    if (!same(list[k - 1])) continue;
+    for (int j = k; j < count; ++j) list[j - 1] = list[j];
+    list[count - 1] = Rec{};
+    --count;
+    return;
+  }
+}
+
+// A point or line that undo removes leaves the lists that took it in when
+// it was made: a line's points, a plane's points and lines (and the points
+// of those lines), so that nothing later works on an object that is gone.
+void UnlistPoint(Document& doc, const TPointRec& p) {
+  const auto same = [&](const TPointRec& q) { return SamePoint(p, q); };
+  for (int i = 1; i <= doc.LineCount(); ++i)
+    Unlist(doc.Lines[i].OnPoints, doc.Lines[i].OnPointCount, same);
+  for (int i = 1; i <= doc.PlaneCount(); ++i) {
+    TPlaneRec& E = doc.Planes[i];
+    Unlist(E.OnPoints, E.OnPointCount, same);
+    for (int k = 1; k <= E.OnLineCount; ++k)
+      Unlist(E.OnLine(k).OnPoints, E.OnLine(k).OnPointCount, same);
+  }
+}
+
+void UnlistLine(Document& doc, const TLineRec& L) {
+  const auto same = [&](const TLineRec& M) { return SameLine(L, M); };
+  for (int i = 1; i <= doc.PlaneCount(); ++i)
+    Unlist(doc.Planes[i].OnLines, doc.Planes[i].OnLineCount, same);
+}
+
 // Removes the record an entry names, if it is still the last of its table.
 bool UndoEntry(Document& doc, const LogEntry& e) {
   if (LastName(doc, e.table) != std::string_view(e.name)) return false;
   std::string derivedName;
   if (e.table == TableId::Lines) derivedName = doc.Lines.Last().Trace.Name.Bytes();
   if (e.table == TableId::Planes) derivedName = doc.Planes.Last().Trace.Name.Bytes();
+  if (e.table == TableId::Points) UnlistPoint(doc, doc.Points.Last());
+  if (e.table == TableId::Lines) UnlistLine(doc, doc.Lines.Last());
   DropLast(doc, e.table);
   if (e.ownsDerived && e.table == TableId::Lines)
     UndoDerived(doc, TableId::TracePoints, derivedName);

@@ -49,6 +49,33 @@ TEST_F(ActionLog, UndoRemovesALineWithItsTracePointThenThePoint) {
     EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
 }
 
+// What a point or line was listed in when it was made forgets it when undo
+// removes it; an older point of another place under the same name stays.
+TEST_F(ActionLog, UndoTakesTheRemovedObjectsOutOfTheLists) {
+  test::AddPlane(*doc, "a", true);
+  test::AddLine(*doc, "b", false);
+  test::AddPoint(*doc, "X");
+  TPointRec older = doc->Points.Last();
+  older.X = Real48(9.0L);
+  AppendOnPoint(doc->Lines[1], older);
+  AppendOnPoint(doc->Lines[1], doc->Points.Last());
+  AppendOnPoint(doc->Planes[1], doc->Points.Last());
+  AppendOnLine(doc->Planes[1], doc->Lines[1]);
+
+  Undo();  // X
+  EXPECT_EQ(doc->PointCount(), 0);
+  ASSERT_EQ(doc->Lines[1].OnPointCount, 1);
+  EXPECT_EQ(doc->Lines[1].OnPoint(1).X.Value(), 9.0L);
+  EXPECT_EQ(doc->Planes[1].OnPointCount, 0);
+  ASSERT_EQ(doc->Planes[1].OnLineCount, 1);
+  EXPECT_EQ(doc->Planes[1].OnLine(1).OnPointCount, 1);  // the older X only
+
+  Undo();  // b
+  EXPECT_EQ(doc->LineCount(), 0);
+  EXPECT_EQ(doc->Planes[1].OnLineCount, 0);
+  EXPECT_EQ(doc->PlaneCount(), 1);
+}
+
 TEST_F(ActionLog, UndoOfAPlaneRemovesItsTraceLine) {
   test::AddPlane(*doc, "a", true);
   test::AddPlane(*doc, "b", false);

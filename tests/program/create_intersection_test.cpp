@@ -24,7 +24,9 @@ using test::MakePoint;
 // on p and "C D" on q.
 // Circles k1 (0, 0) and k2 (0, 6) of radius 5, k3 (20, 0) of radius 1.
 // Planes: a z = 6 - 3x - 2y; b z = y; c z = 2y - 4 (trace parallel to b's);
-// d z = y + 3 (parallel to b); e z = 3 (horizontal, no trace line).
+// d z = y + 3 (parallel to b); e z = 3 (horizontal, no trace line);
+// f z = 2y - 4 - 0.01x, whose trace counts as parallel to b's although the
+// two planes meet in a line that rises a little.
 struct Fixture {
   Program program;
   HostDouble host{program};
@@ -53,11 +55,12 @@ struct Fixture {
     AddCircle("k1", 0, 0, 5);
     AddCircle("k2", 0, 6, 5);
     AddCircle("k3", 20, 0, 1);
-    AddPlane("a", {0, 0, 6}, {2, 0, -6}, {0, 3, -6}, {2, -3});
-    AddPlane("b", {0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1, 0});
-    AddPlane("c", {0, 2, 0}, {1, 0, 0}, {0, 1, 2}, {1, 0});
-    AddPlane("d", {0, 0, 3}, {1, 0, 0}, {0, 1, 1}, {1, 0});
+    AddPlane("a", {0, 0, 6}, {2, 0, -6}, {0, 3, -6}, {2, 0, 2, -3});
+    AddPlane("b", {0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 0, 1, 0});
+    AddPlane("c", {0, 2, 0}, {1, 0, 0}, {0, 1, 2}, {0, 2, 1, 0});
+    AddPlane("d", {0, 0, 3}, {1, 0, 0}, {0, 1, 1}, {0, -3, 1, 0});
     AddPlane("e", {0, 0, 3}, {1, 0, 0}, {0, 1, 0}, {});
+    AddPlane("f", {0, 2, 0}, {1, 0.005L, 0}, {0, 1, 2}, {0, 2, 1, 0.005L});
   }
   void AddLine(const char* name, long double x, long double y, long double z, long double dx,
                long double dy, long double dz) {
@@ -71,8 +74,9 @@ struct Fixture {
     k.R2 = Real48(radius);
     k.Shown = 1;
   }
-  // A plane through base spanned by u and v; its trace line along the
-  // ground-plan direction trace, or none when that is empty.
+  // A plane through base spanned by u and v; its trace line through
+  // (trace[0], trace[1]) along (trace[2], trace[3]), or none when that is
+  // empty.
   void AddPlane(const char* name, std::array<long double, 3> base, std::array<long double, 3> u,
                 std::array<long double, 3> v, std::vector<long double> trace) {
     TPlaneRec& e = doc().Planes.Append();
@@ -80,9 +84,10 @@ struct Fixture {
     e.Base = MakePoint("", base[0], base[1], base[2]);
     e.U = {Real48(u[0]), Real48(u[1]), Real48(u[2])};
     e.V = {Real48(v[0]), Real48(v[1]), Real48(v[2])};
-    e.Trace = trace.empty() ? test::MakeLine("+", MakePoint("", 0, 0, 0), 0, 0, 0, "+")
-                            : test::MakeLine(std::string("p&") + name, MakePoint("", 0, 0, 0),
-                                             trace[0], trace[1], 0, "+");
+    e.Trace = trace.empty()
+                  ? test::MakeLine("+", MakePoint("", 0, 0, 0), 0, 0, 0, "+")
+                  : test::MakeLine(std::string("p&") + name, MakePoint("", trace[0], trace[1], 0),
+                                   trace[2], trace[3], 0, "+");
     e.Shown = 1;
   }
 
@@ -412,6 +417,33 @@ TEST(IntersectionOfPlanes, AHorizontalLineHasNoTracePoint) {
   EXPECT_EQ(m.Base.Z.Value(), 3.0L);
   EXPECT_EQ(m.Dir.Y.Value(), 0.0L);
   EXPECT_EQ(m.Dir.Z.Value(), 0.0L);
+}
+
+// With parallel traces the construction computes and stores the line; the
+// dialog's own part registers nothing before it, so no trace point is left
+// that nothing names.
+TEST(IntersectionOfPlanes, ParallelTracesAreLeftToTheConstruction) {
+  Fixture f;
+  IntersectionRequest r;
+  r.mode = IM::Planes;
+  r.first = "b";
+  r.second = "f";
+  r.name = "m";
+  r.resultOnly = true;
+  ASSERT_TRUE(TracesParallel(f.doc(), "b", "f"));
+  ASSERT_EQ(CreateIntersection(f.program, f.host, r), std::nullopt);
+  EXPECT_TRUE(f.messages.shown.empty());
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$Pm$m$");
+  ASSERT_EQ(f.doc().TracePointCount(), 1);
+  EXPECT_EQ(f.doc().TracePoints[1].Name.Bytes(), "Pm");
+  EXPECT_EQ(f.doc().LineCount(), 8);
+  EXPECT_EQ(f.Plane("b").OnLineCount, 1);
+  EXPECT_EQ(f.Plane("f").OnLineCount, 1);
+  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
+  UndoLastAction(f.doc(), f.program.commands);
+  EXPECT_EQ(f.doc().TracePointCount(), 0);
+  EXPECT_EQ(f.doc().LineCount(), 7);
 }
 
 struct RefusedCase {

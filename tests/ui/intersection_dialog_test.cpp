@@ -62,18 +62,20 @@ class IntersectionDialogTest : public QObject {
       k.R2 = Real48(radius);
       k.Shown = 1;
     }
+    // Each with its trace line through (x, y) along (dx, dy).
     using V = std::array<long double, 3>;
+    using T = std::array<long double, 4>;
     for (const auto& [n, base, u, v, trace] :
-         {std::tuple{"a", V{0, 0, 6}, V{2, 0, -6}, V{0, 3, -6}, V{2, -3, 0}},
-          std::tuple{"b", V{0, 0, 0}, V{1, 0, 0}, V{0, 1, 1}, V{1, 0, 0}},
-          std::tuple{"c", V{0, 2, 0}, V{1, 0, 0}, V{0, 1, 2}, V{1, 0, 0}}}) {
+         {std::tuple{"a", V{0, 0, 6}, V{2, 0, -6}, V{0, 3, -6}, T{2, 0, 2, -3}},
+          std::tuple{"b", V{0, 0, 0}, V{1, 0, 0}, V{0, 1, 1}, T{0, 0, 1, 0}},
+          std::tuple{"c", V{0, 2, 0}, V{1, 0, 0}, V{0, 1, 2}, T{0, 2, 1, 0}}}) {
       TPlaneRec& e = doc().Planes.Append();
       e.Name = std::string("&") + n;
       e.Base = test::MakePoint("", base[0], base[1], base[2]);
       e.U = {Real48(u[0]), Real48(u[1]), Real48(u[2])};
       e.V = {Real48(v[0]), Real48(v[1]), Real48(v[2])};
-      e.Trace = test::MakeLine(std::string("p&") + n, test::MakePoint("", 0, 0, 0), trace[0],
-                               trace[1], 0, "+");
+      e.Trace = test::MakeLine(std::string("p&") + n, test::MakePoint("", trace[0], trace[1], 0),
+                               trace[2], trace[3], 0, "+");
       e.Shown = 1;
     }
   }
@@ -413,6 +415,84 @@ class IntersectionDialogTest : public QObject {
     Child<QPushButton>(dialog, "StornoBtn")->click();
     Open("RovinyRB");
     QVERIFY(!Check("VysledekCB")->isEnabled());
+  }
+
+  // Planes with parallel traces: the construction builds the line at once,
+  // alone ("Jen výsledek") or step by step with the main window's step
+  // command. b and c meet in the line y = 4, z = 4. Whatever stays is
+  // logged, and undo takes all of it back.
+  void parallelTracesGoToTheConstruction_data() {
+    QTest::addColumn<bool>("resultOnly");
+    QTest::addColumn<bool>("stepByStep");
+    QTest::newRow("all at once") << false << false;
+    QTest::newRow("result only") << true << false;
+    QTest::newRow("step by step") << false << true;
+    QTest::newRow("step by step, result only") << true << true;
+  }
+  void parallelTracesGoToTheConstruction() {
+    QFETCH(bool, resultOnly);
+    QFETCH(bool, stepByStep);
+    for (const auto& [plane, name, x, y, z] :
+         {std::tuple{"b", "G", 1, 2, 2}, std::tuple{"c", "H", 2, 3, 2}}) {
+      doc().Points.Append() = test::MakePoint(name, x, y, z);
+      AppendOnPoint(doc().Planes[FindPlane(doc(), plane)->index], doc().Points.Last());
+    }
+    OpenActive("RovinyRB");
+    Type(Edit("PrvniE"), "b");
+    Type(Edit("TretiE"), "m");
+    Edit("DruhyE")->setFocus();
+    Type(Edit("DruhyE"), "c");
+    Edit("TretiE")->setFocus();
+    QTRY_VERIFY(Check("VysledekCB")->isEnabled());
+    Check("VysledekCB")->setChecked(resultOnly);
+    Check("KrokCB")->setChecked(stepByStep);
+    Ok();
+    QCOMPARE(run->Messages(), QStringList{});
+    ExpectClosed();
+
+    QAction* step = run->main().Action(Control::KrokKrok);
+    QAction* point = run->main().Action(Control::Bod);
+    if (stepByStep) {
+      QCOMPARE(doc().StepNumber, 1);
+      QVERIFY(step->isEnabled());
+      QVERIFY(run->main().Button(Control::KrokSpeedBtn)->isEnabled());
+      QVERIFY(!point->isEnabled());  // the object commands wait for the end
+      for (int press = 0; press < 10 && step->isEnabled(); ++press) step->trigger();
+    }
+    QVERIFY(!step->isEnabled());
+    QVERIFY(point->isEnabled());
+    QCOMPARE(doc().StepNumber, 0);
+
+    const auto m = FindLine(doc(), "m");
+    QVERIFY(m);
+    QVERIFY(qAbs(double(m->record.Base.Y.Value()) - 4) < 0.01);
+    QVERIFY(qAbs(double(m->record.Base.Z.Value()) - 4) < 0.01);
+    QCOMPARE(double(m->record.Dir.Z.Value()), 0.0);
+    for (const char* plane : {"b", "c"}) {
+      const TPlaneRec& e = Plane(plane);
+      QVERIFY(e.OnLineCount >= 1);
+      QCOMPARE(e.OnLine(e.OnLineCount).Name.Bytes(), std::string("m"));
+    }
+    if (resultOnly && !stepByStep) QCOMPARE(Log(), QString("$m$"));
+
+    // Every record the construction left is logged, so undo takes it all.
+    int points = 0, lines = 0, traces = 0, segments = 0;
+    for (const LogEntry& e : doc().ActionLog.Entries()) {
+      points += e.table == TableId::Points;
+      lines += e.table == TableId::Lines;
+      traces += e.table == TableId::TracePoints;
+      segments += e.table == TableId::Segments;
+    }
+    QCOMPARE(points, doc().PointCount() - 7);
+    QCOMPARE(lines, doc().LineCount() - 5);
+    QCOMPARE(traces, doc().TracePointCount());
+    QCOMPARE(segments, doc().SegmentCount() - 2);
+    QAction* undo = run->main().Action(Control::SmazPosl);
+    for (int press = 0; press < 50 && undo->isEnabled(); ++press) undo->trigger();
+    QCOMPARE(doc().PointCount(), 7);
+    QCOMPARE(doc().LineCount(), 5);
+    QCOMPARE(doc().TracePointCount(), 0);
+    QCOMPARE(doc().SegmentCount(), 2);
   }
 
   // Leaving the name edit decorates the name and checks it.

@@ -1,12 +1,11 @@
 #include "program/create_line.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "constructions/perpendicular.h"
 #include "constructions/step_state.h"
 #include "document/cp1250.h"
+#include "drawing/objects.h"
 #include "geometry/intersections.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
@@ -52,16 +51,6 @@ std::string StoredLineName(const std::string& utf8) {
 
 bool LineOrCircleNamed(const Document& doc, const std::string& stored) {
   return FindLine(doc, stored).has_value() || FindCircle(doc, stored).has_value();
-}
-
-// The elevation as a principal line's name writes it: whole numbers without
-// decimals, anything else with exactly one (halves rounded away from zero).
-std::string ElevationText(long double z) {
-  if (z == std::nearbyint(z)) return std::to_string(static_cast<long long>(z));
-  const long long tenths = std::llround(z * 10);
-  const unsigned long long magnitude = static_cast<unsigned long long>(std::llabs(tenths));
-  return std::string(tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-         std::to_string(magnitude % 10);
 }
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {

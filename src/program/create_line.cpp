@@ -296,12 +296,13 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
 }
 
 void AdvanceLineLetter(Program& program, const std::string& name) {
-  const DrawingMode drawing = program.commands.Mode();
   std::string typed = name;
   if (EndsWith(typed, ' ')) typed.pop_back();
-  if (Undecorated(typed, drawing) != program.names.DefaultLineLetter) return;
+  // A name the fold or rotation mode rewrites is not the offered letter any
+  // more, like a typed one.
+  if (Decorated(typed, program.commands.Mode()) != program.names.DefaultLineLetter) return;
   AdvanceLetter(program.names.DefaultLineLetter, [&](const std::string& letter) {
-    return FindLine(program.doc(), StoredLineName(Decorated(letter, drawing))).has_value();
+    return FindLine(program.doc(), StoredLineName(letter)).has_value();
   });
 }
 

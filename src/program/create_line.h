@@ -68,9 +68,9 @@ Refused CheckPerpendicularToLine(const Program& program, const std::string& firs
 // and intersection commands wait while a step-by-step construction runs).
 Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request);
 
-// The offered letter moves on when `name` (as the name edit held it) is the
-// offered letter, in the form the mode gives it: to the next character code
-// whose line, in that form, does not exist.
+// The offered letter moves on when `name` (as the name edit held it, after
+// the fold or rotation mode rewrote it) is the offered letter: to the next
+// character code whose line does not exist. "(c)" or "co" leave it.
 void AdvanceLineLetter(Program& program, const std::string& name);
 
 }  // namespace tekra

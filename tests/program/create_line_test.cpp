@@ -391,12 +391,12 @@ TEST(DefaultLineLetter, SkipsTakenLettersAndIgnoresTypedNames) {
   EXPECT_EQ(f.program.names.DefaultLineLetter, "a");  // a typed name
   ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "D", "E", "a")), "accepted");
   EXPECT_EQ(f.program.names.DefaultLineLetter, "c");
-  // In fold mode the offered letter is stored as "(c)", and the letters are
-  // looked for in that form.
+  // In fold mode the offered letter is stored as "(c)": a rewritten name,
+  // which leaves the offer as it is.
   f.program.commands.SetModeButton(DrawingMode::Fold);
-  ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "C", "G", "d")), "accepted");  // "(d)"
-  ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "D", "G", "(c)")), "accepted");
-  EXPECT_EQ(f.program.names.DefaultLineLetter, "e");
+  ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "D", "G", "c")), "accepted");
+  EXPECT_EQ(f.Last().Name.Bytes(), "(c)");
+  EXPECT_EQ(f.program.names.DefaultLineLetter, "c");
   // After "z" the next character code comes, which the name rule refuses.
   f.program.names.DefaultLineLetter = "z";
   f.program.commands.SetModeButton(DrawingMode::Normal);

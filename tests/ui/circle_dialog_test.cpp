@@ -59,42 +59,28 @@ class CircleDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Kružnice"));
-    QCOMPARE(dialog->size(), QSize(264, 204));
-    QCOMPARE(dialog->pos(), QPoint(1, 341));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniRG", {8, 8, 145, 129}, "Zadání"},
         {"BodyRB", {24, 32, 113, 17}, "Body"},
         {"StredaBodRB", {24, 56, 113, 17}, "Středem a bodem"},
         {"StredaPolRB", {24, 80, 121, 17}, "Středem a poloměrem"},
         {"ElipsaRB", {24, 104, 113, 17}, "Elipsa"},
-        {"PrvniE", {216, 16, 41, 21}, nullptr},
-        {"DruhyE", {216, 48, 41, 21}, nullptr},
-        {"TretiE", {216, 80, 41, 21}, nullptr},
-        {"JmenoE", {216, 112, 41, 21}, nullptr},
+        {"PrvniE", {216, 16, 41, 21}},
+        {"DruhyE", {216, 48, 41, 21}},
+        {"TretiE", {216, 80, 41, 21}},
+        {"JmenoE", {216, 112, 41, 21}},
         {"TucneCB", {16, 144, 97, 17}, "Zobrazit tučně"},
         {"OKBtn", {56, 168, 75, 25}, "OK"},
         {"StornoBtn", {136, 168, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] : {std::tuple{"PrvniLbl", QPoint(168, 24), "1. bod:"},
-                                         std::tuple{"DruhyLbl", QPoint(168, 56), "2. bod:"},
-                                         std::tuple{"TretiLbl", QPoint(168, 88), "3. bod:"},
-                                         std::tuple{"JmenoLbl", QPoint(168, 120), "Jméno:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(LabelText(name), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"PrvniLbl", {168, 24}, "1. bod:"},
+        {"DruhyLbl", {168, 56}, "2. bod:"},
+        {"TretiLbl", {168, 88}, "3. bod:"},
+        {"JmenoLbl", {168, 120}, "Jméno:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Kružnice", {264, 204}, {1, 341}, places, labels);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Child<QRadioButton>(dialog, "BodyRB")->isChecked());
     QVERIFY(Edit("JmenoE")->text().isEmpty());
   }

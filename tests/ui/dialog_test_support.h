@@ -2,12 +2,15 @@
 // messages recorded, typing as a user types, and the controls by name.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <span>
 
 #include "program/program.h"
 #include "ui/application.h"
@@ -65,6 +68,71 @@ inline void Type(QLineEdit* edit, const QString& text) {
 // Where a control sits in its dialog's client area.
 inline QRect ClientRect(QWidget* control) {
   return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+// A control at its place in the client area, with its caption: the text of
+// a button, the title of a frame. Edits have none.
+struct ControlPlace {
+  const char* name;
+  QRect rect;
+  const char* caption = nullptr;
+};
+
+// A label: the top-left corner of it in the client area and its text.
+struct LabelPlace {
+  const char* name;
+  QPoint at;
+  const char* text;
+};
+
+inline QString Describe(const QRect& r) {
+  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+inline QString Describe(const QPoint& p) {
+  return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// The failure texts, naming the control.
+template <typename Place>
+QString Misplaced(const char* name, const Place& at, const Place& expected) {
+  return QStringLiteral("%1 is at %2, not at %3").arg(name, Describe(at), Describe(expected));
+}
+inline QString Misread(const char* name, const QString& text, const QString& expected) {
+  return QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, text, expected);
+}
+
+// The dialog's caption, client size and place on the screen, every control
+// at its place with its caption, and every label at its corner with its
+// text. A failure names the control. QtTest leaves only this function on a
+// failure: the caller checks QTest::currentTestFailed() before going on.
+inline void ExpectCaptionPlaceAndControls(QWidget* dialog, const char* title, QSize size,
+                                          QPoint pos, std::span<const ControlPlace> controls,
+                                          std::span<const LabelPlace> labels) {
+  QCOMPARE(dialog->windowTitle(), QString::fromUtf8(title));
+  QCOMPARE(dialog->size(), size);
+  QCOMPARE(dialog->pos(), pos);
+  for (const ControlPlace& c : controls) {
+    QWidget* w = Child(dialog, c.name);
+    const QRect rect = ClientRect(w);
+    QVERIFY2(rect == c.rect, qPrintable(Misplaced(c.name, rect, c.rect)));
+    if (!c.caption) continue;
+    QString caption;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      caption = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+      caption = g->title();
+    else
+      QFAIL(qPrintable(QStringLiteral("%1 has no caption").arg(c.name)));
+    const QString expected = QString::fromUtf8(c.caption);
+    QVERIFY2(caption == expected, qPrintable(Misread(c.name, caption, expected)));
+  }
+  for (const LabelPlace& l : labels) {
+    auto* label = Child<QLabel>(dialog, l.name);
+    const QPoint at = ClientRect(label).topLeft();
+    QVERIFY2(at == l.at, qPrintable(Misplaced(l.name, at, l.at)));
+    const QString expected = QString::fromUtf8(l.text);
+    QVERIFY2(label->text() == expected, qPrintable(Misread(l.name, label->text(), expected)));
+  }
 }
 
 // Shows a dialog as the main window does, but without a modal loop, so that

@@ -112,16 +112,8 @@ class FoldRotateDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Sklop nebo otoč"));
-    QCOMPARE(dialog->size(), QSize(248, 250));
-    QCOMPARE(dialog->pos(), QPoint(2, 322));
     QVERIFY(dialog->isModal());
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniRG", {8, 8, 121, 81}, "Zadání"},
         {"SklopeniRB", {32, 32, 81, 17}, "Sklopení "},
         {"OtoceniRB", {32, 56, 73, 17}, "Otočení "},
@@ -129,31 +121,26 @@ class FoldRotateDialogTest : public QObject {
         {"BodRB", {32, 120, 81, 17}, "Bodu"},
         {"PrimkaRB", {32, 144, 73, 17}, "Přímky"},
         {"RovinaRB", {32, 168, 73, 17}, "Roviny"},
-        {"PrvniE", {200, 16, 41, 21}, nullptr},
-        {"DruhyE", {200, 48, 41, 21}, nullptr},
-        {"JmenoE", {200, 80, 41, 21}, nullptr},
+        {"PrvniE", {200, 16, 41, 21}},
+        {"DruhyE", {200, 48, 41, 21}},
+        {"JmenoE", {200, 80, 41, 21}},
         {"TucneCB", {144, 136, 89, 17}, "Zobrazit tučně"},
         {"VysledekCB", {144, 160, 89, 17}, "Jen výsledek"},
         {"KrokCB", {144, 184, 89, 17}, "Krok po kroku"},
         {"OKBtn", {48, 216, 75, 25}, "OK"},
         {"StornoBtn", {128, 216, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
+    const test::LabelPlace labels[] = {
+        {"PrvniLbl", {144, 24}, "Bod:"},
+        {"DruhyLbl", {144, 56}, "Na přímce:"},
+        {"JmenoLbl", {144, 88}, "Jméno:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Sklop nebo otoč", {248, 250}, {2, 322}, places,
+                                        labels);
+    if (QTest::currentTestFailed()) return;
     // The object buttons belong to their frame.
     QCOMPARE(Radio("BodRB")->parentWidget(), Child(dialog, "ObjektGB"));
     QCOMPARE(Radio("BodRB")->geometry(), QRect(24, 24, 81, 17));
-    for (const auto& [name, at, text] : {std::tuple{"PrvniLbl", QPoint(144, 24), "Bod:"},
-                                         std::tuple{"DruhyLbl", QPoint(144, 56), "Na přímce:"},
-                                         std::tuple{"JmenoLbl", QPoint(144, 88), "Jméno:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(LabelText(name), QString(text));
-    }
     QVERIFY(Radio("SklopeniRB")->isChecked());
     QVERIFY(Radio("BodRB")->isChecked());
     QVERIFY(!Radio("RovinaRB")->isEnabled());

@@ -123,43 +123,29 @@ class IntersectionDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Průnik"));
-    QCOMPARE(dialog->size(), QSize(268, 194));
-    QCOMPARE(dialog->pos(), QPoint(3, 351));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniGB", {8, 8, 137, 145}, "Zadání"},
         {"PrimkyRB", {24, 24, 97, 17}, "Přímek"},
         {"PrimKruzRB", {24, 48, 105, 17}, "Přímky s kružnicí"},
         {"PrimRovRB", {24, 72, 105, 17}, "Přímky s rovinou"},
         {"RovinyRB", {24, 96, 97, 17}, "Rovin"},
         {"KruzniceRB", {24, 120, 97, 17}, "Kružnic"},
-        {"PrvniE", {216, 16, 41, 21}, nullptr},
-        {"DruhyE", {216, 48, 41, 21}, nullptr},
-        {"TretiE", {216, 80, 41, 21}, nullptr},
+        {"PrvniE", {216, 16, 41, 21}},
+        {"DruhyE", {216, 48, 41, 21}},
+        {"TretiE", {216, 80, 41, 21}},
         {"TucneCB", {160, 120, 97, 17}, "Zobrazit tučně"},
         {"VysledekCB", {160, 144, 97, 17}, "Jen výsledek"},
         {"KrokCB", {160, 168, 97, 17}, "Krok po kroku"},
         {"OKBtn", {0, 160, 75, 25}, "OK"},
         {"StornoBtn", {80, 160, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] : {std::tuple{"PrvniLbl", QPoint(160, 24), "1. přímka:"},
-                                         std::tuple{"DruhyLbl", QPoint(160, 56), "2. přímka:"},
-                                         std::tuple{"TretiLbl", QPoint(160, 88), "Bod:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(LabelText(name), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"PrvniLbl", {160, 24}, "1. přímka:"},
+        {"DruhyLbl", {160, 56}, "2. přímka:"},
+        {"TretiLbl", {160, 88}, "Bod:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Průnik", {268, 194}, {3, 351}, places, labels);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Radio("PrimkyRB")->isChecked());
     QVERIFY(!Check("VysledekCB")->isEnabled());
     QVERIFY(!Check("KrokCB")->isEnabled());

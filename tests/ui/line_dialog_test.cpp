@@ -108,15 +108,7 @@ class LineDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Přímka"));
-    QCOMPARE(dialog->size(), QSize(260, 223));
-    QCOMPARE(dialog->pos(), QPoint(2, 322));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniGB", {8, 8, 137, 177}, "Zadání"},
         {"BodyRB", {24, 24, 89, 17}, "Dvěma body"},
         {"RovnobezkaRB", {24, 48, 89, 17}, "Rovnoběžka"},
@@ -126,29 +118,23 @@ class LineDialogTest : public QObject {
         {"RovinaRB", {24, 120, 97, 17}, "Roviny"},
         {"HlavniRB", {48, 136, 81, 17}, "Hlavní"},
         {"SpadovaRB", {48, 152, 81, 17}, "Spádová"},
-        {"PrvniE", {216, 16, 41, 21}, nullptr},
-        {"DruhyE", {216, 48, 41, 21}, nullptr},
-        {"JmenoE", {216, 80, 41, 21}, nullptr},
+        {"PrvniE", {216, 16, 41, 21}},
+        {"DruhyE", {216, 48, 41, 21}},
+        {"JmenoE", {216, 80, 41, 21}},
         {"TucneCB", {160, 112, 97, 17}, "Zobrazit tučně"},
         {"VysledekCB", {160, 136, 97, 17}, "Jen výsledek"},
         {"KrokCB", {160, 160, 97, 17}, "Krok po kroku"},
         {"OKBtn", {56, 192, 75, 25}, "OK"},
         {"StornoBtn", {136, 192, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      QVERIFY2(w->isVisible(), p.name);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] : {std::tuple{"PrvniLbl", QPoint(160, 24), "1. bod:"},
-                                         std::tuple{"DruhyLbl", QPoint(160, 56), "2. bod:"},
-                                         std::tuple{"JmenoLbl", QPoint(160, 88), "Jméno:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(Label(name), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"PrvniLbl", {160, 24}, "1. bod:"},
+        {"DruhyLbl", {160, 56}, "2. bod:"},
+        {"JmenoLbl", {160, 88}, "Jméno:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Přímka", {260, 223}, {2, 322}, places, labels);
+    if (QTest::currentTestFailed()) return;
+    for (const test::ControlPlace& p : places) QVERIFY2(Child(dialog, p.name)->isVisible(), p.name);
     QVERIFY(Radio("BodyRB")->isChecked());
     for (const char* off : {"KolPrimRB", "KolRovRB", "HlavniRB", "SpadovaRB"})
       QVERIFY2(!Radio(off)->isEnabled(), off);

@@ -74,15 +74,7 @@ class PlaneDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Rovina"));
-    QCOMPARE(dialog->size(), QSize(273, 231));
-    QCOMPARE(dialog->pos(), QPoint(2, 314));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniGB", {8, 8, 145, 217}, "Zadání:"},
         {"BodyRB", {24, 24, 113, 17}, "Body"},
         {"BodaprimkaRB", {24, 48, 105, 17}, "Bodem a přímkou"},
@@ -93,28 +85,22 @@ class PlaneDialogTest : public QObject {
         {"KolmaRB", {24, 160, 105, 17}, "Kolmá"},
         {"KolPrimRB", {48, 168, 89, 17}, "na přímku"},
         {"KolRovRB", {48, 184, 89, 17}, "na rovinu"},
-        {"PrvniE", {224, 16, 41, 21}, nullptr},
-        {"DruhyE", {224, 48, 41, 21}, nullptr},
-        {"TretiE", {224, 80, 41, 21}, nullptr},
-        {"JmenoE", {224, 112, 41, 21}, nullptr},
+        {"PrvniE", {224, 16, 41, 21}},
+        {"DruhyE", {224, 48, 41, 21}},
+        {"TretiE", {224, 80, 41, 21}},
+        {"JmenoE", {224, 112, 41, 21}},
         {"TucneCB", {168, 144, 97, 17}, "Zobrazit tučně"},
         {"OKBtn", {176, 168, 75, 25}, "OK"},
         {"StornoBtn", {176, 200, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] : {std::tuple{"PrvniLbl", QPoint(168, 24), "1. bod:"},
-                                         std::tuple{"DruhyLbl", QPoint(168, 56), "2. bod:"},
-                                         std::tuple{"TretiLbl", QPoint(168, 88), "3. bod:"},
-                                         std::tuple{"Jmenolbl", QPoint(168, 120), "Jméno:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(LabelText(name), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"PrvniLbl", {168, 24}, "1. bod:"},
+        {"DruhyLbl", {168, 56}, "2. bod:"},
+        {"TretiLbl", {168, 88}, "3. bod:"},
+        {"Jmenolbl", {168, 120}, "Jméno:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Rovina", {273, 231}, {2, 314}, places, labels);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Radio("BodyRB")->isChecked());
     for (const char* sub : {"RovPrimRB", "RovRovRB", "KolPrimRB", "KolRovRB"})
       QVERIFY(!Radio(sub)->isEnabled());

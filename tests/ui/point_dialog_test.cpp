@@ -77,44 +77,30 @@ class PointDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Bod"));
-    QCOMPARE(dialog->size(), QSize(273, 201));
-    QCOMPARE(dialog->pos(), QPoint(0, 342));
     QVERIFY(dialog->isModal());
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniRG", {8, 8, 145, 153}, "Zadání"},
         {"SouradniceRB", {24, 32, 113, 17}, "Udáním souřadnic"},
         {"MysRB", {24, 56, 113, 17}, "Kurzorem"},
         {"PrimkaRB", {24, 80, 113, 17}, "Leží na přímce"},
         {"RovinaRB", {24, 104, 113, 17}, "Leží v rovině"},
         {"UseckaRB", {24, 128, 113, 17}, "Střed úsečky"},
-        {"JmenoE", {224, 16, 41, 21}, nullptr},
-        {"PrvniE", {224, 48, 41, 21}, nullptr},
-        {"DruhyE", {224, 80, 41, 21}, nullptr},
-        {"TretiE", {224, 112, 41, 21}, nullptr},
+        {"JmenoE", {224, 16, 41, 21}},
+        {"PrvniE", {224, 48, 41, 21}},
+        {"DruhyE", {224, 80, 41, 21}},
+        {"TretiE", {224, 112, 41, 21}},
         {"TucneCB", {168, 144, 97, 17}, "Zobrazit tučně"},
         {"OKBtn", {56, 168, 75, 25}, "OK"},
         {"StornoBtn", {136, 168, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] : {std::tuple{"JmenoLbl", QPoint(168, 24), "Jméno:"},
-                                         std::tuple{"PrvniLbl", QPoint(168, 56), "Osa X:"},
-                                         std::tuple{"DruhyLbl", QPoint(168, 88), "Osa Y:"},
-                                         std::tuple{"TretiLbl", QPoint(168, 120), "Osa Z"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(LabelText(name), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"JmenoLbl", {168, 24}, "Jméno:"},
+        {"PrvniLbl", {168, 56}, "Osa X:"},
+        {"DruhyLbl", {168, 88}, "Osa Y:"},
+        {"TretiLbl", {168, 120}, "Osa Z"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Bod", {273, 201}, {0, 342}, places, labels);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Radio("SouradniceRB")->isChecked());
     QCOMPARE(Edit("JmenoE")->text(), QString("A"));
     QVERIFY(!Child<QCheckBox>(dialog, "TucneCB")->isChecked());

@@ -72,44 +72,29 @@ class SegmentDialogTest : public QObject {
 
   void hasItsCaptionPlaceAndControls() {
     test::Open(dialog);
-    QCOMPARE(dialog->windowTitle(), QString("Úsečka"));
-    QCOMPARE(dialog->size(), QSize(267, 198));
-    QCOMPARE(dialog->pos(), QPoint(2, 347));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* caption;
-    };
-    const Place places[] = {
+    const test::ControlPlace places[] = {
         {"ZadaniGB", {8, 8, 137, 129}, "Zadání"},
         {"BodyRB", {16, 24, 81, 17}, "Body"},
         {"VelikostRB", {16, 48, 113, 17}, "Velikostí"},
         {"PrimkaRB", {40, 64, 89, 17}, "Na přímce"},
         {"RovnobeznaRB", {40, 80, 89, 17}, "Rovnoběžná"},
         {"KolmaRB", {40, 96, 81, 17}, "Kolmá"},
-        {"Bod1E", {216, 8, 41, 21}, nullptr},
-        {"Bod2E", {216, 40, 41, 21}, nullptr},
-        {"PrimE", {216, 72, 41, 21}, nullptr},
-        {"VelikostE", {208, 104, 57, 21}, nullptr},
+        {"Bod1E", {216, 8, 41, 21}},
+        {"Bod2E", {216, 40, 41, 21}},
+        {"PrimE", {216, 72, 41, 21}},
+        {"VelikostE", {208, 104, 57, 21}},
         {"TucneCB", {24, 144, 97, 17}, "Zobrazit tučně"},
         {"OKBtn", {56, 168, 75, 25}, "OK"},
         {"StornoBtn", {136, 168, 75, 25}, "Storno"},
     };
-    for (const Place& p : places) {
-      QWidget* w = Child(dialog, p.name);
-      QCOMPARE(ClientRect(w), p.rect);
-      if (!p.caption) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), QString(p.caption));
-      if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), QString(p.caption));
-    }
-    for (const auto& [name, at, text] :
-         {std::tuple{"Bod1Lbl", QPoint(160, 16), "Z bodu:"},
-          std::tuple{"Bod2Lbl", QPoint(160, 48), "Do bodu:"},
-          std::tuple{"PrimLbl", QPoint(160, 80), "Na přímce:"},
-          std::tuple{"VelikostLbl", QPoint(160, 112), "Velikost:"}}) {
-      QCOMPARE(ClientRect(Child(dialog, name)).topLeft(), at);
-      QCOMPARE(Child<QLabel>(dialog, name)->text(), QString(text));
-    }
+    const test::LabelPlace labels[] = {
+        {"Bod1Lbl", {160, 16}, "Z bodu:"},
+        {"Bod2Lbl", {160, 48}, "Do bodu:"},
+        {"PrimLbl", {160, 80}, "Na přímce:"},
+        {"VelikostLbl", {160, 112}, "Velikost:"},
+    };
+    test::ExpectCaptionPlaceAndControls(dialog, "Úsečka", {267, 198}, {2, 347}, places, labels);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Radio("BodyRB")->isChecked());
     for (const char* hidden : {"PrimLbl", "PrimE", "VelikostLbl", "VelikostE"})
       QVERIFY(!Shown(hidden));

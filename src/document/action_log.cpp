@@ -127,12 +127,15 @@ bool UndoEntry(Document& doc, const LogEntry& e) {
   return true;
 }
 
-template <typename TableT>
-void RemoveConstructionRecords(TableT& table, TableId id, ActionJournal& log) {
+// Removes every record of construction style; `unlist` is told of each one
+// first, so that the lists it stands in forget it too.
+template <typename TableT, typename Unlist>
+void RemoveConstructionRecords(TableT& table, TableId id, ActionJournal& log, Unlist unlist) {
   int i = 0;
   while (i < table.Count()) {
     ++i;
     if (table[i].Style == kStyleConstruction) {
+      unlist(table[i]);
       log.RemoveNewest(id, table[i].Name.View());
       table.RemoveAt(i);
       --i;
@@ -159,11 +162,15 @@ void UndoLastAction(Document& doc, CommandState& commands) {
 }
 
 void DeleteConstruction(Document& doc, CommandState& commands) {
-  RemoveConstructionRecords(doc.Points, TableId::Points, doc.ActionLog);
-  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog);
-  RemoveConstructionRecords(doc.Segments, TableId::Segments, doc.ActionLog);
-  RemoveConstructionRecords(doc.Lines, TableId::Lines, doc.ActionLog);
-  RemoveConstructionRecords(doc.Circles, TableId::Circles, doc.ActionLog);
+  RemoveConstructionRecords(doc.Points, TableId::Points, doc.ActionLog,
+                            [&](const TPointRec& p) { UnlistPoint(doc, p); });
+  const auto listedNowhere = [](const auto&) {};
+  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog,
+                            listedNowhere);
+  RemoveConstructionRecords(doc.Segments, TableId::Segments, doc.ActionLog, listedNowhere);
+  RemoveConstructionRecords(doc.Lines, TableId::Lines, doc.ActionLog,
+                            [&](const TLineRec& L) { UnlistLine(doc, L); });
+  RemoveConstructionRecords(doc.Circles, TableId::Circles, doc.ActionLog, listedNowhere);
   commands.SetEnabled(Control::SmazKonstrSpeedBtn, false);
 }
 

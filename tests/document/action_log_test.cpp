@@ -152,6 +152,30 @@ TEST_F(ActionLog, UndoPassesOverEntriesOfRemovedRecords) {
   EXPECT_EQ(doc->ActionLog.Text(), "$A$");
 }
 
+// Construction records leave the lists of the lines and planes they stand
+// in with them; the user's own entries stay.
+TEST_F(ActionLog, DeleteConstructionTakesItsRecordsOutOfTheLists) {
+  test::AddPlane(*doc, "a", true);
+  test::AddPoint(*doc, "A");
+  test::AddPoint(*doc, "Q", kStyleConstruction);
+  test::AddLine(*doc, "m", false);
+  test::AddLine(*doc, "x", false, kStyleConstruction);
+  AppendOnPoint(doc->Lines[1], doc->Points[1]);
+  AppendOnPoint(doc->Lines[1], doc->Points[2]);
+  AppendOnPoint(doc->Planes[1], doc->Points[2]);
+  AppendOnLine(doc->Planes[1], doc->Lines[1]);
+  AppendOnLine(doc->Planes[1], doc->Lines[2]);
+
+  DeleteConstruction(*doc, commands);
+
+  ASSERT_EQ(doc->Lines[1].OnPointCount, 1);
+  EXPECT_EQ(doc->Lines[1].OnPoint(1).Name.View(), "A");
+  EXPECT_EQ(doc->Planes[1].OnPointCount, 0);
+  ASSERT_EQ(doc->Planes[1].OnLineCount, 1);
+  EXPECT_EQ(doc->Planes[1].OnLine(1).Name.View(), "m");
+  EXPECT_EQ(doc->Planes[1].OnLine(1).OnPointCount, 1);  // Q left m's copy too
+}
+
 TEST_F(ActionLog, DeleteConstructionShiftsTheRestDown) {
   commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
   test::AddPoint(*doc, "A");

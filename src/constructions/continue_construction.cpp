@@ -51,6 +51,29 @@ void ContinueConstruction(Program& program) {
   }
 }
 
+Refused PlayOnCopy(const Document& doc, const CommandState& commands,
+                   const std::function<void(Program&)>& start) {
+  Program copy;
+  *copy.document = doc;
+  copy.commands = commands;
+  copy.commands.onChange = nullptr;
+  try {
+    start(copy);
+    // No construction has more than eight phases; the bound only guards
+    // against a playback that would never end.
+    for (int press = 0; press < 16 && SteppingEnabled(copy.commands); ++press) {
+      if (copy.doc().StepNumber == 0) break;
+      ++copy.doc().StepNumber;
+      ContinueConstruction(copy);
+    }
+  } catch (const CapacityError& e) {
+    return Refusal{e.what(), Field::None};
+  } catch (const Real48Overflow& e) {
+    return Refusal{e.what(), Field::None};
+  }
+  return std::nullopt;
+}
+
 void StepCommand(Program& program, WindowHost& host) {
   Document& doc = program.doc();
   if (doc.StepNumber == 0) {

@@ -2,6 +2,9 @@
 // waits for it.
 #pragma once
 
+#include <functional>
+
+#include "program/creation.h"
 #include "program/main_commands.h"
 #include "program/program.h"
 
@@ -11,6 +14,14 @@ namespace tekra {
 // with the arguments kept in StepArgs. Kinds without a construction do
 // nothing, and so does a phase the construction does not have.
 void ContinueConstruction(Program& program);
+
+// Plays a whole construction on a copy of the document (with a copy of the
+// commands' state): start makes its first call, then the step command's
+// presses follow until the playback ends. A table that would overflow in any
+// phase, or a value out of range, shows here as the refusal, before the real
+// document is touched.
+Refused PlayOnCopy(const Document& doc, const CommandState& commands,
+                   const std::function<void(Program&)>& start);
 
 // "Krokuj" / "Krok za krokem": the drawing erased, the next phase, both
 // windows repainted.

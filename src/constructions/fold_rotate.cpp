@@ -284,26 +284,7 @@ void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) 
 // included, on a copy of the program: a table that would overflow in any
 // phase shows here, before the real document is touched.
 Refused TryOnCopy(Program& program, const FoldRotateRequest& r, const Arguments& x) {
-  Program copy;
-  *copy.document = program.doc();
-  copy.commands = program.commands;
-  copy.commands.onChange = nullptr;
-  *copy.stepArgs = *program.stepArgs;
-  try {
-    Dispatch(copy, r, x);
-    // No construction here has more than five phases; the bound only
-    // guards against a playback that would never end.
-    for (int press = 0; press < 16 && SteppingEnabled(copy.commands); ++press) {
-      if (copy.doc().StepNumber == 0) break;
-      ++copy.doc().StepNumber;
-      ContinueConstruction(copy);
-    }
-  } catch (const CapacityError& e) {
-    return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
-    return Refusal{e.what(), Field::None};
-  }
-  return std::nullopt;
+  return PlayOnCopy(program.doc(), program.commands, [&](Program& copy) { Dispatch(copy, r, x); });
 }
 
 }  // namespace

@@ -94,4 +94,20 @@ void RemoveLineAt(Document& doc, int index) {
   RemoveLogged(doc.Lines, TableId::Lines, doc.ActionLog, index);
 }
 
+bool AnyConstructionRecord(const Document& doc) {
+  const auto any = [](const auto& table) {
+    for (int i = 1; i <= table.Count(); ++i)
+      if (table[i].Style == kStyleConstruction) return true;
+    return false;
+  };
+  return any(doc.Points) || any(doc.TracePoints) || any(doc.Segments) || any(doc.Lines) ||
+         any(doc.Circles);
+}
+
+void SettleDeleteConstruction(const Document& doc, CommandState& commands) {
+  const bool any = AnyConstructionRecord(doc);
+  commands.SetEnabled(Control::SmazKonstrSpeedBtn, any);
+  commands.SetEnabled(Control::SmazKonstr, any);
+}
+
 }  // namespace tekra

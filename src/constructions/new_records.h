@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/document.h"
+#include "program/command_state.h"
 
 namespace tekra {
 
@@ -41,5 +42,10 @@ void DropLastArcs(Document& doc, int n);
 // Take out one record and move the later ones down, with its log entry.
 void RemovePointAt(Document& doc, int index);
 void RemoveLineAt(Document& doc, int index);
+
+// Whether a record of construction style is left, which "Smaž pomocnou
+// konstrukci" would remove; the command is there exactly then.
+bool AnyConstructionRecord(const Document& doc);
+void SettleDeleteConstruction(const Document& doc, CommandState& commands);
 
 }  // namespace tekra

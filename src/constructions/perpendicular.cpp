@@ -142,29 +142,10 @@ TVector3 FoldedSlopeDirection(const TLineRec& s, const TPointRec& foldedP1) {
   return LongEnough({Real48(to.X - X.X), Real48(to.Y - X.Y), Real48(0.0L)});
 }
 
-bool AnyConstructionRecord(const Document& doc) {
-  const auto any = [](const auto& table) {
-    for (int i = 1; i <= table.Count(); ++i) {
-      if (table[i].Style == kStyleConstruction) return true;
-    }
-    return false;
-  };
-  return any(doc.Points) || any(doc.TracePoints) || any(doc.Segments) || any(doc.Lines) ||
-         any(doc.Circles);
-}
-
-// "Smaž pomocnou konstrukci" is there exactly when there is something to
-// delete.
-void SettleDeleteConstruction(Program& program) {
-  const bool any = AnyConstructionRecord(program.doc());
-  program.commands.SetEnabled(Control::SmazKonstrSpeedBtn, any);
-  program.commands.SetEnabled(Control::SmazKonstr, any);
-}
-
 void EndConstruction(Program& program) {
   program.doc().StepNumber = 0;
   EndStepping(program.commands);
-  SettleDeleteConstruction(program);
+  SettleDeleteConstruction(program.doc(), program.commands);
 }
 
 // The calls as the line dialog makes them for each pair of flags.
@@ -248,9 +229,8 @@ std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const
 Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
               bool ro, bool step) {
   if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
-  Program copy;
-  *copy.document = doc;
-  if (auto why = PlaneRefusal(copy.doc(), A, rho)) return Refusal{*why, Field::Second};
+  auto scratch = std::make_unique<Document>(doc);
+  if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
 
   const NamesToStore names = NamesOf(A, n, ro);
   if (auto refused = CheckNames(
@@ -261,21 +241,9 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
       }))
     return refused;
 
-  try {
+  return PlayOnCopy(doc, CommandState{}, [&](Program& copy) {
     Drive(copy, A, rho, n, kStyleNormal, ro, step);
-    // The construction has eight phases; the bound only guards against a
-    // playback that would never end.
-    for (int press = 0; press < 16 && SteppingEnabled(copy.commands); ++press) {
-      if (copy.doc().StepNumber == 0) break;
-      ++copy.doc().StepNumber;
-      ContinueConstruction(copy);
-    }
-  } catch (const CapacityError& e) {
-    return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
-    return Refusal{e.what(), Field::None};
-  }
-  return std::nullopt;
+  });
 }
 
 }  // namespace

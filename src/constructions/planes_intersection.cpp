@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "constructions/continue_construction.h"
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
@@ -291,18 +292,6 @@ void ListInPlanes(Document& doc, const TPlaneRec& alpha, const TPlaneRec& beta, 
   }
 }
 
-// Whether any record made in construction mode or by a construction is
-// left, which "Smaž pomocnou konstrukci" would remove.
-bool AnyConstructionRecord(const Document& doc) {
-  const auto any = [](const auto& table) {
-    for (int i = 1; i <= table.Count(); ++i)
-      if (table[i].Style == kStyleConstruction) return true;
-    return false;
-  };
-  return any(doc.Points) || any(doc.TracePoints) || any(doc.Segments) || any(doc.Lines) ||
-         any(doc.Circles);
-}
-
 std::optional<std::string> NoRoom(const std::string& planes, const char* table, int needed,
                                   int count, int capacity) {
   if (count + needed <= capacity) return std::nullopt;
@@ -407,21 +396,12 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
       return Refusal{"Průnik rovin " + both + " nelze sestrojit: " + *why + ".", Field::None};
   }
 
-  // The whole construction on a copy: lines that fail to meet show here,
-  // before the document is touched.
-  Program copy;
-  *copy.document = doc;
-  try {
-    for (int phase = 1; phase <= 5; ++phase) {
-      copy.doc().StepNumber = phase;
-      PlanesIntersection(copy, p1, p2, n, kStyleNormal, true, true);
-    }
-  } catch (const CapacityError& e) {
-    return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
-    return Refusal{e.what(), Field::None};
-  }
-  return std::nullopt;
+  // The whole construction on a copy, step by step with the clean-up, so
+  // that every phase runs: lines that fail to meet show here, before the
+  // document is touched.
+  return PlayOnCopy(doc, CommandState{}, [&](Program& copy) {
+    Dispatch(copy, p1, p2, n, kStyleNormal, true, true);
+  });
 }
 
 // "Jen výsledek" alone: no construction, the line itself, stored like the
@@ -564,8 +544,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
       DropLastSegments(doc, 2);
       DropLastTracePoints(doc, 2);
-      program.commands.SetEnabled(Control::SmazKonstrSpeedBtn, AnyConstructionRecord(doc));
-      program.commands.SetEnabled(Control::SmazKonstr, AnyConstructionRecord(doc));
+      SettleDeleteConstruction(doc, program.commands);
       break;
     }
     default:

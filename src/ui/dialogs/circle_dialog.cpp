@@ -24,6 +24,10 @@ CircleDialog::CircleDialog(Program& program, WindowHost& host, QWidget* parent)
   JmenoE = AddEdit("JmenoE", 216, 112, 41, 21);
   TucneCB = AddCheck("TucneCB", "Zobrazit tučně", 16, 144, 97, 17);
   AddOkAndStorno(56, 168, 136, 168);
+  SetFieldEdits({{Field::Name, JmenoE},
+                 {Field::First, PrvniE},
+                 {Field::Second, DruhyE},
+                 {Field::Third, TretiE}});
 
   connect(BodyRB, &QRadioButton::clicked, this, [this] { BodyRBClick(); });
   connect(StredaBodRB, &QRadioButton::clicked, this, [this] { StredaBodRBClick(); });
@@ -117,13 +121,7 @@ void CircleDialog::OKBtnClick() {
   request.second = DruhyE->Text();
   if (!TretiE->isHidden()) request.third = TretiE->Text();
   if (const Refused r = CreateCircle(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::Name     ? JmenoE
-         : f == Field::First  ? PrvniE
-         : f == Field::Second ? DruhyE
-         : f == Field::Third  ? TretiE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

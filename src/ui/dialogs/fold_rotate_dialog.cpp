@@ -50,6 +50,7 @@ FoldRotateDialog::FoldRotateDialog(Program& program, WindowHost& host, QWidget* 
   VysledekCB = AddCheck("VysledekCB", "Jen výsledek", 144, 160, 89, 17);
   KrokCB = AddCheck("KrokCB", "Krok po kroku", 144, 184, 89, 17);
   AddOkAndStorno(48, 216, 128, 216);
+  SetFieldEdits({{Field::First, PrvniE}, {Field::Second, DruhyE}, {Field::Name, JmenoE}});
 
   connect(SklopeniRB, &QRadioButton::clicked, this, [this] { SklopeniRBClick(); });
   connect(OtoceniRB, &QRadioButton::clicked, this, [this] { OtoceniRBClick(); });
@@ -240,12 +241,7 @@ void FoldRotateDialog::OKBtnClick() {
   if (const Refused r = StartFoldOrRotation(program_, host_, request)) {
     // The user's name comes back in place of the proposal made on the way.
     JmenoE->SetText(name);
-    const Field f = r->field;
-    Fail(f == Field::First    ? PrvniE
-         : f == Field::Second ? DruhyE
-         : f == Field::Name   ? JmenoE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

@@ -27,6 +27,7 @@ IntersectionDialog::IntersectionDialog(Program& program, WindowHost& host, QWidg
   VysledekCB->setEnabled(false);
   KrokCB->setEnabled(false);
   AddOkAndStorno(0, 160, 80, 160);
+  SetFieldEdits({{Field::First, PrvniE}, {Field::Second, DruhyE}, {Field::Third, TretiE}});
 
   const auto on = [this](QRadioButton* b, void (IntersectionDialog::*handler)()) {
     connect(b, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -151,12 +152,7 @@ void IntersectionDialog::OKBtnClick() {
   request.resultOnly = VysledekCB->isEnabled() && VysledekCB->isChecked();
   request.stepByStep = KrokCB->isEnabled() && KrokCB->isChecked();
   if (const Refused r = CreateIntersection(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::First    ? PrvniE
-         : f == Field::Second ? DruhyE
-         : f == Field::Third  ? TretiE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

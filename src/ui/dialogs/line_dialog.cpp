@@ -33,6 +33,7 @@ LineDialog::LineDialog(Program& program, WindowHost& host, QWidget* parent)
   KrokCB = AddCheck("KrokCB", "Krok po kroku", 160, 160, 97, 17);
   SetStepBoxes(false);
   AddOkAndStorno(56, 192, 136, 192);
+  SetFieldEdits({{Field::Name, JmenoE}, {Field::First, PrvniE}, {Field::Second, DruhyE}});
 
   const auto on = [this](QRadioButton* b, void (LineDialog::*handler)()) {
     connect(b, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -216,12 +217,7 @@ void LineDialog::OKBtnClick() {
   request.resultOnly = VysledekCB->isChecked();
   request.stepByStep = KrokCB->isChecked();
   if (const Refused r = CreateLine(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::Name     ? JmenoE
-         : f == Field::First  ? PrvniE
-         : f == Field::Second ? DruhyE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

@@ -95,6 +95,15 @@ void ObjectDialog::Fail(QWidget* edit, const std::string& message) {
   state_ = ValidationState::Failed;
 }
 
+void ObjectDialog::SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits) {
+  fieldEdits_ = std::map<Field, QWidget*>(edits.begin(), edits.end());
+}
+
+void ObjectDialog::Fail(const Refusal& refusal) {
+  const auto edit = fieldEdits_.find(refusal.field);
+  Fail(edit != fieldEdits_.end() ? edit->second : OKBtn, refusal.message);
+}
+
 bool ObjectDialog::CheckEdit(DialogEdit* edit, std::string_view kind) {
   std::string text = edit->Text();
   if (!CheckObjectName(program_.doc(), program_.commands.Mode(), program_.Say(), text, kind)) {

@@ -53,6 +53,11 @@ class ObjectDialog : public DialogShell {
 
   // An error box, the focus back to the edit, and Failed.
   void Fail(QWidget* edit, const std::string& message);
+  // Which edit each field of a refusal concerns.
+  void SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits);
+  // A refused creation: the error box, the focus on the edit of its field
+  // (on OK when it concerns none), and Failed.
+  void Fail(const Refusal& refusal);
   // CheckObjectName on an edit: accepted texts go back into the edit (they
   // may have been rewritten); a refusal fails on the edit.
   bool CheckEdit(DialogEdit* edit, std::string_view kind);
@@ -86,6 +91,7 @@ class ObjectDialog : public DialogShell {
 
  private:
   std::map<QWidget*, std::function<void()>> exits_;
+  std::map<Field, QWidget*> fieldEdits_;
 };
 
 }  // namespace tekra

@@ -33,6 +33,10 @@ PlaneDialog::PlaneDialog(Program& program, WindowHost& host, QWidget* parent)
   JmenoE->SetText("a");
   TucneCB = AddCheck("TucneCB", "Zobrazit tučně", 168, 144, 97, 17);
   AddOkAndStorno(176, 168, 176, 200);
+  SetFieldEdits({{Field::Name, JmenoE},
+                 {Field::First, PrvniE},
+                 {Field::Second, DruhyE},
+                 {Field::Third, TretiE}});
 
   const auto on = [this](QRadioButton* b, void (PlaneDialog::*handler)()) {
     connect(b, &QRadioButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -209,13 +213,7 @@ void PlaneDialog::OKBtnClick() {
   request.second = DruhyE->Text();
   if (!TretiE->isHidden()) request.third = TretiE->Text();
   if (const Refused r = CreatePlane(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::Name     ? JmenoE
-         : f == Field::First  ? PrvniE
-         : f == Field::Second ? DruhyE
-         : f == Field::Third  ? TretiE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

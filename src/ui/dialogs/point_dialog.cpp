@@ -26,6 +26,10 @@ PointDialog::PointDialog(Program& program, WindowHost& host, QWidget* parent)
   TretiE = AddEdit("TretiE", 224, 112, 41, 21);
   TucneCB = AddCheck("TucneCB", "Zobrazit tučně", 168, 144, 97, 17);
   AddOkAndStorno(56, 168, 136, 168);
+  SetFieldEdits({{Field::Name, JmenoE},
+                 {Field::First, PrvniE},
+                 {Field::Second, DruhyE},
+                 {Field::Third, TretiE}});
 
   connect(SouradniceRB, &QRadioButton::clicked, this, [this] { SouradniceRBClick(); });
   connect(MysRB, &QRadioButton::clicked, this, [this] { MysRBClick(); });
@@ -198,13 +202,7 @@ void PointDialog::OKBtnClick() {
       break;
   }
   if (const Refused r = CreatePoint(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::Name     ? JmenoE
-         : f == Field::First  ? PrvniE
-         : f == Field::Second ? DruhyE
-         : f == Field::Third  ? TretiE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

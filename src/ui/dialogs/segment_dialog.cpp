@@ -28,6 +28,10 @@ SegmentDialog::SegmentDialog(Program& program, WindowHost& host, QWidget* parent
     w->setVisible(false);
   TucneCB = AddCheck("TucneCB", "Zobrazit tučně", 24, 144, 97, 17);
   AddOkAndStorno(56, 168, 136, 168);
+  SetFieldEdits({{Field::First, Bod1E},
+                 {Field::Second, Bod2E},
+                 {Field::Third, PrimE},
+                 {Field::Fourth, VelikostE}});
 
   connect(BodyRB, &QRadioButton::clicked, this, [this] { BodyRBClick(); });
   connect(VelikostRB, &QRadioButton::clicked, this, [this] { VelikostRBClick(); });
@@ -135,13 +139,7 @@ void SegmentDialog::OKBtnClick() {
     request.size = VelikostE->Text();
   }
   if (const Refused r = CreateSegment(program_, host_, request)) {
-    const Field f = r->field;
-    Fail(f == Field::First    ? Bod1E
-         : f == Field::Second ? Bod2E
-         : f == Field::Third  ? PrimE
-         : f == Field::Fourth ? VelikostE
-                              : static_cast<QWidget*>(OKBtn),
-         r->message);
+    Fail(*r);
     return;
   }
   Finish(ValidationState::Accepted);

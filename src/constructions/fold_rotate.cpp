@@ -40,7 +40,7 @@ std::string LineWord(const GivenLine& given, const std::string& typed) {
 // The names the construction leaves in the tables, by kind of record; the
 // trace points count as points, since points are looked up among them too.
 struct NamesToStore {
-  std::vector<std::pair<std::string, Field>> points, lines;
+  NamesToCheck points, lines;
 };
 
 NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
@@ -69,16 +69,6 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
     if (!fold && !ro) n.lines.push_back({cut("(" + x.L.Name.Bytes() + ")"), Field::First});
   }
   return n;
-}
-
-template <typename Exists>
-Refused CheckNames(const std::vector<std::pair<std::string, Field>>& names, Exists exists) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    bool twice = exists(names[i].first);
-    for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
-    if (twice) return Refusal{Cp1250ToUtf8(names[i].first) + " již existuje!", names[i].second};
-  }
-  return std::nullopt;
 }
 
 // Looks the records up and refuses what no construction can be made of.
@@ -294,11 +284,11 @@ Refused CheckFoldOrRotation(Program& program, const FoldRotateRequest& request) 
   if (auto refused = Resolve(program, request, x)) return refused;
   const Document& doc = program.doc();
   const NamesToStore names = NamesOf(request, x);
-  if (auto refused = CheckNames(
+  if (auto refused = RefuseTakenNames(
           names.points, [&](const std::string& n) { return FindPoint(doc, n).has_value(); }))
     return refused;
-  if (auto refused = CheckNames(names.lines,
-                                [&](const std::string& n) { return FindLine(doc, n).has_value(); }))
+  if (auto refused = RefuseTakenNames(
+          names.lines, [&](const std::string& n) { return FindLine(doc, n).has_value(); }))
     return refused;
   return TryOnCopy(program, request, x);
 }

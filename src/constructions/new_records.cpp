@@ -1,5 +1,7 @@
 #include "constructions/new_records.h"
 
+#include "document/cp1250.h"
+
 namespace tekra {
 
 namespace {
@@ -92,6 +94,29 @@ void RemovePointAt(Document& doc, int index) {
 }
 void RemoveLineAt(Document& doc, int index) {
   RemoveLogged(doc.Lines, TableId::Lines, doc.ActionLog, index);
+}
+
+std::string Cut15(const std::string& name) {
+  return ShortString<15>(name).Bytes();
+}
+
+std::string FoldedName(const std::string& name) {
+  return Cut15("(" + name + ")");
+}
+
+std::string TypedName(const TPlaneRec& plane) {
+  const std::string stored = plane.Name.Utf8();
+  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
+}
+
+Refused RefuseTakenNames(const NamesToCheck& names,
+                         const std::function<bool(const std::string&)>& exists) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    bool twice = exists(names[i].first);
+    for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
+    if (twice) return Refusal{Cp1250ToUtf8(names[i].first) + " již existuje!", names[i].second};
+  }
+  return std::nullopt;
 }
 
 bool AnyConstructionRecord(const Document& doc) {

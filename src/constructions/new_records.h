@@ -5,10 +5,14 @@
 // their log entries with them.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "program/command_state.h"
+#include "program/creation.h"
 
 namespace tekra {
 
@@ -42,6 +46,21 @@ void DropLastArcs(Document& doc, int n);
 // Take out one record and move the later ones down, with its log entry.
 void RemovePointAt(Document& doc, int index);
 void RemoveLineAt(Document& doc, int index);
+
+// A point or line name cut as the tables store it (15 characters).
+std::string Cut15(const std::string& name);
+// The folded form of a name, "(" + name + ")", cut likewise.
+std::string FoldedName(const std::string& name);
+// The plane's name as the user typed it (UTF-8, without the leading "&").
+std::string TypedName(const TPlaneRec& plane);
+
+// Names a construction is going to store, each with the input a refusal
+// concerns.
+using NamesToCheck = std::vector<std::pair<std::string, Field>>;
+// Refuses the first name that exists(name) finds, or that comes twice in
+// the list: name + " již existuje!".
+Refused RefuseTakenNames(const NamesToCheck& names,
+                         const std::function<bool(const std::string&)>& exists);
 
 // Whether a record of construction style is left, which "Smaž pomocnou
 // konstrukci" would remove; the command is there exactly then.

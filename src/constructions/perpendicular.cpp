@@ -29,10 +29,6 @@ constexpr int kHelperLines = 4;   // s, h, the folded slope line, the folded per
 constexpr int kHelperPoints = 4;  // P1, (P1), the folded point, the folded foot
 constexpr int kSegments = 3;      // two fold segments and the folded foot to the foot
 
-std::string Cut15(const std::string& s) {
-  return ShortString<15>(s).Bytes();
-}
-
 std::string SlopeName(const std::string& n) {
   return Cut15("s" + n);
 }
@@ -45,16 +41,6 @@ std::string FoldedFootName(const std::string& n) {
 std::string TraceName(const std::string& n) {
   return Cut15("P" + Cut15(n));
 }
-std::string FoldedName(const std::string& name) {
-  return Cut15("(" + name + ")");
-}
-
-// The plane's name as the user typed it (without the leading "&").
-std::string TypedName(const TPlaneRec& rho) {
-  const std::string stored = rho.Name.Utf8();
-  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
-}
-
 bool PlanZero(const TVector3& v) {
   return v.X.Value() == 0 && v.Y.Value() == 0;
 }
@@ -176,7 +162,7 @@ void Drive(Program& program, const TPointRec& A, const TPlaneRec& rho, const std
 // helper names P1, (P1) and the principal line's are not among them: every
 // run makes them again, and nothing looks them up.
 struct NamesToStore {
-  std::vector<std::pair<std::string, Field>> points, lines;
+  NamesToCheck points, lines;
 };
 
 NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
@@ -192,16 +178,6 @@ NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
   names.points.push_back({FootName(n), Field::Name});
   names.points.push_back({TraceName(n), Field::Name});
   return names;
-}
-
-template <typename Exists>
-Refused CheckNames(const std::vector<std::pair<std::string, Field>>& names, Exists exists) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    bool twice = exists(names[i].first);
-    for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
-    if (twice) return Refusal{Cp1250ToUtf8(names[i].first) + " již existuje!", names[i].second};
-  }
-  return std::nullopt;
 }
 
 // Why no perpendicular to rho can be constructed from A, whatever the
@@ -233,17 +209,16 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
   if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
 
   const NamesToStore names = NamesOf(A, n, ro);
-  if (auto refused = CheckNames(
+  if (auto refused = RefuseTakenNames(
           names.points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
     return refused;
-  if (auto refused = CheckNames(names.lines, [&](const std::string& x) {
+  if (auto refused = RefuseTakenNames(names.lines, [&](const std::string& x) {
         return FindLine(doc, x).has_value() || FindCircle(doc, x).has_value();
       }))
     return refused;
 
-  return PlayOnCopy(doc, CommandState{}, [&](Program& copy) {
-    Drive(copy, A, rho, n, kStyleNormal, ro, step);
-  });
+  return PlayOnCopy(doc, CommandState{},
+                    [&](Program& copy) { Drive(copy, A, rho, n, kStyleNormal, ro, step); });
 }
 
 }  // namespace

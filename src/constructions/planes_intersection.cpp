@@ -25,16 +25,6 @@ class Impossible : public CapacityError {
   using CapacityError::CapacityError;
 };
 
-// The plane's name as the user typed it (without the leading "&").
-std::string TypedName(const TPlaneRec& E) {
-  const std::string stored = E.Name.Utf8();
-  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
-}
-
-std::string Cut15(const std::string& s) {
-  return ShortString<15>(s).Bytes();
-}
-
 TVector3 Normal(const TPlaneRec& E) {
   return CrossProduct(E.U, E.V);
 }
@@ -157,10 +147,6 @@ std::string SlopeName(const TPlaneRec& E) {
 
 std::string CommonPointName(const TPlaneRec& alpha, const TPlaneRec& beta) {
   return Cut15("R" + alpha.Name.Bytes() + beta.Name.Bytes());
-}
-
-std::string FoldedName(const std::string& name) {
-  return Cut15("(" + name + ")");
 }
 
 // The slope line through P (stored before when it is a point of the
@@ -361,19 +347,18 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   if (FindLine(doc, result) || FindCircle(doc, result))
     return Refusal{Cp1250ToUtf8(result) + " již existuje!", Field::Third};
   lines.push_back(result);
-  const auto taken = [](const std::vector<std::string>& names, auto exists) -> Refused {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      bool twice = exists(names[i]);
-      for (std::size_t j = 0; j < i; ++j) twice = twice || names[j] == names[i];
-      if (twice) return Refusal{Cp1250ToUtf8(names[i]) + " již existuje!", Field::None};
-    }
-    return std::nullopt;
+  const auto concerningNothing = [](const std::vector<std::string>& names) {
+    NamesToCheck out;
+    for (const std::string& name : names) out.push_back({name, Field::None});
+    return out;
   };
-  if (auto refused =
-          taken(points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
+  if (auto refused = RefuseTakenNames(concerningNothing(points), [&](const std::string& x) {
+        return FindPoint(doc, x).has_value();
+      }))
     return refused;
-  if (auto refused =
-          taken(lines, [&](const std::string& x) { return FindLine(doc, x).has_value(); }))
+  if (auto refused = RefuseTakenNames(concerningNothing(lines), [&](const std::string& x) {
+        return FindLine(doc, x).has_value();
+      }))
     return refused;
 
   // Everything the construction makes exists at once after its fourth
@@ -399,9 +384,8 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   // The whole construction on a copy, step by step with the clean-up, so
   // that every phase runs: lines that fail to meet show here, before the
   // document is touched.
-  return PlayOnCopy(doc, CommandState{}, [&](Program& copy) {
-    Dispatch(copy, p1, p2, n, kStyleNormal, true, true);
-  });
+  return PlayOnCopy(doc, CommandState{},
+                    [&](Program& copy) { Dispatch(copy, p1, p2, n, kStyleNormal, true, true); });
 }
 
 // "Jen výsledek" alone: no construction, the line itself, stored like the

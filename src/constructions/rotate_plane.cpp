@@ -53,12 +53,6 @@ Coords RotateWithPlane(const Coords& p, const TPlaneRec& E) {
   return RotatePoint(p, SteepestLineAtTrace(P, E));
 }
 
-// The plane's name as the user typed it (without the leading "&").
-std::string TypedName(const TPlaneRec& E) {
-  const std::string stored = E.Name.Utf8();
-  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
-}
-
 // The points of E's lines that have none get one in phase 1; the first
 // principal line among them gets the principal helper.
 struct HelperPlan {

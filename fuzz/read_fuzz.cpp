@@ -9,6 +9,8 @@
 
 namespace {
 tekra::Document& Doc() {
+  // The reader empties the tables itself before it reads; the projection
+  // plane and the log, which it leaves alone, are set once.
   static auto doc = tekra::NewDocument();
   return *doc;
 }
@@ -16,7 +18,6 @@ tekra::Document& Doc() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tekra::Document& doc = Doc();
-  tekra::ResetDocument(doc);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (const auto error = tekra::ParseDrawing(doc, bytes)) {
     if (error->empty() || tekra::SerializeDrawing(doc) != std::string(32, '\0')) std::abort();

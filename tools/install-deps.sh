@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine xvfb xauth xdotool x11-utils imagemagick
-  poppler-utils qt6-translations-l10n)
+  poppler-utils qt6-translations-l10n clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

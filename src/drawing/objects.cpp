@@ -262,7 +262,9 @@ void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
   const ViewState& v = program.view;
   constexpr long double kPi = std::numbers::pi_v<long double>;
   canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
-  const auto [cx, cy] = WorldToScreen(v, arc.Centre.X, arc.Centre.Y);
+  // Plain variables, not structured bindings: a lambda below captures them.
+  const auto centre = WorldToScreen(v, arc.Centre.X, arc.Centre.Y);
+  const int cx = centre.first, cy = centre.second;
 
   // The angles of the end points, y growing downwards like the screen's.
   const long double radius = arc.Radius;

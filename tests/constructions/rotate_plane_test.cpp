@@ -432,7 +432,7 @@ TEST(RotatePlane, StylesOfTheResultAndOfTheConstruction) {
   EXPECT_EQ(test::PointText(*FindPoint(d, "Ps1h")), "Ps1h(0 -1 2)");
   // h lies at 2 / (2√2) · 3 = 3/√2 from the trace y = x - 2 in the plane,
   // so ho is the parallel y = x + 1 on the other side of the trace.
-  const TPointRec& H = *FindPoint(d, "Ps1ho");
+  const TPointRec H = *FindPoint(d, "Ps1ho");
   EXPECT_NEAR(double(H.Y - H.X), 1.0, 0.01);
 }
 

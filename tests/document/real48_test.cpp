@@ -58,11 +58,11 @@ TEST(Real48, TinyValuesUnderflowToZero) {
 }
 
 TEST(Real48, HugeValuesOverflow) {
-  EXPECT_NO_THROW(Real48(std::ldexp(1.9L, 126)));
-  EXPECT_THROW(Real48(std::ldexp(1.0L, 127)), Real48Overflow);
-  EXPECT_THROW(Real48(-1e300L), Real48Overflow);
-  EXPECT_THROW(Real48(std::numeric_limits<long double>::infinity()), Real48Overflow);
-  EXPECT_THROW(Real48(std::nanl("")), Real48Overflow);
+  EXPECT_NO_THROW(Real48{std::ldexp(1.9L, 126)});
+  EXPECT_THROW(Real48{std::ldexp(1.0L, 127)}, Real48Overflow);
+  EXPECT_THROW(Real48{-1e300L}, Real48Overflow);
+  EXPECT_THROW(Real48{std::numeric_limits<long double>::infinity()}, Real48Overflow);
+  EXPECT_THROW(Real48{std::nanl("")}, Real48Overflow);
 }
 
 TEST(Real48, ExponentZeroMeansZeroWhateverTheOtherBytes) {

@@ -12,19 +12,27 @@ ObjectDialog::ObjectDialog(Program& program, WindowHost& host, const QString& ca
     : DialogShell(caption, left, top, clientWidth, clientHeight, parent),
       program_(program),
       host_(host) {
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    const auto it = exits_.find(old);
-    if (it == exits_.end() || !isVisible()) return;
-    if (!now || now->window() != this || now == OKBtn || now == StornoBtn) return;
-    // After the focus change has settled: the check may show a box and put
-    // the focus back.
-    QMetaObject::invokeMethod(
-        this,
-        [this, handler = it->second] {
-          if (isVisible()) handler();
-        },
-        Qt::QueuedConnection);
-  });
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!isVisible()) return;
+        const auto it = exits_.find(old);
+        if (it == exits_.end()) return;
+        if (!now || now->window() != this || now == OKBtn || now == StornoBtn) return;
+        // After the focus change has settled: the check may show a box and put
+        // the focus back.
+        QMetaObject::invokeMethod(
+            this,
+            [this, handler = it->second] {
+              if (isVisible()) handler();
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+ObjectDialog::~ObjectDialog() {
+  // Hiding a visible dialog in QWidget's destructor moves the focus, after
+  // the exit handlers are gone: stop listening first.
+  disconnect(focusWatch_);
 }
 
 QLabel* ObjectDialog::AddLabel(const char* name, const char* text, int x, int y) {

@@ -31,6 +31,8 @@ class ObjectDialog : public DialogShell {
   enum class ValidationState { Pending, Failed, Accepted, Cancelled };
   ValidationState validationState() const { return state_; }
 
+  ~ObjectDialog() override;
+
   // Esc and the title bar's close button act as "Storno".
   void reject() override;
 
@@ -90,6 +92,7 @@ class ObjectDialog : public DialogShell {
   QPushButton* StornoBtn = nullptr;
 
  private:
+  QMetaObject::Connection focusWatch_;
   std::map<QWidget*, std::function<void()>> exits_;
   std::map<Field, QWidget*> fieldEdits_;
 };

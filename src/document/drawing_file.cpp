@@ -1,15 +1,10 @@
 #include "document/drawing_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <random>
+#include <memory>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "document/safe_file.h"
 
 namespace tekra {
 
@@ -40,28 +35,6 @@ constexpr TableInfo kTables[kCounters] = {
 constexpr const char* kRecordNames[kCounters] = {
     "bod", "stopník přímky", "úsečka", "přímka", "stopa roviny", "rovina", "kružnice", "oblouk",
 };
-
-std::string ErrnoText(int err) {
-  switch (err) {
-    case ENOENT:
-      return "soubor nebo složka neexistuje";
-    case EACCES:
-    case EPERM:
-      return "přístup odepřen";
-    case ENOSPC:
-      return "na disku není místo";
-    case EISDIR:
-      return "je to složka, ne soubor";
-    case EROFS:
-      return "disk je jen pro čtení";
-    case ENOTDIR:
-      return "cesta vede přes něco, co není složka";
-    case ENAMETOOLONG:
-      return "jméno souboru je příliš dlouhé";
-    default:
-      return "chyba vstupu/výstupu (" + std::to_string(err) + ")";
-  }
-}
 
 std::int32_t ReadInt32(std::string_view bytes, std::size_t at) {
   std::uint32_t v = 0;
@@ -151,8 +124,10 @@ template <typename Rec, int Cap, typename Check>
 std::optional<std::string> CheckRecords(std::string_view bytes, std::size_t at, int count,
                                         const char* recordName, Check check) {
   // The records are checked in an aligned copy, one at a time; a plane is
-  // large, so the copy lives on the heap.
-  auto rec = std::make_unique<Rec>();
+  // large, so the copy lives on the heap, made only when there is a record
+  // and not cleared first (each record is copied over it whole).
+  if (count == 0) return std::nullopt;
+  auto rec = std::make_unique_for_overwrite<Rec>();
   for (int i = 1; i <= count; ++i) {
     std::memcpy(rec.get(), bytes.data() + at + sizeof(Rec) * static_cast<std::size_t>(i - 1),
                 sizeof(Rec));
@@ -262,55 +237,8 @@ std::optional<std::string> ParseDrawing(Document& doc, std::string_view bytes) {
 }
 
 std::optional<std::string> WriteDrawingFile(const Document& doc, const std::string& fileName) {
-  namespace fs = std::filesystem;
-  const std::string data = SerializeDrawing(doc);
-  const fs::path target(fileName);
-  const auto fail = [&](const std::string& why) {
-    return std::optional<std::string>("Výkres nelze uložit do souboru " + fileName + ": " + why +
-                                      ".");
-  };
-
-  // A fresh temporary name in the target's folder.
-  std::random_device random;
-  std::string tempName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-    tempName = (target.parent_path() /
-                ("." + target.filename().string() + ".~" + std::to_string(random() % 1000000000u)))
-                   .string();
-    fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return fail(ErrnoText(errno));
-  }
-  if (fd < 0) return fail(ErrnoText(EEXIST));
-
-  const auto abandon = [&](int err) {
-    ::close(fd);
-    ::unlink(tempName.c_str());
-    return fail(ErrnoText(err));
-  };
-  std::size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return abandon(errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return abandon(errno);
-  // Keep the permissions of the file being replaced.
-  struct stat old {};
-  if (::stat(fileName.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tempName.c_str());
-    return fail(ErrnoText(err));
-  }
-  if (::rename(tempName.c_str(), fileName.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tempName.c_str());
-    return fail(ErrnoText(err));
-  }
+  if (auto why = WriteFileAtomically(fileName, SerializeDrawing(doc)))
+    return "Výkres nelze uložit do souboru " + fileName + ": " + *why + ".";
   return std::nullopt;
 }
 
@@ -319,29 +247,12 @@ std::optional<std::string> ReadDrawingFile(Document& doc, const std::string& fil
   const auto fail = [&](const std::string& why) {
     return std::optional<std::string>("Soubor " + fileName + " nelze otevřít: " + why + ".");
   };
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (!f) return fail(ErrnoText(errno));
-  struct stat info {};
-  if (::fstat(::fileno(f), &info) != 0) {
-    const int err = errno;
-    std::fclose(f);
-    return fail(ErrnoText(err));
-  }
-  if (S_ISDIR(info.st_mode)) {
-    std::fclose(f);
-    return fail(ErrnoText(EISDIR));
-  }
   // Read at most one byte more than the largest valid drawing, so that an
   // oversized file is refused without reading all of it.
   const std::size_t limit = MaxDrawingFileSize() + 1;
-  std::string bytes(limit, '\0');
-  const std::size_t n = std::fread(bytes.data(), 1, limit, f);
-  const bool readError = std::ferror(f) != 0;
-  const int err = errno;
-  std::fclose(f);
-  if (readError) return fail(ErrnoText(err));
-  bytes.resize(n);
-  if (n == limit) return fail("soubor je větší než největší možný výkres");
+  std::string bytes;
+  if (auto why = ReadRegularFile(fileName, limit, bytes)) return fail(*why);
+  if (bytes.size() == limit) return fail("soubor je větší než největší možný výkres");
   if (auto why = ParseDrawing(doc, bytes)) return fail(*why);
   return std::nullopt;
 }

@@ -23,12 +23,13 @@ std::string SerializeDrawing(const Document& doc);
 // Czech what is wrong with the file (a phrase to put after the file's name).
 std::optional<std::string> ParseDrawing(Document& doc, std::string_view bytes);
 
-// Writes to a temporary file in the same folder and renames it over the
-// target, so that a failed save leaves the old file as it was. The result is
-// an error message, or nothing on success.
+// Writes the file as WriteFileAtomically does (through links, never into
+// anything but a regular file), so that a failed save leaves the old file as
+// it was. The result is an error message, or nothing on success.
 std::optional<std::string> WriteDrawingFile(const Document& doc, const std::string& fileName);
 
-// Reads and checks a file; on any problem the tables are left empty and the
+// Reads and checks a file (a regular file only: a FIFO or a device is refused
+// without waiting on it); on any problem the tables are left empty and the
 // message is returned. The caller has reset the document before.
 std::optional<std::string> ReadDrawingFile(Document& doc, const std::string& fileName);
 

@@ -1,11 +1,14 @@
 #include "ui/picture_export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "document/safe_file.h"
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
 #include "ui/image_canvas.h"
@@ -31,19 +34,21 @@ void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& o) {
   }
 }
 
-std::optional<std::string> ExportPicture(Program& program, const std::string& fileName,
-                                         const std::string& extension, const PictureOptions& o) {
-  const QString file = QString::fromStdString(fileName);
-  const auto failed = [&] {
-    return std::optional<std::string>("Obrázek nelze zapsat do souboru " + fileName + ".");
-  };
+namespace {
+
+// The picture's file content, or nothing when it cannot be made.
+std::optional<QByteArray> RenderPicture(Program& program, const std::string& extension,
+                                        const PictureOptions& o) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (extension == "png") {
     QImage image(o.width, o.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     ImageCanvas canvas(&image);
     DrawPicture(canvas, program, o);
-    if (!image.save(file, "PNG")) return failed();
-    return std::nullopt;
+    if (!image.save(&buffer, "PNG")) return std::nullopt;
+    return bytes;
   }
   const auto drawVectors = [&](QPaintDevice* device) {
     QPainter painter;
@@ -55,24 +60,37 @@ std::optional<std::string> ExportPicture(Program& program, const std::string& fi
   };
   if (extension == "svg") {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(o.width, o.height));
     svg.setViewBox(QRect(0, 0, o.width, o.height));
     svg.setTitle(QStringLiteral("TEKRA1"));
-    if (!drawVectors(&svg)) return failed();
-    return std::nullopt;
+    if (!drawVectors(&svg)) return std::nullopt;
+    return bytes;
   }
-  if (extension == "pdf") {
-    QPdfWriter pdf(file);
-    pdf.setResolution(96);
-    pdf.setPageSize(QPageSize(QSizeF(o.width * 72.0 / 96, o.height * 72.0 / 96), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("TEKRA1"));
-    if (!drawVectors(&pdf)) return failed();
-    return std::nullopt;
-  }
-  return "Neznámý formát obrázku \"" + extension + "\".";
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(96);
+  pdf.setPageSize(QPageSize(QSizeF(o.width * 72.0 / 96, o.height * 72.0 / 96), QPageSize::Point,
+                            QString(), QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setTitle(QStringLiteral("TEKRA1"));
+  if (!drawVectors(&pdf)) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ExportPicture(Program& program, const std::string& fileName,
+                                         const std::string& extension, const PictureOptions& o) {
+  if (extension != "png" && extension != "svg" && extension != "pdf")
+    return "Neznámý formát obrázku \"" + extension + "\".";
+  const std::string failed = "Obrázek nelze zapsat do souboru " + fileName;
+  // Drawn into memory first and written in one piece, so that a full disk or
+  // a wrong target never leaves half a picture in place of the old file.
+  const auto bytes = RenderPicture(program, extension, o);
+  if (!bytes) return failed + ".";
+  if (auto why = WriteFileAtomically(fileName, std::string_view(bytes->constData(), bytes->size())))
+    return failed + ": " + *why + ".";
+  return std::nullopt;
 }
 
 }  // namespace tekra

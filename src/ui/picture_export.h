@@ -24,8 +24,10 @@ struct PictureOptions {
 // the middle and the base unit.
 void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& options);
 
-// Writes the picture by the file's extension ("png", "svg" or "pdf"). Needs a
-// Qt application object; the result is an error message or nothing.
+// Writes the picture by the file's extension ("png", "svg" or "pdf"): drawn
+// into memory, then written as WriteFileAtomically does, so that a failure
+// leaves the file as it was. Needs a Qt application object; the result is an
+// error message or nothing.
 std::optional<std::string> ExportPicture(Program& program, const std::string& fileName,
                                          const std::string& extension,
                                          const PictureOptions& options);

@@ -1,10 +1,14 @@
 #include "document/drawing_file.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/fixtures.h"
 
@@ -182,6 +186,61 @@ TEST(DrawingFile, AFailedSaveLeavesTheOldFile) {
   ::stat(target.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// On a full disk the save fails with a message and the old file stays as it
+// was; a new file is not created.
+TEST(DrawingFile, AFullDiskLeavesTheOldFile) {
+  const test::TempFolder folder("fulldisk");
+  const std::string dir = folder.path() + "/disk";
+  fs::create_directory(dir);
+  const test::SmallDisk disk(dir, 32 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+  const std::string kept = dir + "/kept.tkr";
+  test::WriteFileBytes(kept, "old contents");
+  auto doc = NewDocument();
+  test::FillToCapacity(*doc);  // megabytes, far more than the disk holds
+
+  EXPECT_EQ(WriteDrawingFile(*doc, kept),
+            "Výkres nelze uložit do souboru " + kept + ": na disku není místo.");
+  EXPECT_EQ(test::ReadFileBytes(kept), "old contents");
+  EXPECT_EQ(WriteDrawingFile(*doc, dir + "/new.tkr"),
+            "Výkres nelze uložit do souboru " + dir + "/new.tkr: na disku není místo.");
+  EXPECT_EQ(test::FolderEntries(dir), std::vector<std::string>{"kept.tkr"});
+}
+
+// Opening a FIFO for reading waits for a writer; the reader must refuse it
+// before that. A reader that blocks fails the test instead of hanging it.
+TEST(DrawingFile, ReadingRefusesWhatIsNotARegularFileWithoutWaiting) {
+  const test::TempFolder folder("fifo");
+  const std::string& dir = folder.path();
+  const std::string fifo = dir + "/drawing.tkr";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_symlink("drawing.tkr", dir + "/link.tkr");
+  fs::create_directory(dir + "/folder");
+  fs::create_symlink("folder", dir + "/folder-link.tkr");
+  struct Row {
+    std::string file;
+    std::string why;
+  } rows[] = {
+      {fifo, "je to roura (FIFO), ne obyčejný soubor"},
+      {dir + "/link.tkr", "je to roura (FIFO), ne obyčejný soubor"},
+      {dir + "/folder-link.tkr", "je to složka, ne soubor"},
+      // It used to be read as an empty file.
+      {"/dev/null", "je to zařízení, ne obyčejný soubor"},
+  };
+  for (const Row& r : rows) {
+    auto doc = NewDocument();
+    test::AddPoint(*doc, "A");
+    auto read = std::async(std::launch::async, [&] { return ReadDrawingFile(*doc, r.file); });
+    if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      ADD_FAILURE() << "reading " << r.file << " waits";
+      // The other end of the FIFO lets the blocked reader go on.
+      ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(read.get(), "Soubor " + r.file + " nelze otevřít: " + r.why + ".");
+    EXPECT_EQ(doc->PointCount(), 0) << r.file;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "support/fixtures.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tekra::test {
@@ -205,8 +210,8 @@ void FillWithDrawableObjects(Document& doc) {
   for (int i = 1; i <= 50; ++i) {
     const std::string plane = "&" + std::string(1, static_cast<char>('a' + i % 26));
     doc.TraceLines.Append() = MakeLine((i % 2 ? "p" : "h(3)") + plane,
-                                       MakePoint("B", (i % 9) - 4, (i % 6) - 3, i % 2 ? 0 : 3),
-                                       1, 0.5L * ((i % 4) - 2), 0, "+");
+                                       MakePoint("B", (i % 9) - 4, (i % 6) - 3, i % 2 ? 0 : 3), 1,
+                                       0.5L * ((i % 4) - 2), 0, "+");
   }
   for (int i = 1; i <= 20; ++i) {
     TPlaneRec& p = doc.Planes.Append();
@@ -268,6 +273,34 @@ TempFolder::TempFolder(const std::string& name) {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string DeviceFile(const std::string& folder) {
+  const std::string node = folder + "/device";
+  if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) return node;
+  return "/dev/full";
+}
+
+SmallDisk::SmallDisk(const std::string& folder, std::size_t bytes) : folder_(folder) {
+  const std::string options = "size=" + std::to_string(bytes);
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
+    problem_ = "cannot mount a tmpfs on " + folder + " (" + std::strerror(errno) +
+               "); a full disk needs root";
+}
+
+SmallDisk::~SmallDisk() {
+  if (!mounted()) return;
+  // A file still open elsewhere keeps the disk busy; then it goes as soon as
+  // it is free.
+  if (::umount2(folder_.c_str(), 0) != 0) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
 }  // namespace tekra::test

@@ -1,7 +1,9 @@
 // Small builders of records and documents for the tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 
@@ -44,6 +46,34 @@ class TempFolder {
 
  private:
   std::string path_;
+};
+
+// The names in a folder, sorted; a test sees in them that no temporary file
+// was left behind.
+std::vector<std::string> FolderEntries(const std::string& folder);
+
+// A character device to aim a link at in a test that the program refuses to
+// write into it: a fresh node like /dev/full in folder when the test may make
+// one (as root), so that a broken program replacing it would do no harm;
+// otherwise /dev/full itself, which only root could replace.
+std::string DeviceFile(const std::string& folder);
+
+// A tmpfs of the given size mounted on an existing folder, so that writing
+// more than it holds fails as on a full disk; unmounted again with the
+// object, also when the test fails. Mounting needs root: when it is not
+// possible, problem() says why and the test skips.
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, std::size_t bytes);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const { return problem_.empty(); }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string folder_;
+  std::string problem_;
 };
 
 }  // namespace tekra::test

@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "document/drawing_file.h"
 #include "support/fixtures.h"
@@ -20,10 +25,15 @@ class ExportTest : public QObject {
     int exitCode;
     QString err;
   };
-  Run Export(const QStringList& args) {
+  // A run that does not end within the time is killed and gives -1.
+  Run Export(const QStringList& args, int milliseconds = 30000) {
     QProcess p;
     p.start(QStringLiteral(TEKRA1_PROGRAM), QStringList{"--export"} + args);
-    p.waitForFinished(30000);
+    if (!p.waitForFinished(milliseconds)) {
+      p.kill();
+      p.waitForFinished();
+      return {-1, QString::fromUtf8(p.readAllStandardError())};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardError())};
   }
@@ -32,6 +42,26 @@ class ExportTest : public QObject {
     test::WriteFileBytes(Path(name).toStdString(), bytes);
   }
   std::string Read(const QString& name) { return test::ReadFileBytes(Path(name).toStdString()); }
+  std::vector<std::string> Entries(const QString& folder) {
+    return test::FolderEntries(Path(folder).toStdString());
+  }
+  // A drawing whose every picture and copy takes tens of kilobytes or more.
+  void WriteLargeDrawing(const QString& name) {
+    auto doc = NewDocument();
+    test::FillWithDrawableObjects(*doc);
+    Write(name, SerializeDrawing(*doc));
+  }
+  // What a refusal to write OUT says, by the kind of OUT.
+  static QString WriteRefusal(const QString& out, const QString& why) {
+    return (out.endsWith(".tkr") ? "Výkres nelze uložit do souboru "
+                                 : "Obrázek nelze zapsat do souboru ") +
+           out + ": " + why + ".";
+  }
+  static void AddOutputKinds() {
+    QTest::addColumn<QString>("extension");
+    for (const char* extension : {"tkr", "png", "svg", "pdf"})
+      QTest::newRow(extension) << extension;
+  }
 
  private slots:
   void rewritesEveryValidDrawingByteForByte_data() {
@@ -115,7 +145,7 @@ class ExportTest : public QObject {
       QVERIFY(black > 100);
     } else if (file.endsWith(".svg")) {
       QVERIFY(bytes.find("<svg") != std::string::npos);
-      QVERIFY(bytes.find(">A<") != std::string::npos);  // real text
+      QVERIFY(bytes.find(">A<") != std::string::npos);      // real text
       QVERIFY(bytes.find("#c0c0c0") == std::string::npos);  // no axes
     } else {
       QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
@@ -144,6 +174,107 @@ class ExportTest : public QObject {
     const Run r = Export(args);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+  }
+
+  // A full disk: the run fails with the reason, the old OUT stays byte for
+  // byte and no temporary file is left next to it.
+  void leavesTheOldFileOnAFullDisk_data() { AddOutputKinds(); }
+  void leavesTheOldFileOnAFullDisk() {
+    QFETCH(QString, extension);
+    WriteLargeDrawing("large.tkr");
+    QDir(Path("disk")).removeRecursively();
+    QVERIFY(QDir().mkpath(Path("disk")));
+    const test::SmallDisk disk(Path("disk").toStdString(), 32 * 1024);
+    if (!disk.mounted()) QSKIP(disk.problem().c_str());
+    const QString out = Path("disk/out." + extension);
+    Write("disk/out." + extension, "old contents");
+    const Run r = Export({Path("large.tkr"), out});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, WriteRefusal(out, "na disku není místo") + "\n");
+    QCOMPARE(Read("disk/out." + extension), std::string("old contents"));
+    QCOMPARE(Entries("disk"), std::vector<std::string>{"out." + extension.toStdString()});
+  }
+
+  // A device, a FIFO or a folder as OUT is refused and left alone; a FIFO
+  // would otherwise hold the run until someone reads it.
+  void refusesOutputsThatAreNotRegularFiles_data() {
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("why");
+    for (const char* extension : {"tkr", "png", "svg", "pdf"})
+      QTest::newRow(qPrintable(QString("link to a device, %1").arg(extension)))
+          << QString("device.%1").arg(extension)
+          << QString("je to zařízení, ne obyčejný soubor (odkaz vede na DEVICE)");
+    QTest::newRow("fifo") << QString("fifo.svg")
+                          << QString("je to roura (FIFO), ne obyčejný soubor");
+    QTest::newRow("folder") << QString("folder.pdf") << QString("je to složka, ne soubor");
+  }
+  void refusesOutputsThatAreNotRegularFiles() {
+    QFETCH(QString, out);
+    QFETCH(QString, why);
+    auto doc = NewDocument();
+    test::AddPoint(*doc, "A");
+    Write("in.tkr", SerializeDrawing(*doc));
+    QDir(Path("odd")).removeRecursively();
+    QVERIFY(QDir().mkpath(Path("odd/folder.pdf")));
+    QCOMPARE(::mkfifo(Path("odd/fifo.svg").toLocal8Bit().constData(), 0644), 0);
+    const std::string device = test::DeviceFile(Path("odd").toStdString());
+    for (const char* extension : {"tkr", "png", "svg", "pdf"})
+      std::filesystem::create_symlink(device,
+                                      Path(QString("odd/device.%1").arg(extension)).toStdString());
+    why.replace("DEVICE", QString::fromStdString(device));
+    const auto before = Entries("odd");
+    const Run r = Export({Path("in.tkr"), Path("odd/" + out)}, 10000);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, WriteRefusal(Path("odd/" + out), why) + "\n");
+    QCOMPARE(Entries("odd"), before);
+    QVERIFY(QFileInfo(Path("odd/folder.pdf")).isDir());
+    QVERIFY(QDir(Path("odd/folder.pdf")).isEmpty());
+    QVERIFY(std::filesystem::is_fifo(Path("odd/fifo.svg").toStdString()));
+    QVERIFY(std::filesystem::is_character_file(device));
+    QCOMPARE(std::filesystem::read_symlink(Path("odd/device." + out.section('.', -1)).toStdString())
+                 .string(),
+             device);
+  }
+
+  // A FIFO as IN is refused at once instead of waiting for a writer.
+  void refusesAFifoAsInputWithoutWaiting() {
+    QFile::remove(Path("fifo.tkr"));
+    QFile::remove(Path("out.svg"));
+    QCOMPARE(::mkfifo(Path("fifo.tkr").toLocal8Bit().constData(), 0644), 0);
+    const Run r = Export({Path("fifo.tkr"), Path("out.svg")}, 10000);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, "Soubor " + Path("fifo.tkr") +
+                        " nelze otevřít: je to roura (FIFO), ne obyčejný soubor.\n");
+    QVERIFY(!QFile::exists(Path("out.svg")));
+  }
+
+  // Through a relative link the file it leads to is replaced; the link stays.
+  void writesThroughALink_data() { AddOutputKinds(); }
+  void writesThroughALink() {
+    QFETCH(QString, extension);
+    auto doc = NewDocument();
+    test::AddPoint(*doc, "A");
+    test::AddLine(*doc, "a", true);
+    const std::string drawing = SerializeDrawing(*doc);
+    Write("in.tkr", drawing);
+    QDir(Path("linked")).removeRecursively();
+    QVERIFY(QDir().mkpath(Path("linked/real")));
+    const QString target = "real/out." + extension;
+    Write("linked/" + target, "old contents");
+    const QString link = Path("linked/link." + extension);
+    std::filesystem::create_symlink(target.toStdString(), link.toStdString());
+
+    const Run r = Export({Path("in.tkr"), link});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(QFileInfo(link).isSymLink(), true);
+    QCOMPARE(std::filesystem::read_symlink(link.toStdString()).string(), target.toStdString());
+    QCOMPARE(Entries("linked/real"), std::vector<std::string>{"out." + extension.toStdString()});
+    const std::string bytes = Read("linked/" + target);
+    const std::map<QString, std::string> starts = {
+        {"tkr", drawing}, {"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF-"}};
+    QCOMPARE(bytes.substr(0, starts.at(extension).size()), starts.at(extension));
+    if (extension == "tkr") QCOMPARE(bytes, drawing);
   }
 };
 

@@ -66,10 +66,10 @@ Refused PlayOnCopy(const Document& doc, const CommandState& commands,
       ++copy.doc().StepNumber;
       ContinueConstruction(copy);
     }
-  } catch (const CapacityError& e) {
+  } catch (const CommandError& e) {
     return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
-    return Refusal{e.what(), Field::None};
+  } catch (const std::exception&) {
+    return Refusal{kUnexpectedError, Field::None};
   }
   return std::nullopt;
 }
@@ -90,14 +90,14 @@ void StepCommand(Program& program, WindowHost& host) {
     DocumentTransaction transaction(doc);
     ContinueConstruction(program);
     transaction.Commit();
-  } catch (const CapacityError& e) {
+  } catch (const CommandError& e) {
     doc.StepNumber = 0;
     EndStepping(program.commands);
     program.Say().Error(e.what());
-  } catch (const Real48Overflow& e) {
+  } catch (const std::exception&) {
     doc.StepNumber = 0;
     EndStepping(program.commands);
-    program.Say().Error(e.what());
+    program.Say().Error(kUnexpectedError);
   }
   host.RepaintBoth();
 }

@@ -121,16 +121,16 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     const auto plane = FindPlane(doc, StoredName(r.second));
     if (!plane) return Refusal{"Rovina " + r.second + " ješte neexistuje!", Field::Second};
     x.plane = std::make_unique<TPlaneRec>(plane->record);
-    const auto S = SteepestLineOver(doc, x.P, *x.plane);
+    const auto S = SteepestLineOver(x.P, *x.plane);
     if (!S) {
       const char* why = x.plane->Trace.Name == kNoTrace ? " nemá stopu" : " je kolmá k průmětně";
       return Refusal{"Rovina " + r.second + why + ", bod do ní nelze otočit!", Field::Second};
     }
-    const TPointRec T = LineTracePoint(doc, *S, doc.ProjectionPlane, false);
-    if (T.Name == kNoTrace)
+    const auto T = LineTracePoint(*S, doc.ProjectionPlane);
+    if (!T)
       return Refusal{"Rovina " + r.second + " je kolmá k průmětně, bod do ní nelze otočit!",
                      Field::Second};
-    if (SameGroundPlan(T, x.P))
+    if (SameGroundPlan(*T, x.P))
       return Refusal{
           "Bod " + r.first + " leží na stopě roviny " + r.second + ", otáčet ho není třeba!",
           Field::First};
@@ -302,12 +302,12 @@ Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotate
     DocumentTransaction transaction(doc);
     Dispatch(program, request, x);
     transaction.Commit();
-  } catch (const CapacityError& e) {
+  } catch (const CommandError& e) {
     EndStepping(program.commands);
     return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
+  } catch (const std::exception&) {
     EndStepping(program.commands);
-    return Refusal{e.what(), Field::None};
+    return Refusal{kUnexpectedError, Field::None};
   }
   if (!SteppingEnabled(program.commands)) {
     doc.StepNumber = 0;

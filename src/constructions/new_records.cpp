@@ -1,5 +1,7 @@
 #include "constructions/new_records.h"
 
+#include "geometry/traces.h"
+
 #include "document/cp1250.h"
 
 namespace tekra {
@@ -40,6 +42,37 @@ TPointRec& NewPoint(Document& doc, std::string_view name, int style) {
   p.Shown = 1;
   doc.ActionLog.Append(p.Name.View(), TableId::Points);
   return p;
+}
+
+TPointRec* RegisterTracePoint(Document& doc, TLineRec& L) {
+  const auto trace = LineTracePoint(L, doc.ProjectionPlane);
+  if (!trace) {
+    L.Trace = TPointRec{};
+    L.Trace.Name = kNoTrace;
+    return nullptr;
+  }
+  TPointRec& stored = doc.TracePoints.Append();
+  stored = *trace;
+  stored.Z = Real48(0.0L);
+  stored.Name = "P" + L.Name.Bytes();
+  stored.Shown = 0;
+  L.Trace = stored;
+  return &stored;
+}
+
+TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E) {
+  const auto trace = PlaneTraceLine(E, doc.ProjectionPlane);
+  if (!trace) {
+    E.Trace = TLineRec{};
+    E.Trace.Name = kNoTrace;
+    E.Trace.Trace.Name = kNoTrace;
+    return nullptr;
+  }
+  TLineRec& stored = doc.TraceLines.Append();
+  stored = *trace;
+  doc.ActionLog.Append(stored.Name.View(), TableId::TraceLines);
+  E.Trace = stored;
+  return &stored;
 }
 
 TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace) {

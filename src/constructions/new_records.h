@@ -30,6 +30,19 @@ TPointRec& NewPoint(Document& doc, std::string_view name, int style);
 // A new line, likewise. ownsTrace: the line's trace point was stored and
 // logged just before it, and undo removes it with the line.
 TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace = false);
+// L's trace point. When L has one, L.Trace becomes it ("P" + L's name cut
+// to 15 characters, Z 0, Shown 0) and a copy is appended to TracePoints
+// (CapacityError when full) and returned, for the caller to complete
+// (style, Shown) and log. Otherwise L.Trace is named "+", nothing is stored
+// and the result is null. The one place where a trace point is registered.
+TPointRec* RegisterTracePoint(Document& doc, TLineRec& L);
+// E's trace line. When E has one, E.Trace becomes it ("p" + E's stored
+// name, Shown 0), a copy is appended to TraceLines (CapacityError when full)
+// and logged, and the stored copy is returned for the caller to complete.
+// A plane parallel to the projection plane gets a Trace named "+" and the
+// result is null; the caller says why. The one place where a trace line is
+// registered.
+TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E);
 // A new segment from e1 to e2, style 0, length not computed; logged.
 TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2);
 // A new arc; not logged.

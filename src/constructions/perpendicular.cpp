@@ -11,6 +11,7 @@
 #include "document/cp1250.h"
 #include "drawing/objects.h"
 #include "geometry/intersections.h"
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -42,7 +43,7 @@ std::string TraceName(const std::string& n) {
   return Cut15("P" + Cut15(n));
 }
 bool PlanZero(const TVector3& v) {
-  return v.X.Value() == 0 && v.Y.Value() == 0;
+  return PlanZeroVec(VecOf(v));
 }
 
 TVector3 PlanPerpendicular(const TVector3& d) {
@@ -191,8 +192,7 @@ std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const
   TLineRec R{};
   R.Base = A;
   R.Dir = NormalDirection(rho);
-  if (PlanZero(SteepestLineAtTrace(A, rho).Dir) ||
-      LineTracePoint(doc, R, doc.ProjectionPlane, false).Name == kNoTrace)
+  if (PlanZero(SteepestLineAtTrace(A, rho).Dir) || !LineTracePoint(R, doc.ProjectionPlane))
     return "Rovina " + plane + " je kolmá k průmětně, kolmice k ní nemá stopník!";
   if (rho.OnPointCount == 0 && rho.OnLineCount == 0)
     return "Rovina " + plane + " nemá žádné body ani přímky, kolmici k ní nelze sestrojit!";
@@ -264,7 +264,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       doc.Lines.Append() = h;
       doc.ActionLog.Append(h.Name.View(), TableId::Lines);
       // The point of h, which lies in rho, above the ground plan of s.
-      const TPointRec crossing = LineIntersection(h, g, false);
+      const TPointRec crossing = Required(LineIntersection(h, g, false));
       TPointRec& I = NewPoint(doc, kHelperPoint, kStyleNormal);
       SetCoords(I, CoordsOf(crossing));
       break;
@@ -301,7 +301,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       stored.Dir = PlanPerpendicular(F.Dir);
       stored.Trace.Name = kNoTrace;  // it lies in the projection plane
       const TLineRec K = stored;
-      const TPointRec foot = LineIntersection(K, F, true);
+      const TPointRec foot = Required(LineIntersection(K, F, true));
       TPointRec& folded = NewPoint(doc, FoldedFootName(n), kStyleNormal);
       SetCoords(folded, CoordsOf(foot));
       break;
@@ -315,18 +315,18 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       R.Dir = NormalDirection(rho);
       R.OnPoint(1) = A;
       // The foot: where the perpendicular pierces rho.
-      TPointRec G = LineTracePoint(doc, R, rho, false);
+      TPointRec G = Required(LineTracePoint(R, rho));
       G.Name = FootName(n);
       G.Style = static_cast<std::uint8_t>(style);
       G.Shown = 1;
       R.OnPoint(2) = G;
       R.OnPointCount = 2;
-      R.Trace = LineTracePoint(doc, R, doc.ProjectionPlane, true);
-      const bool hasTrace = R.Trace.Name != kNoTrace;  // refused otherwise
+      TPointRec* trace = RegisterTracePoint(doc, R);
+      const bool hasTrace = trace != nullptr;  // refused otherwise
       if (hasTrace) {
-        R.Trace.Style = static_cast<std::uint8_t>(style);
-        R.Trace.Shown = 1;
-        doc.TracePoints.Last() = R.Trace;
+        trace->Style = static_cast<std::uint8_t>(style);
+        trace->Shown = 1;
+        R.Trace = *trace;
         doc.ActionLog.Append(R.Trace.Name.View(), TableId::TracePoints);
         // A at its own trace point: the base moves along, so that the line
         // keeps two distinct points.
@@ -373,12 +373,12 @@ Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TP
     DocumentTransaction transaction(doc);
     Drive(program, A, rho, name, style, ro, step);
     transaction.Commit();
-  } catch (const CapacityError& e) {
+  } catch (const CommandError& e) {
     EndStepping(program.commands);
     return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
+  } catch (const std::exception&) {
     EndStepping(program.commands);
-    return Refusal{e.what(), Field::None};
+    return Refusal{kUnexpectedError, Field::None};
   }
   return std::nullopt;
 }

@@ -118,7 +118,7 @@ Refused GeometricProblem(const TPlaneRec& p1, const TPlaneRec& p2) {
       return Refusal{
           "Rovina " + TypedName(*E) + " je kolmá k průmětně, průnik rovin nelze sestrojit!", field};
   }
-  if (!PlanParallel(PlanView(p1.Trace.Dir), PlanView(p2.Trace.Dir)))
+  if (!TracesParallel(p1, p2))
     return Refusal{"Stopy rovin " + TypedName(p1) + " a " + TypedName(p2) +
                        " nejsou rovnoběžné, průnik nelze sestrojit přes spádové přímky!",
                    Field::Second};
@@ -163,14 +163,12 @@ TLineRec StoreSlopeLine(Document& doc, const std::string& name, const TPointRec&
   L.Dir = dir;
   // Registered only once it is known to exist: a line parallel to the
   // projection plane has none, and nothing named "+" may be stored.
-  L.Trace = LineTracePoint(doc, L, doc.ProjectionPlane, false);
-  if (L.Trace.Name == kNoTrace)
+  if (!LineTracePoint(L, doc.ProjectionPlane))
     throw Impossible("Spádová přímka " + L.Name.Utf8() + " nemá stopník.");
-  L.Trace.Name = "P" + L.Name.Bytes();
-  L.Trace.Z = Real48(0.0L);
-  L.Trace.Style = kStyleConstruction;
-  L.Trace.Shown = 1;
-  doc.TracePoints.Append() = L.Trace;
+  TPointRec* trace = RegisterTracePoint(doc, L);
+  trace->Style = kStyleConstruction;
+  trace->Shown = 1;
+  L.Trace = *trace;
   doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
   doc.Lines.Append() = L;
   doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
@@ -178,11 +176,11 @@ TLineRec StoreSlopeLine(Document& doc, const std::string& name, const TPointRec&
 }
 
 TPointRec Meet(const TLineRec& L1, const TLineRec& L2, bool zeroZ) {
-  const TPointRec X = LineIntersection(L1, L2, zeroZ);
-  if (X.Name == kNoTrace)
+  const auto X = LineIntersection(L1, L2, zeroZ);
+  if (!X)
     throw Impossible("Přímky " + L1.Name.Utf8() + " a " + L2.Name.Utf8() +
                      " se neprotínají, průnik rovin nelze sestrojit!");
-  return X;
+  return *X;
 }
 
 TPointRec& StorePoint(Document& doc, const std::string& name, int style, const TPointRec& at) {
@@ -307,12 +305,8 @@ void Dispatch(Program& program, const TPlaneRec& p1, const TPlaneRec& p2, const 
 
 // The kernel's message when p1 and p2 are parallel, or nothing.
 std::optional<std::string> ParallelPlanes(const TPlaneRec& p1, const TPlaneRec& p2) {
-  // The kernel may register a trace point: it works on a scratch document.
-  const auto scratch = NewDocument();
-  RecordingMessages said;
-  const TLineRec L = PlaneIntersection(*scratch, said, p1, p2, false, "x");
-  if (L.Name != kNoTrace || said.shown.empty()) return std::nullopt;
-  return said.shown.front().text;
+  if (!PlanesParallel(p1, p2)) return std::nullopt;
+  return ParallelPlanesMessage(p1, p2);
 }
 
 // The checks of the construction, with the field a refusal concerns.
@@ -397,20 +391,22 @@ Refused StoreResultOnly(Program& program, int i1, int i2, const std::string& n, 
   if (FindLine(doc, name) || FindCircle(doc, name))
     return Refusal{Cp1250ToUtf8(name) + " již existuje!", Field::Third};
   return RunCreation(doc, [&]() -> Refused {
-    NullMessages quiet;  // parallel planes were reported before
-    TLineRec L = PlaneIntersection(doc, quiet, doc.Planes[i1], doc.Planes[i2], false, name);
+    // Parallel planes were reported before.
+    TLineRec L = Required(PlaneIntersection(doc.Planes[i1], doc.Planes[i2]));
     L.Name = name;
     L.OnPointCount = 0;
     L.SegmentSlotCount = 0;
     L.Style = static_cast<std::uint8_t>(style);
     L.Shown = 1;
-    // The kernel registered the trace point: it is stored as the line's.
-    const bool hasTrace = L.Trace.Name != kNoTrace;
+    TPointRec* trace = RegisterTracePoint(doc, L);
+    const bool hasTrace = trace != nullptr;
     if (hasTrace) {
-      L.Trace.Shown = 1;
-      L.Trace.Style = static_cast<std::uint8_t>(style);
-      doc.TracePoints.Last() = L.Trace;
+      trace->Shown = 1;
+      trace->Style = static_cast<std::uint8_t>(style);
+      L.Trace = *trace;
       doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+      if (L.Base.X == L.Trace.X && L.Base.Y == L.Trace.Y && L.Base.Z == L.Trace.Z)
+        SetPoint(L.Base, VecOf(L.Trace) + VecOf(L.Dir));
     }
     doc.Lines.Append() = L;
     doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
@@ -559,14 +555,14 @@ Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::str
       DocumentTransaction transaction(doc);
       Dispatch(program, *p1, *p2, name, style, ro, step);
       transaction.Commit();
-    } catch (const CapacityError& e) {
+    } catch (const CommandError& e) {
       EndStepping(program.commands);
       doc.StepNumber = 0;
       return Refusal{e.what(), Field::None};
-    } catch (const Real48Overflow& e) {
+    } catch (const std::exception&) {
       EndStepping(program.commands);
       doc.StepNumber = 0;
-      return Refusal{e.what(), Field::None};
+      return Refusal{kUnexpectedError, Field::None};
     }
   }
   if (!SteppingEnabled(program.commands)) {

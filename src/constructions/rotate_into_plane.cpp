@@ -18,7 +18,7 @@ TVector3 PlanOf(const TVector3& v) {
 
 }  // namespace
 
-std::optional<TLineRec> SteepestLineOver(Document& doc, const TPointRec& P, const TPlaneRec& rho) {
+std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rho) {
   if (rho.Trace.Name == kNoTrace) return std::nullopt;
   TLineRec S = SteepestLineAtTrace(rho.Base, rho);
   if (S.Dir.X.Value() == 0 && S.Dir.Y.Value() == 0) return std::nullopt;
@@ -26,10 +26,10 @@ std::optional<TLineRec> SteepestLineOver(Document& doc, const TPointRec& P, cons
   TLineRec V{};
   V.Base = P;
   V.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
-  const TPointRec above = LineTracePoint(doc, V, rho, false);
-  if (above.Name == kNoTrace) return std::nullopt;
+  const auto above = LineTracePoint(V, rho);
+  if (!above) return std::nullopt;
   S.Base = P;
-  S.Base.Z = above.Z;
+  S.Base.Z = above->Z;
   S.Dir = OrientPositiveX(S.Dir);
   return S;
 }
@@ -46,7 +46,7 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       a.SavedName = name;
       a.SavedResultOnly = ro;
       a.SavedStepByStep = step;
-      const auto steepest = SteepestLineOver(doc, P, rho);
+      const auto steepest = SteepestLineOver(P, rho);
       if (!steepest) return;  // refused before the construction starts
       TLineRec& S = doc.Lines.Append();
       S = *steepest;
@@ -54,10 +54,11 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       S.Shown = 1;
       S.Name = "s" + name;
       // The trace point is stored after S and logged before it: S owns it.
-      S.Trace = LineTracePoint(doc, S, doc.ProjectionPlane, true);
-      S.Trace.Style = kStyleConstruction;
-      S.Trace.Shown = 1;
-      doc.TracePoints[doc.TracePointCount()] = S.Trace;
+      TPointRec* trace = RegisterTracePoint(doc, S);
+      if (!trace) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
+      trace->Style = kStyleConstruction;
+      trace->Shown = 1;
+      S.Trace = *trace;
       doc.ActionLog.Append(S.Trace.Name.View(), TableId::TracePoints);
       doc.ActionLog.Append(S.Name.View(), TableId::Lines, true);
       S.OnPointCount = 1;
@@ -109,12 +110,12 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       // The foot G of the perpendicular from N onto the ground plan of S.
       a.SavedLine.Dir = {Real48(-S.Dir.Y.Value()), S.Dir.X, Real48(0.0L)};
       a.SavedLine.Base = N;
-      const TPointRec G = LineIntersection(a.SavedLine, S, true);
+      const TPointRec G = Required(LineIntersection(a.SavedLine, S, true));
       a.SavedPoint = G;
       // The point of S above G.
       a.SavedLine.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
       a.SavedLine.Base = G;
-      const TPointRec onS = LineIntersection(a.SavedLine, S, false);
+      const TPointRec onS = Required(LineIntersection(a.SavedLine, S, false));
       TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
       SetCoords(R, CoordsOf(onS));
       const TPointRec result = R;

@@ -18,7 +18,7 @@ namespace tekra {
 // trace point is not yet computed. Nothing when ρ has no trace line, or is
 // perpendicular to the projection plane (no point of it lies above P, and
 // its steepest lines are vertical).
-std::optional<TLineRec> SteepestLineOver(Document& doc, const TPointRec& P, const TPlaneRec& rho);
+std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rho);
 
 // Takes P back into ρ under name (step kind 8). 1: the steepest line S
 // ("s" + name, a construction object) with its trace point; 2: S folded to

@@ -4,6 +4,7 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "geometry/intersections.h"
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -34,7 +35,7 @@ int PlanePointIndex(const TPlaneRec& E, const TPointRec& p) {
 }
 
 bool PlanZero(const TVector3& v) {
-  return v.X.Value() == 0 && v.Y.Value() == 0;
+  return PlanZeroVec(VecOf(v));
 }
 
 TVector3 PlanDirection(const Coords& to, const Coords& from) {
@@ -96,16 +97,15 @@ TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X
   // The plane's own steepest direction: through a point on the trace line
   // the segment from the point to its foot would have no direction at all.
   L.Dir = SteepestLineAtTrace(X, E).Dir;
-  L.Trace = LineTracePoint(doc, L, doc.ProjectionPlane, true);
+  TPointRec* trace = RegisterTracePoint(doc, L);
+  if (!trace) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
   // The point swings about this foot: rounded to hundredths, it would move
   // points far from the trace line by more than a hundredth.
-  const long double t = X.Z.Value() / L.Dir.Z.Value();
-  L.Trace.X = Real48(X.X - t * L.Dir.X);
-  L.Trace.Y = Real48(X.Y - t * L.Dir.Y);
-  L.Trace.Z = Real48(0.0L);
-  L.Trace.Style = kStyleConstruction;
-  L.Trace.Shown = 1;
-  doc.TracePoints.Last() = L.Trace;
+  const Vec3 foot = Required(PiercePoint(L, doc.ProjectionPlane));
+  SetPoint(*trace, {foot.x, foot.y, 0});
+  trace->Style = kStyleConstruction;
+  trace->Shown = 1;
+  L.Trace = *trace;
   doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
   doc.Lines.Append() = L;
   doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);

@@ -15,9 +15,9 @@ namespace tekra {
 
 // Raised when a table or an embedded list is full. The message is Czech and
 // ready for the user; the operation that hit the limit is abandoned.
-class CapacityError : public std::runtime_error {
+class CapacityError : public CommandError {
  public:
-  using std::runtime_error::runtime_error;
+  using CommandError::CommandError;
 };
 
 template <typename Rec, int Capacity>

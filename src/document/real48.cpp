@@ -7,7 +7,7 @@
 namespace tekra {
 
 Real48Overflow::Real48Overflow()
-    : std::overflow_error("Přetečení v pohyblivé řádové čárce: číslo je příliš velké.") {}
+    : CommandError("Přetečení v pohyblivé řádové čárce: číslo je příliš velké.") {}
 
 namespace {
 constexpr long double kTwo39 = 549755813888.0L;  // 2^39

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "document/command_error.h"
+
 namespace tekra {
 
 // Raised when a value is too large for Real48. The operation in progress is
 // abandoned; the shell shows the message.
-class Real48Overflow : public std::overflow_error {
+class Real48Overflow : public CommandError {
  public:
   Real48Overflow();
 };

@@ -1,10 +1,7 @@
 #include "geometry/traces.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "geometry/solve_system.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
 
@@ -12,155 +9,122 @@ namespace tekra {
 
 namespace {
 
-long double Coordinate(const TPointRec& p, int axis) {
-  return axis == 0 ? p.X.Value() : axis == 1 ? p.Y.Value() : p.Z.Value();
-}
-
-long double Component(const TVector3& v, int axis) {
-  return axis == 0 ? v.X.Value() : axis == 1 ? v.Y.Value() : v.Z.Value();
-}
-
-TPointRec NoPoint() {
+TPointRec RoundedPoint(const Vec3& at) {
   TPointRec p{};
-  p.Name = kNoTrace;
+  SetPointRounded(p, at);
+  p.Shown = 0;
   return p;
 }
 
-// The point base - t·dir, coordinates rounded to hundredths.
-void SetPointAlong(TPointRec& p, const TPointRec& base, long double t, const TVector3& dir) {
-  p.X = Real48(RoundToHundredths(base.X - t * dir.X));
-  p.Y = Real48(RoundToHundredths(base.Y - t * dir.Y));
-  p.Z = Real48(RoundToHundredths(base.Z - t * dir.Z));
-}
+// How far a base point may lie from the data before another point of the
+// line is taken: far points lose their last decimals in a Real48.
+constexpr long double kReach = 10000.0L;
 
 }  // namespace
 
-TPointRec LineTracePoint(Document& doc, const TLineRec& L, const TPlaneRec& E, bool registerTrace) {
-  const TVector3 w = Difference(L.Base, E.Base);
-  if (ParallelToPlane(L.Dir, E.U, E.V)) return NoPoint();
-
-  // L.Base - t·L.Dir = E.Base + s·E.U + r·E.V.
-  const SolveResult solution = SolveSystem(L.Dir, E.U, E.V, doc.ZeroVector, w);
-  // Directions that are dependent within rounding: the piercing point would
-  // lie out of all reach, so the line counts as parallel.
-  if (!solution.regular || solution.freeUnknown != 4) return NoPoint();
-  const long double t = solution.a1;
-
-  TPointRec result{};
-  SetPointAlong(result, L.Base, t, L.Dir);
-
-  TPointRec* stored = nullptr;
-  if (registerTrace) {
-    stored = &doc.TracePoints.Append();
-    result.Z = Real48(0.0L);
-    result.Name = "P" + L.Name.Bytes();
-  }
-  result.Shown = 0;
-  if (stored) *stored = result;
-  return result;
+std::optional<Vec3> PiercePoint(const TLineRec& L, const TPlaneRec& E) {
+  const Vec3 d = VecOf(L.Dir);
+  const Vec3 n = NormalOf(E);
+  if (SpanNoPlane(VecOf(E.U), VecOf(E.V)) || ParallelToNormal(d, n)) return std::nullopt;
+  // Base + t·d lies in E: n·(Base + t·d - E.Base) = 0, in coordinates
+  // relative to the plane's base point.
+  const Vec3 base = VecOf(L.Base);
+  const long double t = Dot(n, VecOf(E.Base) - base) / Dot(n, d);
+  const Vec3 at = base + t * d;
+  if (!Storable(at)) return std::nullopt;
+  return at;
 }
 
-TPointRec LineIntersection(const TLineRec& L1, const TLineRec& L2, bool zeroZ) {
-  const TVector3 w = Difference(L1.Base, L2.Base);
-  const TVector3& d1 = L1.Dir;
-  const TVector3& d2 = L2.Dir;
+std::optional<TPointRec> LineTracePoint(const TLineRec& L, const TPlaneRec& E) {
+  const auto at = PiercePoint(L, E);
+  if (!at) return std::nullopt;
+  return RoundedPoint(*at);
+}
 
-  // L1.Base - t·d1 = L2.Base - s·d2, solved in the view of the axes (p, q).
-  auto crossing = [&](int p, int q) {
-    return (Component(w, q) * Component(d2, p) - Component(w, p) * Component(d2, q)) /
-           (Component(d1, q) * Component(d2, p) - Component(d1, p) * Component(d2, q));
-  };
-  auto viewParallel = [&](int p, int q) {
-    return PlanParallel({Real48(Component(d1, p)), Real48(Component(d1, q))},
-                        {Real48(Component(d2, p)), Real48(Component(d2, q))});
-  };
-
+std::optional<Vec3> GroundPlanCrossing(const TLineRec& L1, const TLineRec& L2) {
+  const Vec3 b1 = VecOf(L1.Base), d1 = VecOf(L1.Dir);
+  const Vec3 b2 = VecOf(L2.Base), d2 = VecOf(L2.Dir);
+  const Vec3 w = b2 - b1;
   long double t = 0;
-  if (!viewParallel(0, 1)) {
-    t = crossing(0, 1);
+  if (!PlanParallelVec(d1, d2)) {
+    // b1 + t·d1 and b2 + s·d2 share their ground plan.
+    t = (w.x * d2.y - w.y * d2.x) / (d1.x * d2.y - d1.y * d2.x);
   } else {
-    // Parallel ground plans: both lines stand in one vertical plane (or are
-    // parallel). Use z in place of y or of x, whichever crosses more clearly.
-    const bool xz = !viewParallel(0, 2);
-    const bool zy = !viewParallel(2, 1);
-    if (!xz && !zy) return NoPoint();
-    const long double crossXZ = std::fabs(d1.X * d2.Z - d1.Z * d2.X);
-    const long double crossZY = std::fabs(d1.Z * d2.Y - d1.Y * d2.Z);
-    t = (xz && (!zy || crossXZ >= crossZY)) ? crossing(0, 2) : crossing(2, 1);
+    // Parallel ground plans: the lines stand in one vertical plane (or in two
+    // parallel ones). Take the point of L1 nearest to L2.
+    if (Parallel(d1, d2)) return std::nullopt;
+    const long double a = Dot(d1, d1), b = Dot(d1, d2), c = Dot(d2, d2);
+    const long double denominator = a * c - b * b;
+    if (denominator <= 0) return std::nullopt;
+    t = (c * Dot(w, d1) - b * Dot(w, d2)) / denominator;
   }
-
-  TPointRec result{};
-  SetPointAlong(result, L1.Base, t, d1);
-  if (zeroZ) result.Z = Real48(0.0L);
-  return result;
+  const Vec3 at = b1 + t * d1;
+  if (!Storable(at)) return std::nullopt;
+  return at;
 }
 
-TLineRec PlaneIntersection(Document& doc, Messages& messages, const TPlaneRec& E1,
-                           const TPlaneRec& E2, bool registerTrace, std::string_view lineName) {
-  TLineRec R{};
-  const TVector3 w = Difference(E1.Base, E2.Base);
-  bool parallel = ParallelToPlane(E1.U, E2.U, E2.V) && ParallelToPlane(E1.V, E2.U, E2.V);
+std::optional<TPointRec> LineIntersection(const TLineRec& L1, const TLineRec& L2, bool zeroZ) {
+  auto at = GroundPlanCrossing(L1, L2);
+  if (!at) return std::nullopt;
+  if (zeroZ) at->z = 0;
+  return RoundedPoint(*at);
+}
 
-  long double p0[3] = {0, 0, 0};
-  long double dir[3] = {0, 0, 0};
-  if (!parallel) {
-    // E1.Base - x1·E1.U - x2·E1.V = E2.Base + x3·E2.U + λ·E2.V.
-    const SolveResult s = SolveSystem(E1.U, E1.V, E2.U, E2.V, w);
-    long double largest = 0;
-    for (int c = 0; c < 3; ++c) {
-      const long double base = Coordinate(E1.Base, c);
-      const long double u = Component(E1.U, c);
-      const long double v = Component(E1.V, c);
-      p0[c] = base - s.a1 * u - s.a2 * v;                                   // μ = 0
-      const long double p1 = base - (s.a1 + s.b1) * u - (s.a2 + s.b2) * v;  // μ = 1
-      dir[c] = p0[c] - p1;
-      largest = std::max(largest, std::fabs(dir[c]));
-    }
-    // Without three independent equations, or without a direction, the
-    // planes meet in no line: they are parallel within rounding, or one of
-    // them is no proper plane.
-    parallel = !s.regular || largest == 0;
-    // A short direction would lose its angle when rounded to thousandths;
-    // its length carries no meaning, so it is stretched to a largest
-    // component of 1.
-    if (!parallel && largest < 1) {
-      for (long double& c : dir) c /= largest;
-    }
-  }
+bool PlanesParallel(const TPlaneRec& E1, const TPlaneRec& E2) {
+  if (SpanNoPlane(VecOf(E1.U), VecOf(E1.V)) || SpanNoPlane(VecOf(E2.U), VecOf(E2.V))) return true;
+  return Parallel(NormalOf(E1), NormalOf(E2));
+}
 
-  if (parallel) {
-    messages.Information("Rovina " + E1.Name.Utf8() + " je rovnoběžná s rovinou " + E2.Name.Utf8() +
-                         "!");
-    R.Name = kNoTrace;
-    R.Trace.Name = kNoTrace;
+bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2) {
+  if (E1.Trace.Name == kNoTrace || E2.Trace.Name == kNoTrace) return false;
+  return PlanParallelVec(VecOf(E1.Trace.Dir), VecOf(E2.Trace.Dir));
+}
+
+std::string ParallelPlanesMessage(const TPlaneRec& E1, const TPlaneRec& E2) {
+  return "Rovina " + E1.Name.Utf8() + " je rovnoběžná s rovinou " + E2.Name.Utf8() + "!";
+}
+
+std::optional<TLineRec> PlaneIntersection(const TPlaneRec& E1, const TPlaneRec& E2) {
+  if (PlanesParallel(E1, E2)) return std::nullopt;
+  const Vec3 n1 = NormalOf(E1);
+  const Vec3 b1 = VecOf(E1.Base), b2 = VecOf(E2.Base);
+  const Vec3 u2 = VecOf(E2.U), v2 = VecOf(E2.V);
+  // A point b2 + s·u2 + λ·v2 of E2 lies in E1 when
+  // s·(n1·u2) + λ·(n1·v2) = n1·(b1 - b2).
+  const long double nu = Dot(n1, u2), nv = Dot(n1, v2), c = Dot(n1, b1 - b2);
+  Vec3 base, dir;
+  if (!ParallelToNormal(u2, n1)) {
+    // λ is free: the base point is the one for λ = 0, and the direction is
+    // the change for λ = -1 (as the trace line of the projection plane keeps
+    // y = -1).
+    base = b2 + (c / nu) * u2;
+    dir = (nv / nu) * u2 - v2;
   } else {
-    R.Base.X = Real48(p0[0]);
-    R.Base.Y = Real48(p0[1]);
-    R.Base.Z = Real48(p0[2]);
-    R.Dir = {Real48(RoundToThousandths(dir[0])), Real48(RoundToThousandths(dir[1])),
-             Real48(RoundToThousandths(dir[2]))};
-    if (registerTrace) {
-      TLineRec& stored = doc.TraceLines.Append();
-      R.Dir.Z = Real48(0.0L);
-      R.Name = "p" + E1.Name.Bytes();
-      R.Dir = OrientPositiveX(R.Dir);
-      R.Trace.Name = kNoTrace;
-      doc.ActionLog.Append(R.Name.View(), TableId::TraceLines);
-      R.Shown = 0;
-      stored = R;
-      return R;
-    }
-    R.Name = lineName;
-    R.Trace = LineTracePoint(doc, R, doc.ProjectionPlane, true);
-    if (R.Trace.Name != kNoTrace && R.Base.X == R.Trace.X && R.Base.Y == R.Trace.Y &&
-        R.Base.Z == R.Trace.Z) {
-      // Keep two distinct points on the line.
-      R.Base.X = Real48(R.Trace.X + R.Dir.X);
-      R.Base.Y = Real48(R.Trace.Y + R.Dir.Y);
-      R.Base.Z = Real48(R.Trace.Z + R.Dir.Z);
-    }
+    // The line runs along u2: s is free.
+    base = b2 + (c / nv) * v2;
+    dir = u2;
   }
+  // A base point far out (the line nearly parallel to u2) is replaced by the
+  // point of the line nearest to b2.
+  if (Norm(base - b2) > kReach * (1 + Norm(b1 - b2))) {
+    base = base - (Dot(base - b2, dir) / Dot(dir, dir)) * dir;
+  }
+  if (!Storable(base) || !Storable(dir)) return std::nullopt;
+  TLineRec R{};
+  SetPoint(R.Base, base);
+  R.Dir = VectorRecord(dir);
+  R.Trace.Name = kNoTrace;
   R.Shown = 0;
+  return R;
+}
+
+std::optional<TLineRec> PlaneTraceLine(const TPlaneRec& E, const TPlaneRec& projectionPlane) {
+  auto R = PlaneIntersection(E, projectionPlane);
+  if (!R) return std::nullopt;
+  R->Base.Z = Real48(0.0L);
+  R->Dir.Z = Real48(0.0L);
+  R->Dir = OrientPositiveX(R->Dir);
+  R->Name = "p" + E.Name.Bytes();
   return R;
 }
 

@@ -2,51 +2,70 @@
 // ground plans of two lines cross, and where two planes meet. With the
 // projection plane as the second operand these are a line's trace point and
 // a plane's trace line.
+//
+// Pure functions: records in, values out. They store nothing, log nothing
+// and show nothing; callers register trace records and say the messages.
 #pragma once
 
-#include <string_view>
+#include <optional>
+#include <string>
 
-#include "document/document.h"
-#include "program/messages.h"
+#include "document/command_error.h"
+#include "document/records.h"
+#include "geometry/space.h"
 
 namespace tekra {
 
 // The point where line L pierces the plane E (only E's Base, U and V are
-// read), coordinates rounded to hundredths, Shown 0. A line parallel to E —
-// also one that has no direction, or that E's own directions do not span —
-// gives a record whose only content is the Name "+".
-//
-// With registerTrace the point becomes L's trace point: it is appended to
-// doc.TracePoints (a full table throws CapacityError and leaves the document
-// as it was), its Z is 0 and its Name "P" + L's name, cut to 15 characters.
-// The caller completes the stored record (Shown, Style) and logs it.
-TPointRec LineTracePoint(Document& doc, const TLineRec& L, const TPlaneRec& E, bool registerTrace);
+// read), exactly. Nothing when L is parallel to E within 0.1°, has no
+// direction, or E's directions span no plane.
+std::optional<Vec3> PiercePoint(const TLineRec& L, const TPlaneRec& E);
 
-// The point of L1 above (or below) the crossing of the ground plans of L1 and
-// L2, coordinates rounded to hundredths; Z is 0 with zeroZ. When the ground
-// plans are parallel the crossing is looked for in the (x, z) or (y, z)
-// views instead, which finds the meeting point of two lines in one vertical
-// plane; when no view has a crossing (parallel lines, lines without
-// direction) the result's Name is "+" and its coordinates are 0. Otherwise the
-// Name is empty: the caller names the point. Skew lines are not detected.
-TPointRec LineIntersection(const TLineRec& L1, const TLineRec& L2, bool zeroZ);
+// The same point as a record: coordinates rounded to hundredths, Shown 0,
+// no name. With E the projection plane its Z is 0: the line's trace point.
+std::optional<TPointRec> LineTracePoint(const TLineRec& L, const TPlaneRec& E);
 
-// The line in which the planes E1 and E2 meet. Its Base is the meeting point
-// for λ = 0 and its Dir is rounded to thousandths.
-//
-// Parallel planes (and planes whose directions do not span a plane) get the
-// information message "Rovina <E1> je rovnoběžná s rovinou <E2>!" and a
-// result named "+".
-//
-// With registerTrace the result is E1's trace line (E2 being the projection
-// plane): Dir.Z 0, Dir oriented to positive x, Name "p" + E1's stored name,
-// appended to doc.TraceLines (CapacityError when full, document unchanged)
-// and logged. It lies in the projection plane, so its Trace is named "+".
-//
-// Without it the result is an intersection line named lineName, and its
-// trace point is computed with registration (so named "P" + lineName and
-// appended to doc.TracePoints) unless the line is horizontal.
-TLineRec PlaneIntersection(Document& doc, Messages& messages, const TPlaneRec& E1,
-                           const TPlaneRec& E2, bool registerTrace, std::string_view lineName = {});
+// The point of L1 above (or below) the crossing of the ground plans of L1
+// and L2, exactly. When the ground plans are parallel within 0.1° the two
+// lines can meet only in one vertical plane: the result is then the point
+// of L1 nearest to L2. Nothing for parallel lines and lines without
+// direction. Skew lines are not detected.
+std::optional<Vec3> GroundPlanCrossing(const TLineRec& L1, const TLineRec& L2);
+
+// The crossing as a record: coordinates rounded to hundredths (Z 0 with
+// zeroZ), no name.
+std::optional<TPointRec> LineIntersection(const TLineRec& L1, const TLineRec& L2, bool zeroZ);
+
+// Whether two planes are parallel within 0.1° (or one of them is no plane).
+bool PlanesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
+
+// Whether both planes have trace lines and these are parallel within 0.1°:
+// the planes then meet in a line parallel to both traces (or not at all),
+// found by the construction for parallel traces.
+bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
+
+// "Rovina <E1> je rovnoběžná s rovinou <E2>!", with the stored names.
+std::string ParallelPlanesMessage(const TPlaneRec& E1, const TPlaneRec& E2);
+
+// The line in which the planes E1 and E2 meet, or nothing when they are
+// parallel. Its Base is the point of the line on E2's line Base + s·U when
+// that lies within reach, otherwise the point of the line nearest to E2's
+// Base; its Dir is the change of that point per unit along E2's V, at full
+// precision (for the projection plane: the Dir whose y is -1). Name empty,
+// Trace named "+", Shown 0, no lists.
+std::optional<TLineRec> PlaneIntersection(const TPlaneRec& E1, const TPlaneRec& E2);
+
+// E's trace line, as stored: PlaneIntersection with the projection plane,
+// Dir.Z 0 and oriented to positive x, named "p" + E's stored name. Nothing
+// for a plane parallel to the projection plane.
+std::optional<TLineRec> PlaneTraceLine(const TPlaneRec& E, const TPlaneRec& projectionPlane);
+
+// For a construction whose earlier checks promise a result: the value, or a
+// CommandError that abandons the command (the document is rolled back).
+template <typename T>
+T Required(const std::optional<T>& value) {
+  if (!value) throw CommandError("Konstrukci nelze dokončit: potřebný průsečík neexistuje.");
+  return *value;
+}
 
 }  // namespace tekra

@@ -1,7 +1,6 @@
 #include "geometry/vectors.h"
 
 #include <cmath>
-#include <utility>
 
 #include "geometry/tolerance.h"
 
@@ -27,48 +26,14 @@ TVector3 OrientPositiveX(const TVector3& v) {
 }
 
 bool PlanParallel(const PlanVector& a, const PlanVector& b) {
-  const long double xy = a.X.Value() * b.Y.Value();
-  const long double yx = a.Y.Value() * b.X.Value();
-  const long double c = ToReal48(xy - yx);
-  const long double noise =
-      (std::fabs(xy) + std::fabs(yx) + std::fabs(c)) * 4 * kReal48RelativeError;
-  return HundredthsOf(c, noise) == 0.0L;
+  return PlanParallelVec({a.X.Value(), a.Y.Value(), 0}, {b.X.Value(), b.Y.Value(), 0});
 }
 
 bool ParallelToPlane(TVector3 d, TVector3 u, TVector3 v) {
-  bool result = false;
-  // Bring a row with a non-zero x component to the top.
-  if (d.X.Value() == 0.0L) {
-    if (u.X.Value() == 0.0L) {
-      if (v.X.Value() == 0.0L)
-        result = true;
-      else
-        std::swap(d, v);
-    } else {
-      std::swap(d, u);
-    }
-  }
-  // Eliminate x from the other two rows (multiplying instead of dividing).
-  const long double dx = d.X, dy = d.Y, dz = d.Z;
-  u.Y = Real48(u.Y * dx - dy * u.X);
-  u.Z = Real48(u.Z * dx - dz * u.X);
-  u.X = Real48(0.0L);
-  v.Y = Real48(v.Y * dx - dy * v.X);
-  v.Z = Real48(v.Z * dx - dz * v.X);
-  v.X = Real48(0.0L);
-  if (u.Y.Value() == 0.0L) {
-    if (v.Y.Value() == 0.0L)
-      result = true;
-    else
-      std::swap(u, v);
-  }
-  // What is left is the 2 x 2 determinant of the (y, z) rows.
-  const long double zy = v.Z.Value() * u.Y.Value();
-  const long double yz = u.Z.Value() * v.Y.Value();
-  const long double r = zy - yz;
-  const long double noise = (std::fabs(zy) + std::fabs(yz)) * 16 * kReal48RelativeError;
-  if (ThousandthsOf(r, noise) == 0.0L) result = true;
-  return result;
+  const Vec3 n = Cross(VecOf(u), VecOf(v));
+  // Directions that span no plane leave every line parallel to "it".
+  if (SpanNoPlane(VecOf(u), VecOf(v))) return true;
+  return ParallelToNormal(VecOf(d), n);
 }
 
 }  // namespace tekra

@@ -1,7 +1,6 @@
-// Vector arithmetic and the parallelism tests of the kernel. Vectors are the
-// Real48 triples of the records; every computed component is rounded to
-// Real48 as it is stored, and the tests compare with exact zero after their
-// decimal rounding.
+// Vector arithmetic on the records' Real48 triples and the parallelism tests
+// of the kernel on them. Every computed component is rounded to Real48 as it
+// is stored; the tests follow the tolerance policy (geometry/tolerance.h).
 #pragma once
 
 #include "document/records.h"
@@ -24,14 +23,12 @@ TVector3 CrossProduct(const TVector3& a, const TVector3& b);
 // v, or -v when v.X < 0: the orientation in which line directions are kept.
 TVector3 OrientPositiveX(const TVector3& v);
 
-// Whether two ground-plan directions are parallel: their cross product,
-// rounded to thousandths, is below 0.01 in magnitude.
+// Whether two ground-plan directions are parallel: within 0.1°, or one of
+// them is zero.
 bool PlanParallel(const PlanVector& a, const PlanVector& b);
 
-// Whether d, u and v are linearly dependent: a line of direction d is
-// parallel to the plane spanned by u and v. Elimination without division;
-// the last 2 x 2 determinant counts as zero when it rounds to 0 in
-// thousandths. A zero vector among the three always makes them dependent.
+// Whether a line of direction d is parallel to the plane spanned by u and v
+// (within 0.1°). A zero d, or u and v that span no plane, make it so.
 bool ParallelToPlane(TVector3 d, TVector3 u, TVector3 v);
 
 }  // namespace tekra

@@ -73,13 +73,12 @@ Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& re
         if (auto r = NeedPoint(doc, request.second, Field::Second, P2)) return r;
         if (auto r = NeedPoint(doc, request.third, Field::Third, P3)) return r;
         // The centre is where the perpendicular bisectors cross.
-        const TPointRec c = LineIntersection(Bisector(P1, P2), Bisector(P1, P3), true);
-        if (c.Name == kNoTrace)
-          return Refusal{"Body leží v půdorysu na jedné přímce!", Field::Third};
+        const auto c = LineIntersection(Bisector(P1, P2), Bisector(P1, P3), true);
+        if (!c) return Refusal{"Body leží v půdorysu na jedné přímce!", Field::Third};
         centre = TPointRec{};
-        centre.X = c.X;
-        centre.Y = c.Y;
-        centre.Z = c.Z;
+        centre.X = c->X;
+        centre.Y = c->Y;
+        centre.Z = c->Z;
         r1 = r2 = PlanDistance(centre, P1);
         break;
       }

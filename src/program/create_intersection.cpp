@@ -1,8 +1,12 @@
 #include "program/create_intersection.h"
 
+#include <cmath>
+
+#include "constructions/new_records.h"
 #include "constructions/planes_intersection.h"
 #include "document/cp1250.h"
 #include "geometry/intersections.h"
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -33,14 +37,16 @@ Refusal NoCircle(const std::string& typed, Field field) {
   return {"Kružnice " + typed + " ješte neexistuje!", field};
 }
 
-// The same test as the kernel's for planes that meet in no line.
-bool PlanesParallel(const TPlaneRec& a, const TPlaneRec& b) {
-  return ParallelToPlane(a.U, b.U, b.V) && ParallelToPlane(a.V, b.U, b.V);
+bool UseConstruction(const TPlaneRec& a, const TPlaneRec& b) {
+  return TracesParallel(a, b) && !PlanesParallel(a, b);
 }
 
-bool UseConstruction(const TPlaneRec& a, const TPlaneRec& b) {
-  if (a.Trace.Name == kNoTrace || b.Trace.Name == kNoTrace) return false;
-  return PlanParallel(PlanView(a.Trace.Dir), PlanView(b.Trace.Dir)) && !PlanesParallel(a, b);
+// Whether two lines that are not parallel pass each other at more than the
+// tolerance.
+bool Skew(const TLineRec& a, const TLineRec& b) {
+  const Vec3 n = Cross(VecOf(a.Dir), VecOf(b.Dir));
+  if (Parallel(VecOf(a.Dir), VecOf(b.Dir))) return false;
+  return !WithinTolerance(std::fabs(Dot(VecOf(a.Base) - VecOf(b.Base), n)) / Norm(n));
 }
 
 // What a mode did when it was not refused: stored something, and whether
@@ -92,16 +98,17 @@ Refused IntersectLines(Program& program, const IntersectionRequest& r, const std
   // only when they share their vertical plane.
   const bool testPlane =
       mode == DrawingMode::Normal || PlanParallel(PlanView(a.Dir), PlanView(b.Dir));
-  if (testPlane && !ParallelToPlane(a.Dir, b.Dir, Difference(a.Base, b.Base))) {
+  if (testPlane && Skew(a, b)) {
     program.Say().Error(kSkewLines);
     return std::nullopt;
   }
-  TPointRec X = LineIntersection(a, b, false);
-  if (X.Name == kNoTrace) {
+  const auto crossing = LineIntersection(a, b, false);
+  if (!crossing) {
     // Parallel lines in one plane, or a line without direction.
     program.Say().Information(kParallelLines);
     return std::nullopt;
   }
+  const TPointRec X = *crossing;
   return RunCreation(doc, [&]() -> Refused {
     TPointRec& P = AppendPoint(doc, Stored(name), style);
     P.X = X.X;
@@ -157,11 +164,12 @@ Refused IntersectLineAndPlane(Program& program, const IntersectionRequest& r,
   if (!L) return NoLine(r.first, Field::First);
   const auto plane = FindPlane(doc, StoredName(r.second));
   if (!plane) return NoPlane(r.second, Field::Second);
-  const TPointRec X = LineTracePoint(doc, L->line, plane->record, false);
-  if (X.Name == kNoTrace) {
+  const auto piercing = LineTracePoint(L->line, plane->record);
+  if (!piercing) {
     program.Say().Information(kLineParallelToPlane);
     return std::nullopt;
   }
+  const TPointRec X = *piercing;
   return RunCreation(doc, [&]() -> Refused {
     TPointRec& P = AppendPoint(doc, Stored(name), style);
     P.X = X.X;
@@ -193,22 +201,27 @@ Refused IntersectPlanes(Program& program, const IntersectionRequest& r, const st
   }
 
   return RunCreation(doc, [&]() -> Refused {
-    // With a trace point the kernel has already taken its slot in
-    // TracePoints (named after the line); parallel planes take nothing.
-    TLineRec L = PlaneIntersection(doc, program.Say(), p1->record, p2->record, false, Stored(name));
-    if (L.Name == kNoTrace) return std::nullopt;  // the kernel has said why
+    const auto meeting = PlaneIntersection(p1->record, p2->record);
+    if (!meeting) {
+      program.Say().Information(ParallelPlanesMessage(p1->record, p2->record));
+      return std::nullopt;
+    }
+    TLineRec L = *meeting;
     L.Name = Stored(name);
     L.OnPointCount = 0;
     L.SegmentSlotCount = 0;
     L.Style = style;
     L.Shown = 1;
-    const bool hasTrace = L.Trace.Name != kNoTrace;
+    TPointRec* trace = RegisterTracePoint(doc, L);
+    const bool hasTrace = trace != nullptr;
     if (hasTrace) {
-      L.Trace.Name = Stored("P" + name);
-      L.Trace.Shown = 1;
-      L.Trace.Style = style;
-      doc.TracePoints.Last() = L.Trace;
+      trace->Shown = 1;
+      trace->Style = style;
+      L.Trace = *trace;
       doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+      // Keep two distinct points on the line.
+      if (L.Base.X == L.Trace.X && L.Base.Y == L.Trace.Y && L.Base.Z == L.Trace.Z)
+        SetPoint(L.Base, VecOf(L.Trace) + VecOf(L.Dir));
     }
     doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
     doc.Lines.Append() = L;

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "constructions/new_records.h"
 #include "constructions/perpendicular.h"
 #include "constructions/step_state.h"
 #include "document/cp1250.h"
 #include "drawing/objects.h"
 #include "geometry/intersections.h"
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -98,12 +100,6 @@ TVector3 PerpendicularDirection(const TVector3& d, const TPointRec& P, const TPo
   return {Real48(-d.Y.Value()), d.X, Real48(0.0L)};
 }
 
-// Whether P lies in the plane, by the same measure as the steepest line uses:
-// on the steepest line whose ground plan passes through P's.
-bool InPlane(const TPointRec& P, const TPlaneRec& plane) {
-  return PointOnLine(P, SteepestLineAtTrace(P, plane));
-}
-
 Refused CreatePerpendicularToPlane(Program& program, const LineRequest& request,
                                    std::uint8_t style) {
   const Document& doc = program.doc();
@@ -180,7 +176,7 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
       // A horizontal plane has no trace line to be parallel to:
       // every horizontal line in it would do.
       if (pi->record.Trace.Name == kNoTrace) return Refusal{kLineNotUnique, Field::Second};
-      if (!InPlane(P, pi->record))
+      if (!PointInPlane(P, pi->record))
         return Refusal{"Zadaný bod neleží v zadané rovině.", Field::First};
       dir = pi->record.Trace.Dir;
       break;
@@ -190,6 +186,8 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
   }
   // Two points at one place, or a line without a direction, span
   // no line.
+  if (mode == LineMode::TwoPoints && SamePlace(VecOf(P), VecOf(Q)))
+    return Refusal{kLineNotUnique, Field::Second};
   if (mode != LineMode::Steepest && IsZero(dir)) return Refusal{kLineNotUnique, Field::Second};
 
   TLineRec& L = doc.Lines.Append();
@@ -197,9 +195,9 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
     // The steepest line through P's ground plan; it passes through P when P
     // lies in the plane. The message about a point off the plane comes once
     // the line is stored.
-    L = SteepestLineAtTrace(P, pi->record);
-    offPlane = !PointOnLine(P, L);
-    if (!offPlane) L.Base = P;
+    const SteepestResult steepest = SteepestLine(P, pi->record);
+    L = steepest.line;
+    offPlane = !steepest.inPlane;
     L.OnPointCount = 0;
     L.SegmentSlotCount = 0;
   } else {
@@ -213,15 +211,14 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
   L.Shown = 1;
   L.Dir = OrientPositiveX(L.Dir);
 
-  const TPointRec T = LineTracePoint(doc, L, doc.ProjectionPlane, true);
-  L.Trace = T;
-  const bool hasTrace = !(T.Name == kNoTrace);
+  TPointRec* trace = RegisterTracePoint(doc, L);
+  const bool hasTrace = trace != nullptr;
   if (hasTrace) {
-    L.Trace.Shown = 1;
-    L.Trace.Style = style == kStyleConstruction                           ? style
-                    : request.bold && mode != LineMode::PerpendicularLine ? kStyleBold
-                                                                          : kStyleNormal;
-    doc.TracePoints.Last() = L.Trace;
+    trace->Shown = 1;
+    trace->Style = style == kStyleConstruction                           ? style
+                   : request.bold && mode != LineMode::PerpendicularLine ? kStyleBold
+                                                                         : kStyleNormal;
+    L.Trace = *trace;
     doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
   }
   // The line keeps two distinct points: a base on its trace

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "constructions/new_records.h"
+#include "geometry/intersections.h"
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -16,17 +19,10 @@ TVector3 Vector(long double x, long double y, long double z) {
   return {Real48(x), Real48(y), Real48(z)};
 }
 
-long double Length2(const TVector3& v) {
-  const long double x = v.X, y = v.Y, z = v.Z;
-  return x * x + y * y + z * z;
-}
-
-// Whether u and v span a plane: neither is zero and they are not parallel
-// (the sine of their angle is above the noise of stored values).
+// Whether u and v span a plane: neither is zero and they are more than 0.1°
+// from parallel.
 bool Spans(const TVector3& u, const TVector3& v) {
-  const long double uu = Length2(u), vv = Length2(v);
-  if (uu == 0 || vv == 0) return false;
-  return Length2(CrossProduct(u, v)) > 1e-18L * uu * vv;
+  return !SpanNoPlane(VecOf(u), VecOf(v));
 }
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
@@ -68,10 +64,12 @@ void ListLine(TPlaneRec& plane, const GivenLine& given) {
 // is taken out of the list again: the trace line stands for it.
 void DropLineOnTrace(TPlaneRec& plane) {
   const TLineRec& t = plane.Trace;
+  if (t.Name == kNoTrace) return;
   for (int k = 1; k <= plane.OnLineCount; ++k) {
     const TLineRec& l = plane.OnLine(k);
     if (PlanParallel(PlanView(l.Dir), PlanView(t.Dir)) &&
-        PlanParallel(PlanView(Difference(t.Base, l.Base)), PlanView(t.Dir))) {
+        WithinTolerance(
+            DistanceToLine(PlanOf(VecOf(l.Base)), PlanOf(VecOf(t.Base)), PlanOf(VecOf(t.Dir))))) {
       for (int j = k; j < plane.OnLineCount; ++j) plane.OnLine(j) = plane.OnLine(j + 1);
       --plane.OnLineCount;
       return;
@@ -149,11 +147,16 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
         U = Difference(P2, P1);
         V = Difference(P3, P1);
         unclear = Field::Third;
+        // Two of the points at one place.
+        if (SamePlace(VecOf(P1), VecOf(P2))) return Refusal{kNotUnique, Field::Second};
+        if (SamePlace(VecOf(P1), VecOf(P3)) || SamePlace(VecOf(P2), VecOf(P3)))
+          return Refusal{kNotUnique, Field::Third};
         break;
       case PlaneMode::PointAndLine:
         base = P1;
         U = Difference(M1.line.Base, P1);
         V = M1.line.Dir;
+        if (PointOnLine(P1, M1.line)) return Refusal{kNotUnique, unclear};
         break;
       case PlaneMode::Intercepts:
         base.Z = Real48(Z);
@@ -177,7 +180,7 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
         U = CrossProduct(d, Difference(P1, M1.line.Base));
         // A point on the line gives no direction across it; any direction
         // across the line serves, the plane being the same.
-        if (!Spans(d, Difference(P1, M1.line.Base)))
+        if (PointOnLine(P1, M1.line))
           U = CrossProduct(d, Vertical(d) ? Vector(1, 0, 0) : Vector(0, 0, 1));
         V = CrossProduct(d, U);
         break;
@@ -236,14 +239,17 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
 
     pi.U = OrientPositiveX(pi.U);
     pi.V = OrientPositiveX(pi.V);
-    pi.Trace = PlaneIntersection(doc, program.Say(), pi, doc.ProjectionPlane, true);
-    DropLineOnTrace(pi);
-    const bool hasTrace = !(pi.Trace.Name == kNoTrace);
+    TLineRec* trace = RegisterTraceLine(doc, pi);
+    const bool hasTrace = trace != nullptr;
     if (hasTrace) {
-      pi.Trace.Shown = 1;
-      pi.Trace.Style = style;
-      doc.TraceLines.Last() = pi.Trace;
+      trace->Shown = 1;
+      trace->Style = style;
+      pi.Trace = *trace;
+    } else {
+      // Parallel to the projection plane: no trace line.
+      program.Say().Information(ParallelPlanesMessage(pi, doc.ProjectionPlane));
     }
+    DropLineOnTrace(pi);
     doc.ActionLog.Append(pi.Name.View(), TableId::Planes, hasTrace);
     return std::nullopt;
   });

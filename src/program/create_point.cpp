@@ -47,12 +47,11 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       vertical.Base.X = Real48(request.x);
       vertical.Base.Y = Real48(request.y);
       vertical.Dir.Z = Real48(1.0L);
-      const TPointRec R = LineTracePoint(doc, vertical, plane->record, false);
-      if (R.Name == kNoTrace)
-        return Refusal{"Rovina " + request.object + " je kolmá k průmětně!", Field::Third};
+      const auto R = LineTracePoint(vertical, plane->record);
+      if (!R) return Refusal{"Rovina " + request.object + " je kolmá k průmětně!", Field::Third};
       P.X = Real48(request.x);
       P.Y = Real48(request.y);
-      P.Z = R.Z;
+      P.Z = R->Z;
       AppendOnPoint(doc.Planes[plane->index], P);
       return std::nullopt;
     }

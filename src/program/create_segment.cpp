@@ -127,7 +127,9 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
         TLineRec across{};
         across.Base = S.A;
         across.Dir = {Real48(px), Real48(py), Real48(0.0L)};
-        const TPointRec F = LineIntersection(M->line, across, !normal);
+        // The line is not vertical (refused before), so its ground plan
+        // crosses the perpendicular.
+        const TPointRec F = LineIntersection(M->line, across, !normal).value_or(S.A);
         S.B.X = F.X;
         S.B.Y = F.Y;
         S.B.Z = F.Z;

@@ -78,10 +78,10 @@ Refused RunCreation(Document& doc, const std::function<Refused()>& create) {
     Refused refused = create();
     if (!refused) transaction.Commit();
     return refused;
-  } catch (const CapacityError& e) {
+  } catch (const CommandError& e) {
     return Refusal{e.what(), Field::None};
-  } catch (const Real48Overflow& e) {
-    return Refusal{e.what(), Field::None};
+  } catch (const std::exception&) {
+    return Refusal{kUnexpectedError, Field::None};
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "constructions/new_records.h"
 #include "constructions/continue_construction.h"
 #include "constructions/fold_rotate.h"
 #include "geometry/traces.h"
@@ -89,11 +90,11 @@ struct Scene {
             long double dz, std::initializer_list<const char*> onPoints = {}) {
     TLineRec L = MakeLine(name, base, dx, dy, dz, "+");
     L.Base.Name = "";
-    L.Trace = LineTracePoint(doc(), L, doc().ProjectionPlane, true);
-    const bool hasTrace = L.Trace.Name != kNoTrace;
+    TPointRec* trace = RegisterTracePoint(doc(), L);
+    const bool hasTrace = trace != nullptr;
     if (hasTrace) {
-      L.Trace.Shown = 1;
-      doc().TracePoints.Last() = L.Trace;
+      trace->Shown = 1;
+      L.Trace = *trace;
       doc().ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
     }
     for (const char* p : onPoints) AppendOnPoint(L, *FindPoint(doc(), p));
@@ -110,8 +111,7 @@ struct Scene {
     E->U = u;
     E->V = v;
     E->Shown = 1;
-    E->Trace = PlaneIntersection(doc(), messages, *E, doc().ProjectionPlane, true);
-    const bool hasTrace = E->Trace.Name != kNoTrace;
+    const bool hasTrace = RegisterTraceLine(doc(), *E) != nullptr;
     doc().Planes.Append() = *E;
     doc().ActionLog.Append(E->Name.View(), TableId::Planes, hasTrace);
     program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});

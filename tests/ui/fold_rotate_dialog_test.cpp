@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "constructions/new_records.h"
 #include "document/names.h"
 #include "geometry/traces.h"
 #include "support/fixtures.h"
@@ -39,8 +40,7 @@ class FoldRotateDialogTest : public QObject {
   void AddLine(const std::string& name, TPointRec base, long double dx, long double dy,
                long double dz, std::initializer_list<const char*> points) {
     TLineRec L = test::MakeLine(name, base, dx, dy, dz, "+");
-    L.Trace = LineTracePoint(doc(), L, doc().ProjectionPlane, true);
-    const bool trace = L.Trace.Name != kNoTrace;
+    const bool trace = RegisterTracePoint(doc(), L) != nullptr;
     if (trace) doc().ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
     for (const char* p : points) AppendOnPoint(L, *FindPoint(doc(), p));
     doc().Lines.Append() = L;
@@ -63,7 +63,7 @@ class FoldRotateDialogTest : public QObject {
     a->Base = test::MakePoint("", 0, 0, 4);
     a->U = {Real48(2.0L), Real48(0.0L), Real48(-4.0L)};
     a->V = {Real48(0.0L), Real48(-2.0L), Real48(-4.0L)};
-    a->Trace = PlaneIntersection(doc(), run->messages, *a, doc().ProjectionPlane, true);
+    RegisterTraceLine(doc(), *a);
     doc().Planes.Append() = *a;
     doc().ActionLog.Append(a->Name.View(), TableId::Planes, true);
     AddPoint("Ao", -2, 2, 0);

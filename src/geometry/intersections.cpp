@@ -72,8 +72,11 @@ TLineRec SteepestLineAtTrace(const TPointRec& P, const TPlaneRec& plane) {
   X.Shown = 0;
   L.Trace = X;
   SetPoint(L.Base, {foot.x, foot.y, 0});
-  // Within the plane, perpendicular to its horizontal lines.
-  L.Dir = OrientPositiveX(VectorRecord(Cross(n, h)));
+  // Within the plane, perpendicular to its horizontal lines: n × a with the
+  // trace line's own direction a, or the unit horizontal when a has no
+  // ground plan to speak of.
+  const Vec3 a = VecOf(plane.Trace.Dir);
+  L.Dir = OrientPositiveX(VectorRecord(Cross(n, PlanZeroVec(a) ? h : a)));
   return L;
 }
 

@@ -1,3 +1,4 @@
+#include "constructions/new_records.h"
 #include "geometry/intersections.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ struct OnLineCase {
 
 class PointsOnLines : public ::testing::TestWithParam<OnLineCase> {};
 
-TEST_P(PointsOnLines, LieOnTheLineWhenTheirParametersAgree) {
+TEST_P(PointsOnLines, LieOnTheLineWithinAHundredth) {
   const auto& c = GetParam();
   EXPECT_EQ(PointOnLine(c.point, c.line), c.on);
 }
@@ -40,9 +41,11 @@ const TLineRec kNoDirection = Line(Pt(1, 1, 1), Vec(0, 0, 0));
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointsOnLines,
     ::testing::Values(
-        // 2.004 and 2.009 both become 2.00; 2.011 becomes 2.01.
-        OnLineCase{kDiagonal, Pt(2.004L, 2.009L, 2.004L), true},
-        OnLineCase{kDiagonal, Pt(2.004L, 2.011L, 2.004L), false},
+        // (2, 2 + d, 2) lies d·√6/3 off the diagonal: 0.0098 and 0.0106.
+        OnLineCase{kDiagonal, Pt(2, 2.012L, 2), true},
+        OnLineCase{kDiagonal, Pt(2, 2.013L, 2), false},
+        // A point the program stored, rounded to hundredths, stays on it.
+        OnLineCase{kDiagonal, Pt(2.004L, 2.011L, 2.004L), true},
         // Exact parameters of 2 stay 2.00 on every axis.
         OnLineCase{kDiagonal, Pt(2, 2, 2), true},
         OnLineCase{LineWithTrace(Pt(0, 0, 0), Vec(0.1L, 0.3L, 0.7L)), Pt(0.2L, 0.6L, 1.4L), true},
@@ -71,21 +74,19 @@ class Steepest : public ::testing::Test {
   std::unique_ptr<TPlaneRec> PlaneWithTrace(const TPointRec& base, const TVector3& u,
                                             const TVector3& v) {
     auto plane = Plane("&a", base, u, v);
-    RecordingMessages ignored;
-    plane->Trace = PlaneIntersection(*doc, ignored, *plane, doc->ProjectionPlane, true);
+    RegisterTraceLine(*doc, *plane);
     return plane;
   }
 
   std::unique_ptr<Document> doc = NewDocument();
-  RecordingMessages messages;
 };
 
 TEST_F(Steepest, ThroughAPointOfThePlane) {
   // x/2 + y/3 + z/6 = 1; its lines of steepest slope run along (3, 2, -13).
   const auto plane = PlaneWithTrace(Pt(0, 0, 6), Vec(2, 0, -6), Vec(0, 3, -6));
   const TPointRec p = Pt(0.5L, 0.75L, 3, "A");
-  const TLineRec s = SteepestLine(messages, p, *plane);
-  EXPECT_TRUE(messages.shown.empty());
+  const auto [s, inPlane] = SteepestLine(p, *plane);
+  EXPECT_TRUE(inPlane);
   EXPECT_EQ(s.Base.Name.Bytes(), "A");
   EXPECT_EQ(s.Base.X, p.X);
   EXPECT_EQ(s.Base.Z, p.Z);
@@ -93,22 +94,21 @@ TEST_F(Steepest, ThroughAPointOfThePlane) {
   EXPECT_EQ(s.Trace.X, Real48(1.19L));
   EXPECT_EQ(s.Trace.Y, Real48(1.21L));
   EXPECT_EQ(s.Trace.Z, Real48(0.0L));
-  // (18, 12, 6) × (0.667, -1, 0).
-  EXPECT_EQ(s.Dir.X, Real48(6.0L));
-  EXPECT_NEAR(s.Dir.Y.Value(), 4.002L, 1e-9L);
-  EXPECT_NEAR(s.Dir.Z.Value(), -26.004L, 1e-9L);
+  // (18, 12, 6) × (2/3, -1, 0).
+  EXPECT_NEAR(s.Dir.X.Value(), 6, 1e-9L);
+  EXPECT_NEAR(s.Dir.Y.Value(), 4, 1e-9L);
+  EXPECT_NEAR(s.Dir.Z.Value(), -26, 1e-9L);
   EXPECT_EQ(s.Name.Bytes(), "");
   EXPECT_EQ(s.OnPointCount, 0);
 }
 
 TEST_F(Steepest, PointOffThePlaneGivesTheLineAboveOrBelowIt) {
   const auto plane = PlaneWithTrace(Pt(0, 0, 6), Vec(2, 0, -6), Vec(0, 3, -6));
-  const TLineRec s = SteepestLine(messages, Pt(0.5L, 0.75L, 5, "A"), *plane);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Zadaný bod neleží v zadané rovině."});
-  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Information);
-  // The base is the trace point.
-  EXPECT_EQ(s.Base.X, Real48(1.19L));
-  EXPECT_EQ(s.Base.Y, Real48(1.21L));
+  const auto [s, inPlane] = SteepestLine(Pt(0.5L, 0.75L, 5, "A"), *plane);
+  EXPECT_FALSE(inPlane);
+  // The base is the trace point, unrounded.
+  EXPECT_NEAR(s.Base.X.Value(), 1.19L, 0.005L);
+  EXPECT_NEAR(s.Base.Y.Value(), 1.21L, 0.005L);
   EXPECT_EQ(s.Base.Z, Real48(0.0L));
   // Its ground plan passes through the ground plan of the point: the point of
   // the plane below it lies on the line.
@@ -118,8 +118,8 @@ TEST_F(Steepest, PointOffThePlaneGivesTheLineAboveOrBelowIt) {
 TEST_F(Steepest, PlaneWhoseTraceIsParallelToX) {
   // Through (0,0,6) spanned by (1,0,0), (0,2,-6): z = 6 - 3y, trace y = 2.
   const auto plane = PlaneWithTrace(Pt(0, 0, 6), Vec(1, 0, 0), Vec(0, 2, -6));
-  const TLineRec s = SteepestLine(messages, Pt(1, 1, 3), *plane);
-  EXPECT_TRUE(messages.shown.empty());
+  const auto [s, inPlane] = SteepestLine(Pt(1, 1, 3), *plane);
+  EXPECT_TRUE(inPlane);
   EXPECT_EQ(s.Trace.X, Real48(1.0L));
   EXPECT_EQ(s.Trace.Y, Real48(2.0L));
   EXPECT_EQ(s.Dir.X, Real48(0.0L));
@@ -132,8 +132,8 @@ TEST_F(Steepest, TraceDirectionTooShortToCrossUsesThePlaneNormal) {
   // z = 6 - 3y: its ground-plan perpendicular counts as parallel to it.
   auto plane = PlaneWithTrace(Pt(0, 0, 6), Vec(1, 0, 0), Vec(0, 2, -6));
   plane->Trace.Dir = Vec(0.05L, 0, 0);
-  const TLineRec s = SteepestLine(messages, Pt(1, 1, 3), *plane);
-  EXPECT_TRUE(messages.shown.empty());
+  const auto [s, inPlane] = SteepestLine(Pt(1, 1, 3), *plane);
+  EXPECT_TRUE(inPlane);
   EXPECT_EQ(s.Trace.X, Real48(1.0L));
   EXPECT_EQ(s.Trace.Y, Real48(2.0L));
   EXPECT_EQ(s.Dir.X, Real48(0.0L));
@@ -144,16 +144,16 @@ TEST_F(Steepest, TraceDirectionTooShortToCrossUsesThePlaneNormal) {
 TEST_F(Steepest, HorizontalPlaneGivesAHorizontalLine) {
   const auto plane = PlaneWithTrace(Pt(0, 0, 2), Vec(1, 0, 0), Vec(0, 1, 0));
   ASSERT_EQ(plane->Trace.Name.Bytes(), "+");
-  const TLineRec in = SteepestLine(messages, Pt(3, 4, 2), *plane);
-  EXPECT_TRUE(messages.shown.empty());
+  const auto [in, inPlane] = SteepestLine(Pt(3, 4, 2), *plane);
+  EXPECT_TRUE(inPlane);
   EXPECT_EQ(in.Base.X, Real48(3.0L));
   EXPECT_EQ(in.Base.Z, Real48(2.0L));
   EXPECT_EQ(in.Dir.X, Real48(1.0L));
   EXPECT_EQ(in.Dir.Z, Real48(0.0L));
   EXPECT_EQ(in.Trace.Name.Bytes(), "+");
 
-  const TLineRec off = SteepestLine(messages, Pt(3, 4, 5), *plane);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Zadaný bod neleží v zadané rovině."});
+  const auto [off, offInPlane] = SteepestLine(Pt(3, 4, 5), *plane);
+  EXPECT_FALSE(offInPlane);
   EXPECT_EQ(off.Base.X, Real48(3.0L));
   EXPECT_EQ(off.Base.Y, Real48(4.0L));
   EXPECT_EQ(off.Base.Z, Real48(2.0L));
@@ -268,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
         CirclesCase{Circle(0, 0, 5), Circle(3, 4, 10), {true, -3, -4, -3, -4}},
         // Apart, one inside the other, concentric, equal.
         CirclesCase{Circle(0, 0, 1), Circle(10, 0, 1), kNone},
-        CirclesCase{Circle(0, 0, 1), Circle(2.01L, 0, 1), kNone},
+        // 0.005 apart is touching within the tolerance; 0.02 apart is not.
+        CirclesCase{Circle(0, 0, 1), Circle(2.005L, 0, 1), {true, 1, 0, 1, 0}},
+        CirclesCase{Circle(0, 0, 1), Circle(2.02L, 0, 1), kNone},
         CirclesCase{Circle(0, 0, 1), Circle(3, 4, 1), kNone},
         CirclesCase{Circle(0, 0, 5), Circle(1, 0, 1), kNone},
         CirclesCase{Circle(0, 0, 5), Circle(0, 0, 3), kNone},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "constructions/new_records.h"
 #include "geometry/geometry_builders.h"
 
 namespace tekra {
@@ -40,7 +41,6 @@ long double Off(const TPlaneRec& plane, long double x, long double y, long doubl
 class Traces : public ::testing::Test {
  protected:
   std::unique_ptr<Document> doc = NewDocument();
-  RecordingMessages messages;
 };
 
 // --- LineTracePoint ---
@@ -56,15 +56,15 @@ class TracePoints : public Traces, public ::testing::WithParamInterface<TraceCas
 
 TEST_P(TracePoints, PierceTheProjectionPlane) {
   const auto& c = GetParam();
-  const TPointRec t = LineTracePoint(*doc, Line(c.base, c.dir), doc->ProjectionPlane, false);
+  const auto t = LineTracePoint(Line(c.base, c.dir), doc->ProjectionPlane);
   if (!c.found) {
-    EXPECT_EQ(t.Name.Bytes(), "+");
+    EXPECT_FALSE(t.has_value());
     return;
   }
-  EXPECT_EQ(t.Name.Bytes(), "");
-  ExpectPoint(t, c.x, c.y, c.z);
-  EXPECT_EQ(t.Shown, 0);
-  EXPECT_EQ(doc->TracePointCount(), 0);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->Name.Bytes(), "");
+  ExpectPoint(*t, c.x, c.y, c.z);
+  EXPECT_EQ(t->Shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,50 +81,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Traces, LineTracePointFindsWhereALinePiercesAPlaneOfTheDocument) {
   // The plane z = x through the origin, a vertical line above (3, 4).
   const auto plane = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
-  const TPointRec t = LineTracePoint(*doc, Line(Pt(3, 4, -7), Vec(0, 0, 1)), *plane, false);
-  ExpectPoint(t, 3, 4, 3);
-  const TPointRec none = LineTracePoint(*doc, Line(Pt(3, 4, -7), Vec(1, 0, 1)), *plane, false);
-  EXPECT_EQ(none.Name.Bytes(), "+");
+  const auto t = LineTracePoint(Line(Pt(3, 4, -7), Vec(0, 0, 1)), *plane);
+  ASSERT_TRUE(t.has_value());
+  ExpectPoint(*t, 3, 4, 3);
+  EXPECT_FALSE(LineTracePoint(Line(Pt(3, 4, -7), Vec(1, 0, 1)), *plane).has_value());
 }
 
-TEST_F(Traces, LineTracePointWithRegistrationAppendsTheNamedTracePoint) {
-  const TPointRec t =
-      LineTracePoint(*doc, Line(Pt(1, 2, 3), Vec(1, 1, 1), "a"), doc->ProjectionPlane, true);
-  EXPECT_EQ(t.Name.Bytes(), "Pa");
-  ExpectPoint(t, -2, -1, 0);
-  EXPECT_EQ(t.Shown, 0);
+TEST_F(Traces, RegisterTracePointAppendsTheNamedTracePoint) {
+  TLineRec L = Line(Pt(1, 2, 3), Vec(1, 1, 1), "a");
+  const TPointRec* t = RegisterTracePoint(*doc, L);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Name.Bytes(), "Pa");
+  ExpectPoint(*t, -2, -1, 0);
+  EXPECT_EQ(t->Shown, 0);
   ASSERT_EQ(doc->TracePointCount(), 1);
-  EXPECT_TRUE(SameBytes(doc->TracePoints[1], t));
+  EXPECT_TRUE(SameBytes(doc->TracePoints[1], L.Trace));
   // Logging is the caller's part: the trace point is logged before its line.
   EXPECT_EQ(doc->ActionLog.Text(), "$");
 }
 
-TEST_F(Traces, LineTracePointWithRegistrationSetsZToZeroInAnyPlane) {
-  const auto plane = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
-  const TPointRec t = LineTracePoint(*doc, Line(Pt(3, 4, -7), Vec(0, 0, 1), "v"), *plane, true);
-  ExpectPoint(t, 3, 4, 0);
-  EXPECT_EQ(t.Name.Bytes(), "Pv");
+TEST_F(Traces, RegisterTracePointCutsTheTraceNameTo15Characters) {
+  TLineRec L = Line(Pt(1, 2, 3), Vec(1, 1, 1), "abcdefghijklmno");
+  ASSERT_NE(RegisterTracePoint(*doc, L), nullptr);
+  EXPECT_EQ(L.Trace.Name.Bytes(), "Pabcdefghijklmn");
 }
 
-TEST_F(Traces, LineTracePointCutsTheTraceNameTo15Characters) {
-  const TPointRec t = LineTracePoint(*doc, Line(Pt(1, 2, 3), Vec(1, 1, 1), "abcdefghijklmno"),
-                                     doc->ProjectionPlane, true);
-  EXPECT_EQ(t.Name.Bytes(), "Pabcdefghijklmn");
+TEST_F(Traces, RegisterTracePointStoresNothingForAParallelLine) {
+  // Whatever the table held before stays as it was: nothing named "+" is
+  // ever written over it.
+  doc->TracePoints.Append() = Pt(9, 9, 0, "Q");
+  TLineRec L = Line(Pt(1, 2, 3), Vec(1, 0, 0), "a");
+  EXPECT_EQ(RegisterTracePoint(*doc, L), nullptr);
+  EXPECT_EQ(L.Trace.Name.Bytes(), "+");
+  ASSERT_EQ(doc->TracePointCount(), 1);
+  EXPECT_EQ(doc->TracePoints[1].Name.Bytes(), "Q");
 }
 
-TEST_F(Traces, LineTracePointRegistersNothingForAParallelLine) {
-  const TPointRec t =
-      LineTracePoint(*doc, Line(Pt(1, 2, 3), Vec(1, 0, 0), "a"), doc->ProjectionPlane, true);
-  EXPECT_EQ(t.Name.Bytes(), "+");
-  EXPECT_EQ(doc->TracePointCount(), 0);
-}
-
-TEST_F(Traces, LineTracePointWithAFullTableLeavesTheDocumentUnchanged) {
+TEST_F(Traces, RegisterTracePointWithAFullTableLeavesTheDocumentUnchanged) {
   while (!doc->TracePoints.Full()) doc->TracePoints.Append() = Pt(9, 9, 0, "Q");
   const TPointRec last = doc->TracePoints[50];
-  EXPECT_THROW(
-      LineTracePoint(*doc, Line(Pt(1, 2, 3), Vec(1, 1, 1), "a"), doc->ProjectionPlane, true),
-      CapacityError);
+  TLineRec L = Line(Pt(1, 2, 3), Vec(1, 1, 1), "a");
+  EXPECT_THROW(RegisterTracePoint(*doc, L), CapacityError);
   EXPECT_EQ(doc->TracePointCount(), 50);
   EXPECT_TRUE(SameBytes(doc->TracePoints[50], last));
 }
@@ -145,14 +142,15 @@ class Crossings : public ::testing::TestWithParam<CrossingCase> {};
 TEST_P(Crossings, GiveThePointOfTheFirstLine) {
   const auto& c = GetParam();
   const TLineRec l1 = Line(c.base1, c.dir1), l2 = Line(c.base2, c.dir2);
-  const TPointRec p = LineIntersection(l1, l2, false);
+  const auto p = LineIntersection(l1, l2, false);
   if (!c.found) {
-    EXPECT_EQ(p.Name.Bytes(), "+");
+    EXPECT_FALSE(p.has_value());
     return;
   }
-  EXPECT_EQ(p.Name.Bytes(), "");
-  ExpectPoint(p, c.x, c.y, c.z);
-  ExpectPoint(LineIntersection(l1, l2, true), c.x, c.y, 0);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->Name.Bytes(), "");
+  ExpectPoint(*p, c.x, c.y, c.z);
+  ExpectPoint(*LineIntersection(l1, l2, true), c.x, c.y, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,16 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Traces, TraceLineOfAPlane) {
   const auto plane = Plane("&a", Pt(0, 0, 6), Vec(2, 0, -6), Vec(0, 3, -6));
-  const TLineRec r = PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true);
+  const TLineRec r = *RegisterTraceLine(*doc, *plane);
   EXPECT_EQ(r.Name.Bytes(), "p&a");
   ExpectPoint(r.Base, 2, 0, 0);
-  // 2/3 rounded to thousandths.
-  EXPECT_EQ(r.Dir.X, Real48(0.667L));
+  // 2/3 at full precision: a direction is no point to round.
+  EXPECT_EQ(r.Dir.X, Real48(2.0L / 3));
   EXPECT_EQ(r.Dir.Y, Real48(-1.0L));
   EXPECT_EQ(r.Dir.Z, Real48(0.0L));
   EXPECT_EQ(r.Trace.Name.Bytes(), "+");
   EXPECT_EQ(r.Shown, 0);
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(std::memcmp(&plane->Trace, &r, sizeof r), 0);
   ASSERT_EQ(doc->TraceLineCount(), 1);
   EXPECT_EQ(std::memcmp(&doc->TraceLines[1], &r, sizeof r), 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$p&a$");
@@ -196,8 +194,8 @@ TEST_F(Traces, TraceLineOfAPlane) {
 TEST_F(Traces, TraceLineDirectionIsOrientedAndHorizontal) {
   // The direction comes out as (-2/3, -1, 0) and is turned round.
   const auto plane = Plane("&b", Pt(0, 0, 6), Vec(-2, 0, -6), Vec(0, 3, -6));
-  const TLineRec r = PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true);
-  EXPECT_EQ(r.Dir.X, Real48(0.667L));
+  const TLineRec r = *PlaneTraceLine(*plane, doc->ProjectionPlane);
+  EXPECT_EQ(r.Dir.X, Real48(2.0L / 3));
   EXPECT_EQ(r.Dir.Y, Real48(1.0L));
   EXPECT_EQ(r.Dir.Z.Value(), 0.0L);
   EXPECT_NEAR(r.Base.X.Value(), -2, 1e-12);
@@ -215,8 +213,9 @@ class TraceLinesParallelToX : public Traces,
 TEST_P(TraceLinesParallelToX, RunAlongX) {
   const auto& c = GetParam();
   const auto plane = Plane("&a", c.base, c.u, c.v);
-  const TLineRec r = PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true);
-  EXPECT_TRUE(messages.shown.empty());
+  const auto trace = PlaneTraceLine(*plane, doc->ProjectionPlane);
+  ASSERT_TRUE(trace.has_value());
+  const TLineRec& r = *trace;
   EXPECT_EQ(r.Name.Bytes(), "p&a");
   EXPECT_EQ(r.Dir.X, Real48(1.0L));
   EXPECT_EQ(r.Dir.Y, Real48(0.0L));
@@ -239,11 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Traces, HorizontalPlaneHasNoTraceLine) {
   const auto plane = Plane("&h", Pt(0, 0, 3), Vec(1, 0, 0), Vec(0, 1, 0));
-  const TLineRec r = PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true);
-  EXPECT_EQ(r.Name.Bytes(), "+");
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Information);
-  EXPECT_EQ(messages.shown[0].text, "Rovina &h je rovnoběžná s rovinou prumetna!");
+  EXPECT_EQ(RegisterTraceLine(*doc, *plane), nullptr);
+  EXPECT_EQ(plane->Trace.Name.Bytes(), "+");
+  EXPECT_EQ(ParallelPlanesMessage(*plane, doc->ProjectionPlane),
+            "Rovina &h je rovnoběžná s rovinou prumetna!");
   EXPECT_EQ(doc->TraceLineCount(), 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
 }
@@ -251,9 +249,8 @@ TEST_F(Traces, HorizontalPlaneHasNoTraceLine) {
 TEST_F(Traces, PlaneWithoutProperDirectionsHasNoTraceLine) {
   // Both directions along one line: no plane to intersect with.
   const auto plane = Plane("&d", Pt(0, 0, 3), Vec(1, 0, -1), Vec(2, 0, -2));
-  const TLineRec r = PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true);
-  EXPECT_EQ(r.Name.Bytes(), "+");
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(PlaneTraceLine(*plane, doc->ProjectionPlane).has_value());
+  EXPECT_EQ(RegisterTraceLine(*doc, *plane), nullptr);
   EXPECT_EQ(doc->TraceLineCount(), 0);
 }
 
@@ -261,27 +258,24 @@ TEST_F(Traces, TraceLineWithAFullTableLeavesTheDocumentUnchanged) {
   while (!doc->TraceLines.Full()) doc->TraceLines.Append().Name = "q";
   doc->ActionLog.Append("q", TableId::TraceLines);
   const auto plane = Plane("&a", Pt(0, 0, 6), Vec(2, 0, -6), Vec(0, 3, -6));
-  EXPECT_THROW(PlaneIntersection(*doc, messages, *plane, doc->ProjectionPlane, true),
-               CapacityError);
+  EXPECT_THROW(RegisterTraceLine(*doc, *plane), CapacityError);
   EXPECT_EQ(doc->TraceLineCount(), 50);
   EXPECT_EQ(doc->TraceLines[50].Name.Bytes(), "q");
   EXPECT_EQ(doc->ActionLog.Text(), "$q$");
 }
 
-TEST_F(Traces, IntersectionOfTwoPlanesRegistersItsTracePoint) {
+TEST_F(Traces, IntersectionOfTwoPlanesStoresNothing) {
   // z = x meets the vertical plane y = 1 in the line (t, 1, t).
   const auto e1 = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
   const auto e2 = Plane("&b", Pt(0, 1, 0), Vec(1, 0, 0), Vec(0, 0, 1));
-  const TLineRec r = PlaneIntersection(*doc, messages, *e1, *e2, false, "q");
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(r.Name.Bytes(), "q");
+  const auto meeting = PlaneIntersection(*e1, *e2);
+  ASSERT_TRUE(meeting.has_value());
+  const TLineRec& r = *meeting;
+  EXPECT_EQ(r.Name.Bytes(), "");
   ExpectPoint(r.Dir, -1, 0, -1);
-  EXPECT_EQ(r.Trace.Name.Bytes(), "Pq");
-  ExpectPoint(r.Trace, 0, 1, 0);
-  // The base would be the trace point itself; it moves on by Dir.
-  ExpectPoint(r.Base, -1, 1, -1);
-  ASSERT_EQ(doc->TracePointCount(), 1);
-  EXPECT_TRUE(SameBytes(doc->TracePoints[1], r.Trace));
+  EXPECT_EQ(r.Trace.Name.Bytes(), "+");
+  ExpectPoint(r.Base, 0, 1, 0);
+  EXPECT_EQ(doc->TracePointCount(), 0);
   EXPECT_EQ(doc->TraceLineCount(), 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
 }
@@ -290,9 +284,8 @@ TEST_F(Traces, HorizontalIntersectionLineHasNoTracePoint) {
   // z = x meets z = 4 - x in the horizontal line x = 2, z = 2.
   const auto e1 = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
   const auto e2 = Plane("&b", Pt(4, 0, 0), Vec(1, 0, -1), Vec(0, 1, 0));
-  const TLineRec r = PlaneIntersection(*doc, messages, *e1, *e2, false, "q");
-  EXPECT_EQ(r.Trace.Name.Bytes(), "+");
-  EXPECT_EQ(doc->TracePointCount(), 0);
+  const TLineRec r = *PlaneIntersection(*e1, *e2);
+  EXPECT_FALSE(LineTracePoint(r, doc->ProjectionPlane).has_value());
   EXPECT_EQ(r.Dir.X, Real48(0.0L));
   EXPECT_EQ(r.Dir.Z, Real48(0.0L));
   EXPECT_NE(r.Dir.Y.Value(), 0.0L);
@@ -303,19 +296,9 @@ TEST_F(Traces, HorizontalIntersectionLineHasNoTracePoint) {
 TEST_F(Traces, ParallelPlanesAreReportedByTheirStoredNames) {
   const auto e1 = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
   const auto e2 = Plane("&b", Pt(0, 0, 5), Vec(2, 0, 2), Vec(1, 1, 1));
-  const TLineRec r = PlaneIntersection(*doc, messages, *e1, *e2, false, "q");
-  EXPECT_EQ(r.Name.Bytes(), "+");
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Rovina &a je rovnoběžná s rovinou &b!"});
-  EXPECT_EQ(doc->TracePointCount(), 0);
-}
-
-TEST_F(Traces, IntersectionWithAFullTracePointTableLeavesTheDocumentUnchanged) {
-  while (!doc->TracePoints.Full()) doc->TracePoints.Append() = Pt(9, 9, 0, "Q");
-  const auto e1 = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
-  const auto e2 = Plane("&b", Pt(0, 1, 0), Vec(1, 0, 0), Vec(0, 0, 1));
-  EXPECT_THROW(PlaneIntersection(*doc, messages, *e1, *e2, false, "q"), CapacityError);
-  EXPECT_EQ(doc->TracePointCount(), 50);
-  EXPECT_EQ(doc->TracePoints[50].Name.Bytes(), "Q");
+  EXPECT_FALSE(PlaneIntersection(*e1, *e2).has_value());
+  EXPECT_TRUE(PlanesParallel(*e1, *e2));
+  EXPECT_EQ(ParallelPlanesMessage(*e1, *e2), "Rovina &a je rovnoběžná s rovinou &b!");
 }
 
 // Every pair of non-parallel planes gives a line that lies in both.
@@ -332,16 +315,18 @@ TEST_P(PlanePairs, MeetInALineOfBoth) {
   const auto& c = GetParam();
   const auto e1 = Plane("&a", c.base1, c.u1, c.v1);
   const auto e2 = Plane("&b", c.base2, c.u2, c.v2);
-  const TLineRec r = PlaneIntersection(*doc, messages, *e1, *e2, false, "q");
-  ASSERT_TRUE(messages.shown.empty());
+  const auto meeting = PlaneIntersection(*e1, *e2);
+  ASSERT_TRUE(meeting.has_value());
+  const TLineRec& r = *meeting;
   const long double bx = r.Base.X, by = r.Base.Y, bz = r.Base.Z;
   const long double dx = r.Dir.X, dy = r.Dir.Y, dz = r.Dir.Z;
   const long double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  EXPECT_GE(std::max({std::fabs(dx), std::fabs(dy), std::fabs(dz)}), 1.0L);
   for (const TPlaneRec* e : {e1.get(), e2.get()}) {
     EXPECT_NEAR(Off(*e, bx, by, bz), 0, 1e-9);
-    // The direction is rounded to thousandths.
-    EXPECT_NEAR(Off(*e, bx + dx / length, by + dy / length, bz + dz / length), 0, 1e-3);
+    // Ten units along the line either way: the direction is kept whole.
+    for (const long double t : {-10.0L, 10.0L})
+      EXPECT_NEAR(Off(*e, bx + t * dx / length, by + t * dy / length, bz + t * dz / length), 0,
+                  1e-9);
   }
 }
 

@@ -55,7 +55,7 @@ TEST(RotatePointIntoPlane, TakesARotatedPointBackWhereItCameFrom) {
     // The point rotated with the plane: about the trace of the steepest
     // line through it.
     const TPointRec X = MakePoint("X", c.point.X, c.point.Y, c.point.Z);
-    const TLineRec steepest = SteepestLine(s.messages, X, plane);
+    const TLineRec steepest = SteepestLine(X, plane).line;
     const Coords rotated = RotatePoint(c.point, steepest);
     s.Point("Xo", rotated.X, rotated.Y, 0);
 
@@ -74,7 +74,7 @@ TEST(RotatePointIntoPlane, ThePointOfTheWorkedExample) {
   Scene s;
   test::BuildPlane(s);
   // (0, 0, 4) rotates to Ao (-2, 2, 0) about the trace of its steepest line.
-  const TLineRec steepest = SteepestLine(s.messages, MakePoint("", 0, 0, 4), s.doc().Planes[1]);
+  const TLineRec steepest = SteepestLine(MakePoint("", 0, 0, 4), s.doc().Planes[1]).line;
   const Coords rotated = RotatePoint({0, 0, 4}, steepest);
   EXPECT_EQ(Num(rotated.X) + " " + Num(rotated.Y), "-2 2");
   ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Point, "Ao", "a", "A", false, false, true)),

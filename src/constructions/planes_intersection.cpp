@@ -495,7 +495,9 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
                                      Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false));
       TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);
       X.Base = Q;
-      X.Dir = alpha.Trace.Dir;
+      // Along the traces; taken from the planes themselves, so that the
+      // line keeps to both however slightly their traces differ.
+      X.Dir = OrientPositiveX(VectorRecord(Cross(NormalOf(alpha), NormalOf(beta))));
       X.OnPoint(1) = Q;
       X.OnPointCount = 1;
       X.Trace = TPointRec{};

@@ -77,7 +77,10 @@ bool PlanesParallel(const TPlaneRec& E1, const TPlaneRec& E2) {
 
 bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2) {
   if (E1.Trace.Name == kNoTrace || E2.Trace.Name == kNoTrace) return false;
-  return PlanParallelVec(VecOf(E1.Trace.Dir), VecOf(E2.Trace.Dir));
+  if (!PlanParallelVec(VecOf(E1.Trace.Dir), VecOf(E2.Trace.Dir))) return false;
+  // Traces a hair apart may still meet nearby, and the planes then in a line
+  // that rises: only a horizontal meeting line is the construction's.
+  return HorizontalVec(Cross(NormalOf(E1), NormalOf(E2)));
 }
 
 std::string ParallelPlanesMessage(const TPlaneRec& E1, const TPlaneRec& E2) {

@@ -39,9 +39,9 @@ std::optional<TPointRec> LineIntersection(const TLineRec& L1, const TLineRec& L2
 // Whether two planes are parallel within 0.1° (or one of them is no plane).
 bool PlanesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
 
-// Whether both planes have trace lines and these are parallel within 0.1°:
-// the planes then meet in a line parallel to both traces (or not at all),
-// found by the construction for parallel traces.
+// Whether both planes have trace lines, these are parallel within 0.1° and
+// the planes meet in a line horizontal within 0.1° (or not at all): the
+// line of the construction for parallel traces.
 bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
 
 // "Rovina <E1> je rovnoběžná s rovinou <E2>!", with the stored names.

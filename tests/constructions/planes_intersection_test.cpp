@@ -297,27 +297,34 @@ TEST(PlanesIntersection, WhatRemainsWithEachPairOfFlags) {
 }
 
 // "Jen výsledek" alone stores the line the kernel computes. Traces that are
-// parallel only within the kernel's tolerance give a line that is not quite
-// horizontal: its trace point is stored as the line's, logged before it,
-// and goes with it on undo; nothing else is registered.
-TEST(PlanesIntersection, TheResultAloneKeepsTheTracePointItStores) {
+// parallel only within the kernel's tolerance give a line horizontal within
+// it: the line lies in both planes, has no trace point, is logged and
+// listed in both planes, and goes on undo; nothing else is registered.
+TEST(PlanesIntersection, TheResultAloneIsTheLineOfBothPlanes) {
   Scene s;
-  // f: z = x, trace x = 0; k: z = 2(x - 0.009y) - 1, trace x = 0.5 + 0.009y,
-  // parallel to f's within the tolerance of the traces' test.
+  // f: z = x, trace x = 0; k: z = 2x - 0.0016y - 1, trace x = 0.5 + 0.0008y,
+  // parallel to f's within the tolerance of the traces' test (0.05°).
   s.Plane("f", MakePoint("", 1, 0, 1), V(0, 1, 0), V(1, 0, 1));
-  s.Plane("k", MakePoint("", 0.5L, 0, 0), V(0.009L, 1, 0), V(1, 0, 2));
+  s.Plane("k", MakePoint("", 0.5L, 0, 0), V(0.0008L, 1, 0), V(1, 0, 2));
   ASSERT_TRUE(PlanParallel(PlanView(Plane(s, "f").Trace.Dir), PlanView(Plane(s, "k").Trace.Dir)));
   const test::Tables before = s.Now();
   const std::string log = s.Log();
   ASSERT_EQ(Start(s, "f", "k", {true, false}, kStyleBold), std::nullopt);
   const Document& d = s.doc();
-  ASSERT_EQ(d.TracePointCount(), 1);
-  // x = 1 + 0.018y, z = x meets z = 0 at y = -55.56.
-  EXPECT_EQ(PointText(d.TracePoints[1]), "Px(0 -55.56 0)");
-  EXPECT_EQ(d.TracePoints[1].Style, kStyleBold);
-  EXPECT_EQ(d.Lines.Last().Trace.Name.Bytes(), "Px");
-  EXPECT_EQ(d.Lines.Last().Style, kStyleBold);
-  EXPECT_EQ(s.Log().substr(log.size()), "Px$x$");
+  EXPECT_EQ(d.TracePointCount(), 0);
+  const TLineRec& x = d.Lines.Last();
+  EXPECT_EQ(x.Trace.Name.Bytes(), "+");
+  EXPECT_EQ(x.Style, kStyleBold);
+  // x = 1 + 0.0016y, z = x: ten units either way of the base it keeps to
+  // both planes.
+  for (const long double t : {-10.0L, 10.0L}) {
+    const long double n = std::sqrt(x.Dir.X * x.Dir.X + x.Dir.Y * x.Dir.Y + x.Dir.Z * x.Dir.Z);
+    const long double px = x.Base.X + t * x.Dir.X / n, py = x.Base.Y + t * x.Dir.Y / n,
+                      pz = x.Base.Z + t * x.Dir.Z / n;
+    EXPECT_NEAR(pz, px, 0.01L);
+    EXPECT_NEAR(pz, 2 * px - 0.0016L * py - 1, 0.01L);
+  }
+  EXPECT_EQ(s.Log().substr(log.size()), "x$");
   EXPECT_EQ(Plane(s, "f").OnLine(Plane(s, "f").OnLineCount).Name.Bytes(), "x");
   EXPECT_EQ(Plane(s, "k").OnLine(Plane(s, "k").OnLineCount).Name.Bytes(), "x");
   UndoLastAction(s.doc(), s.program.commands);

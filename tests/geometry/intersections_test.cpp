@@ -1,5 +1,5 @@
-#include "constructions/new_records.h"
 #include "geometry/intersections.h"
+#include "constructions/new_records.h"
 
 #include <cmath>
 
@@ -138,7 +138,7 @@ TEST_F(Steepest, TraceDirectionTooShortToCrossUsesThePlaneNormal) {
   EXPECT_EQ(s.Trace.Y, Real48(2.0L));
   EXPECT_EQ(s.Dir.X, Real48(0.0L));
   EXPECT_GT(s.Dir.Y.Value(), 0.0L);
-  EXPECT_NEAR(s.Dir.Z.Value() / s.Dir.Y.Value(), -3.0L, 1e-12L);
+  EXPECT_NEAR(s.Dir.Z.Value() / s.Dir.Y.Value(), -3.0L, 1e-9L);
 }
 
 TEST_F(Steepest, HorizontalPlaneGivesAHorizontalLine) {

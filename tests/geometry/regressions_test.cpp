@@ -23,8 +23,8 @@ using test::Vec;
 // stores it.
 std::unique_ptr<TPlaneRec> PlaneThrough(Document& doc, const TPointRec& a, const TPointRec& b,
                                         const TPointRec& c) {
-  auto plane = test::Plane("&a", a, VectorRecord(VecOf(b) - VecOf(a)),
-                           VectorRecord(VecOf(c) - VecOf(a)));
+  auto plane =
+      test::Plane("&a", a, VectorRecord(VecOf(b) - VecOf(a)), VectorRecord(VecOf(c) - VecOf(a)));
   RegisterTraceLine(doc, *plane);
   return plane;
 }
@@ -46,8 +46,8 @@ class Regressions : public ::testing::Test {
 };
 
 TEST_F(Regressions, PerpendicularFootOfASmallPlaneIsFound) {
-  const auto rho =
-      PlaneThrough(*doc, Pt(2.66L, -0.51L, -0.03L), Pt(2.33L, -0.61L, 0.44L), Pt(2.19L, -0.51L, 0.34L));
+  const auto rho = PlaneThrough(*doc, Pt(2.66L, -0.51L, -0.03L), Pt(2.33L, -0.61L, 0.44L),
+                                Pt(2.19L, -0.51L, 0.34L));
   ASSERT_NE(rho->Trace.Name.Bytes(), "+");
   // Not perpendicular to the projection plane: its steepest lines rise.
   EXPECT_FALSE(PlanZeroVec(VecOf(SteepestLineAtTrace(Pt(0, 0, 0), *rho).Dir)));
@@ -94,10 +94,11 @@ TEST_F(Regressions, CirclesWithCentresOnALineAlongXGiveBothPoints) {
   const IntersectionPair r =
       CircleCircleIntersection(Circle(5.83L, -8.09L, 6.74L), Circle(12.62L, -8.09L, 6.84L));
   ASSERT_TRUE(r.Found());
-  // x = 5.83 + 3.29501 = 9.12501, y = -8.09 ± 5.87967.
-  EXPECT_EQ(r.X1, Real48(9.13L));
+  // x = 5.83 + 3.295 = 9.125 for both (the half goes either way by the
+  // binary noise of the decimals), y = -8.09 ± 5.87967.
+  EXPECT_EQ(r.X1, r.X2);
+  EXPECT_NEAR(r.X1.Value(), 9.125L, 0.0051L);
   EXPECT_EQ(r.Y1, Real48(-2.21L));
-  EXPECT_EQ(r.X2, Real48(9.13L));
   EXPECT_EQ(r.Y2, Real48(-13.97L));
 }
 
@@ -137,9 +138,9 @@ TEST_F(Regressions, APointPlacedInAPlaneLiesInIt) {
   EXPECT_TRUE(PointInPlane(p, *plane));
   EXPECT_TRUE(SteepestLine(p, *plane).inPlane);
   // A hundredth and a half above it is off the plane.
-  EXPECT_FALSE(PointInPlane(Pt(-4.83L, 4.81L, z->Z + 0.015L / std::fabs(NormalOf(*plane).z /
-                                                                          Norm(NormalOf(*plane)))),
-                            *plane));
+  EXPECT_FALSE(PointInPlane(
+      Pt(-4.83L, 4.81L, z->Z + 0.015L / std::fabs(NormalOf(*plane).z / Norm(NormalOf(*plane)))),
+      *plane));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ struct PlanCase {
 
 class PlanParallelism : public ::testing::TestWithParam<PlanCase> {};
 
-TEST_P(PlanParallelism, HoldsWhenTheCrossProductRoundsBelowAHundredth) {
+TEST_P(PlanParallelism, HoldWithinATenthOfADegree) {
   const auto& c = GetParam();
   const PlanVector a{Real48(c.ax), Real48(c.ay)};
   const PlanVector b{Real48(c.bx), Real48(c.by)};
@@ -73,16 +73,15 @@ TEST_P(PlanParallelism, HoldsWhenTheCrossProductRoundsBelowAHundredth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanParallelism,
-    ::testing::Values(PlanCase{1, 0, 1, 0.005L, true}, PlanCase{1, 0, 1, 0.02L, false},
-                      // Exactly 0.01 is not below 0.01.
-                      PlanCase{1, 0, 1, 0.01L, false}, PlanCase{1, 0, 1, -0.01L, false},
-                      PlanCase{1, 0, 1, 0.0094L, true},
-                      // 0.0095 rounds to 0.010.
-                      PlanCase{1, 0, 1, 0.0095L, false}, PlanCase{1, 0, 1, -0.0095L, false},
+    ::testing::Values(PlanCase{1, 0, 1, 0.02L, false}, PlanCase{1, 0, 1, -0.01L, false},
+                      // sin 0.1° = 0.0017453: 0.0017 is within it, 0.0018 is not.
+                      PlanCase{1, 0, 1, 0.0017L, true}, PlanCase{1, 0, 1, -0.0017L, true},
+                      PlanCase{1, 0, 1, 0.0018L, false}, PlanCase{1, 0, 1, 0.005L, false},
                       PlanCase{2, 3, 4, 6, true}, PlanCase{2, 3, -4, -6, true},
                       PlanCase{0, 0, 1, 1, true}, PlanCase{1, 1, 1, -1, false},
-                      // The test is on the cross product, so it depends on lengths.
-                      PlanCase{3, 0, 1, 0.003L, true}, PlanCase{3, 0, 1, 0.0034L, false}));
+                      // Lengths play no part, short or long.
+                      PlanCase{300, 0, 1, 0.0017L, true}, PlanCase{0.001L, 0, 1, 0.0018L, false},
+                      PlanCase{0.001L, 0.001L, 1000, 1000.5L, true}));
 
 struct DependenceCase {
   TVector3 d, u, v;
@@ -110,12 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DependenceCase{Vec(0, 0, 0), Vec(1, 0, 0), Vec(0, 1, 0), true},
                       DependenceCase{Vec(0, 0, 1), Vec(0, 0, 0), Vec(0, 1, 0), true},
                       DependenceCase{Vec(0, 0, 1), Vec(1, 2, 3), Vec(1, 2, 3), true},
-                      // The last determinant counts as 0 when it rounds to 0 in thousandths.
-                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0004L), true},
-                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0005L), true},
-                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, -0.0005L), true},
-                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0006L), false},
-                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.001L), false}));
+                      // A short direction spans a plane as well as a long one.
+                      DependenceCase{Vec(1, 0, 0), Vec(0, 1, 0), Vec(0, 0, 0.0004L), false},
+                      // Within a tenth of a degree of the plane, or not.
+                      DependenceCase{Vec(1, 0, 0.0017L), Vec(1, 0, 0), Vec(0, 1, 0), true},
+                      DependenceCase{Vec(1, 0, 0.0018L), Vec(1, 0, 0), Vec(0, 1, 0), false},
+                      DependenceCase{Vec(0.01L, 0, 0.000015L), Vec(100, 0, 0), Vec(0, 100, 0),
+                                     true},
+                      // Directions 0.05° apart span no plane.
+                      DependenceCase{Vec(0, 0, 1), Vec(1, 0, 0), Vec(1, 0.0009L, 0), true}));
 
 TEST(Difference, SubtractsCoordinates) {
   TPointRec a{}, b{};

@@ -60,7 +60,7 @@ struct Fixture {
     AddPlane("c", {0, 2, 0}, {1, 0, 0}, {0, 1, 2}, {0, 2, 1, 0});
     AddPlane("d", {0, 0, 3}, {1, 0, 0}, {0, 1, 1}, {0, -3, 1, 0});
     AddPlane("e", {0, 0, 3}, {1, 0, 0}, {0, 1, 0}, {});
-    AddPlane("f", {0, 2, 0}, {1, 0.005L, 0}, {0, 1, 2}, {0, 2, 1, 0.005L});
+    AddPlane("f", {0, 2, 0}, {1, 0.0005L, 0}, {0, 1, 2}, {0, 2, 1, 0.0005L});
   }
   void AddLine(const char* name, long double x, long double y, long double z, long double dx,
                long double dy, long double dz) {
@@ -433,10 +433,12 @@ TEST(IntersectionOfPlanes, ParallelTracesAreLeftToTheConstruction) {
   ASSERT_TRUE(TracesParallel(f.doc(), "b", "f"));
   ASSERT_EQ(CreateIntersection(f.program, f.host, r), std::nullopt);
   EXPECT_TRUE(f.messages.shown.empty());
-  EXPECT_EQ(f.doc().ActionLog.Text(), "$Pm$m$");
-  ASSERT_EQ(f.doc().TracePointCount(), 1);
-  EXPECT_EQ(f.doc().TracePoints[1].Name.Bytes(), "Pm");
+  // The planes meet in a line horizontal within a tenth of a degree: it has
+  // no trace point, and nothing else is registered.
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$m$");
+  EXPECT_EQ(f.doc().TracePointCount(), 0);
   EXPECT_EQ(f.doc().LineCount(), 8);
+  EXPECT_EQ(f.doc().Lines[8].Trace.Name.Bytes(), "+");
   EXPECT_EQ(f.Plane("b").OnLineCount, 1);
   EXPECT_EQ(f.Plane("f").OnLineCount, 1);
   EXPECT_EQ(f.host.repaints, 1);

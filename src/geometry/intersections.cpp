@@ -56,8 +56,13 @@ TLineRec SteepestLineAtTrace(const TPointRec& P, const TPlaneRec& plane) {
   if (!PlaneHorizontal(plane, h)) {
     // A horizontal plane (or one without a normal): all its lines are
     // horizontal, so any of them through the point is as steep as it gets.
+    // Its point above or below P: the plane may still rise a hair.
     L.Base = P;
-    L.Base.Z = plane.Base.Z;
+    TLineRec vertical{};
+    vertical.Base = P;
+    vertical.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
+    const auto above = PiercePoint(vertical, plane);
+    L.Base.Z = above ? Real48(above->z) : plane.Base.Z;
     L.Dir = {Real48(1.0L), Real48(0.0L), Real48(0.0L)};
     L.Trace.Name = kNoTrace;
     return L;

@@ -45,6 +45,8 @@ std::optional<Vec3> GroundPlanCrossing(const TLineRec& L1, const TLineRec& L2) {
   const Vec3 b1 = VecOf(L1.Base), d1 = VecOf(L1.Dir);
   const Vec3 b2 = VecOf(L2.Base), d2 = VecOf(L2.Dir);
   const Vec3 w = b2 - b1;
+  // Parallel lines meet nowhere, whatever their ground plans look like.
+  if (Parallel(d1, d2)) return std::nullopt;
   long double t = 0;
   if (!PlanParallelVec(d1, d2)) {
     // b1 + t·d1 and b2 + s·d2 share their ground plan.
@@ -52,7 +54,6 @@ std::optional<Vec3> GroundPlanCrossing(const TLineRec& L1, const TLineRec& L2) {
   } else {
     // Parallel ground plans: the lines stand in one vertical plane (or in two
     // parallel ones). Take the point of L1 nearest to L2.
-    if (Parallel(d1, d2)) return std::nullopt;
     const long double a = Dot(d1, d1), b = Dot(d1, d2), c = Dot(d2, d2);
     const long double denominator = a * c - b * b;
     if (denominator <= 0) return std::nullopt;
@@ -95,17 +96,21 @@ std::optional<TLineRec> PlaneIntersection(const TPlaneRec& E1, const TPlaneRec& 
   // A point b2 + s·u2 + λ·v2 of E2 lies in E1 when
   // s·(n1·u2) + λ·(n1·v2) = n1·(b1 - b2).
   const long double nu = Dot(n1, u2), nv = Dot(n1, v2), c = Dot(n1, b1 - b2);
+  // The unknown with the larger coefficient is solved for, the other one is
+  // free, so that neither the base nor the direction is divided by a
+  // coefficient near zero.
   Vec3 base, dir;
-  if (!ParallelToNormal(u2, n1)) {
+  if (std::fabs(nu) >= std::fabs(nv)) {
     // λ is free: the base point is the one for λ = 0, and the direction is
     // the change for λ = -1 (as the trace line of the projection plane keeps
     // y = -1).
     base = b2 + (c / nu) * u2;
     dir = (nv / nu) * u2 - v2;
   } else {
-    // The line runs along u2: s is free.
+    // s is free: the base point is the one for s = 0, the direction the
+    // change for s = 1.
     base = b2 + (c / nv) * v2;
-    dir = u2;
+    dir = u2 - (nu / nv) * v2;
   }
   // A base point far out (the line nearly parallel to u2) is replaced by the
   // point of the line nearest to b2.

@@ -7,6 +7,7 @@
 #include "document/names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
+#include "geometry/tolerance.h"
 #include "geometry/vectors.h"
 
 namespace tekra {
@@ -176,28 +177,16 @@ namespace {
 
 // The ground plan of a line, its numbers read once for a whole scan.
 struct Plan {
-  explicit Plan(const TLineRec& l)
-      : x(l.Base.X), y(l.Base.Y), dx(l.Dir.X), dy(l.Dir.Y), dir(PlanView(l.Dir)) {}
-  long double x, y, dx, dy;
-  PlanVector dir;
+  explicit Plan(const TLineRec& l) : base{l.Base.X, l.Base.Y, 0}, dir{l.Dir.X, l.Dir.Y, 0} {}
+  Vec3 base, dir;
 };
 
-// Whether a cross product can still pass PlanParallel, whose tolerance is
-// about 0.01. Most pairs of lines are far from parallel and are decided
-// here; so is a product too large to be stored.
-bool NearZero(long double c) {
-  return std::fabs(c) < 0.02L;
-}
-
 // Two lines have the same ground plan when their plan directions are
-// parallel and the plan vector between their base points runs along them.
-// Base points too far apart to store their distance are taken as apart.
+// parallel and the base point of one lies on the ground plan of the other,
+// both by the kernel's tolerances.
 bool SamePlan(const Plan& line, const Plan& q) {
-  if (!NearZero(line.dx * q.dy - line.dy * q.dx)) return false;
-  const long double bx = line.x - q.x, by = line.y - q.y;
-  if (!NearZero(bx * line.dy - by * line.dx)) return false;
-  if (!(std::fabs(bx) < 1e38L && std::fabs(by) < 1e38L)) return false;
-  return PlanParallel(line.dir, q.dir) && PlanParallel({Real48(bx), Real48(by)}, line.dir);
+  if (!PlanParallelVec(line.dir, q.dir)) return false;
+  return WithinTolerance(DistanceToLine(q.base, line.base, line.dir));
 }
 
 // Appends the records of one table up to the first with the line's own name;

@@ -11,7 +11,10 @@ seconds=${1:-180}
 tools/install-deps.sh
 
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# ccache takes paths below the checkout relative to it, so that a second
+# checkout (CI's) finds what the first one compiled.
+command -v ccache >/dev/null &&
+  launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;ccache")
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTEKRA_FUZZ=ON -DTEKRA_WERROR=ON -DTEKRA_BUILD_UI=OFF -DTEKRA_BUILD_TESTS=OFF \
   -DTEKRA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null

@@ -16,7 +16,7 @@ namespace {
 TVector3 FoldedDirection(const TLineRec& L, const TLineRec& M) {
   if (L.Trace.Name == kNoTrace) return OrientPositiveX({L.Dir.X, L.Dir.Y, Real48(0.0L)});
   Coords to = CoordsOf(M.Base);
-  const Coords t = CoordsOf(M.Trace);
+  const Coords t = ExactTraceOf(L);
   if (to.X == t.X && to.Y == t.Y) {
     const Coords other{L.Base.X + L.Dir.X, L.Base.Y + L.Dir.Y, L.Base.Z + L.Dir.Z};
     to = FoldPoint(other, L.Dir);

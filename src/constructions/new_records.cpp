@@ -44,6 +44,16 @@ TPointRec& NewPoint(Document& doc, std::string_view name, int style) {
   return p;
 }
 
+Coords ExactTraceOf(const TLineRec& L) {
+  if (L.Trace.Name == kNoTrace) return CoordsOf(L.Trace);
+  TPlaneRec ground{};
+  ground.U = {Real48(1.0L), Real48(0.0L), Real48(0.0L)};
+  ground.V = {Real48(0.0L), Real48(1.0L), Real48(0.0L)};
+  const auto at = PiercePoint(L, ground);
+  if (!at) return CoordsOf(L.Trace);
+  return {at->x, at->y, 0};
+}
+
 TPointRec* RegisterTracePoint(Document& doc, TLineRec& L) {
   const auto trace = LineTracePoint(L, doc.ProjectionPlane);
   if (!trace) {

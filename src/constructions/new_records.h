@@ -22,6 +22,10 @@ struct Coords {
 };
 
 Coords CoordsOf(const TPointRec& p);
+// Where L meets the projection plane, unrounded: the stored trace point is
+// rounded to hundredths, and what turns about it must not inherit that.
+// A line without a trace point gives its stored Trace.
+Coords ExactTraceOf(const TLineRec& L);
 void SetCoords(TPointRec& p, const Coords& c);
 
 // A new point: name cut to 15 characters, the style, Shown 1; logged. The

@@ -23,7 +23,7 @@ TVector3 PlanDifference(const TPointRec& a, const TPointRec& b) {
 
 Coords RotatePoint(const Coords& p, const TLineRec& L) {
   const Coords F = FoldPoint(p, L.Dir);
-  const Coords T = CoordsOf(L.Trace);
+  const Coords T = ExactTraceOf(L);
   const long double d1 = std::hypot(T.X - F.X, T.Y - F.Y);
   const long double d2 = std::hypot(T.X - p.X, T.Y - p.Y);
   if (d2 == 0) return {T.X, T.Y, 0};

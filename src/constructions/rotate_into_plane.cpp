@@ -5,6 +5,7 @@
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
 #include "geometry/intersections.h"
+#include "geometry/space.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -87,7 +88,7 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
     case 3: {
       const TLineRec F = doc.Lines[doc.LineCount()];
       const TLineRec S = doc.Lines[doc.LineCount() - 1];
-      const Coords T = CoordsOf(F.Trace);
+      const Coords T = ExactTraceOf(S);         // F turns about S's trace point
       const Coords Q = CoordsOf(a.SavedPoint);  // P's ground plan
       long double d1 = std::hypot(T.X - Q.X, T.Y - Q.Y);
       const long double d2 = std::hypot(F.Dir.X.Value(), F.Dir.Y.Value());
@@ -110,14 +111,18 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       // The foot G of the perpendicular from N onto the ground plan of S.
       a.SavedLine.Dir = {Real48(-S.Dir.Y.Value()), S.Dir.X, Real48(0.0L)};
       a.SavedLine.Base = N;
-      const TPointRec G = Required(LineIntersection(a.SavedLine, S, true));
+      // Both computed unrounded: only the stored point is rounded.
+      Vec3 g = Required(GroundPlanCrossing(a.SavedLine, S));
+      g.z = 0;
+      TPointRec G{};
+      SetPoint(G, g);
       a.SavedPoint = G;
       // The point of S above G.
       a.SavedLine.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
       a.SavedLine.Base = G;
-      const TPointRec onS = Required(LineIntersection(a.SavedLine, S, false));
+      const Vec3 onS = Required(GroundPlanCrossing(a.SavedLine, S));
       TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
-      SetCoords(R, CoordsOf(onS));
+      SetCoords(R, {onS.x, onS.y, onS.z});
       const TPointRec result = R;
       NewSegment(doc, result, N);
       if (step && !ro) {

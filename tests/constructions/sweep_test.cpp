@@ -528,7 +528,14 @@ constexpr std::uint64_t kIntersectionSeed = 20240619;
 
 // Drawings per sweep, each run at once and with the result only: 80 of every
 // family.
-constexpr int kLineCases = int(std::size(kLineFamilies)) * 80;
+// Under the sanitizers (tools/sanitize.sh sets TEKRA_SWEEP_SHORT) every
+// family gets a tenth of its cases: each family is still drawn, and the
+// whole sweep runs in the ordinary build.
+int PerFamily(int full) {
+  return std::getenv("TEKRA_SWEEP_SHORT") ? std::max(1, full / 10) : full;
+}
+
+const int kLineCases = int(std::size(kLineFamilies)) * PerFamily(80);
 
 // ---------------------------------------------------------------------------
 // Folding.
@@ -843,8 +850,8 @@ const PlaneFamily kPlaneFamilies[] = {
      }},
 };
 constexpr int kPlaneFamilyCount = int(std::size(kPlaneFamilies));
-constexpr int kPlaneCases = kPlaneFamilyCount * 80;
-constexpr int kPlaneRotationCases = kPlaneFamilyCount * 50;
+const int kPlaneCases = kPlaneFamilyCount * PerFamily(80);
+const int kPlaneRotationCases = kPlaneFamilyCount * PerFamily(50);
 
 PlaneInput DrawPlane(Draw& d, int family) {
   PlaneInput e;
@@ -1365,7 +1372,7 @@ TEST(ConstructionSweep, DISABLED_PlanesIntersection) {
   Sweep sweep("intersection of planes, parallel traces (Průnik)", kIntersectionSeed,
               "line in both planes within 0.01 at its base and 10 either way");
   constexpr int families = int(std::size(kPairFamilies));
-  for (int k = 0; k < families * 80; ++k) {
+  for (int k = 0; k < families * PerFamily(80); ++k) {
     Draw d(kIntersectionSeed, k);
     PlanePair p;
     do p = kPairFamilies[k % families].draw(d);

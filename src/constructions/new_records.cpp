@@ -1,5 +1,6 @@
 #include "constructions/new_records.h"
 
+#include "geometry/tolerance.h"
 #include "geometry/traces.h"
 
 #include "document/cp1250.h"
@@ -45,13 +46,10 @@ TPointRec& NewPoint(Document& doc, std::string_view name, int style) {
 }
 
 Coords ExactTraceOf(const TLineRec& L) {
-  if (L.Trace.Name == kNoTrace) return CoordsOf(L.Trace);
-  TPlaneRec ground{};
-  ground.U = {Real48(1.0L), Real48(0.0L), Real48(0.0L)};
-  ground.V = {Real48(0.0L), Real48(1.0L), Real48(0.0L)};
-  const auto at = PiercePoint(L, ground);
-  if (!at) return CoordsOf(L.Trace);
-  return {at->x, at->y, 0};
+  const Vec3 base = VecOf(L.Base), dir = VecOf(L.Dir);
+  if (L.Trace.Name == kNoTrace || HorizontalVec(dir)) return CoordsOf(L.Trace);
+  const long double t = -base.z / dir.z;
+  return {base.x + t * dir.x, base.y + t * dir.y, 0};
 }
 
 TPointRec* RegisterTracePoint(Document& doc, TLineRec& L) {

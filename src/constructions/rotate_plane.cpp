@@ -1,5 +1,7 @@
 #include "constructions/rotate_plane.h"
 
+#include <cmath>
+
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
@@ -38,12 +40,25 @@ bool PlanZero(const TVector3& v) {
   return PlanZeroVec(VecOf(v));
 }
 
-TVector3 PlanDirection(const Coords& to, const Coords& from) {
-  return {Real48(to.X - from.X), Real48(to.Y - from.Y), Real48(0.0L)};
+// The point of line 10 units from its base point along its direction.
+Coords Along(const TLineRec& line) {
+  const Vec3 d = VecOf(line.Dir);
+  const long double k = 10 / Norm(d);
+  return {line.Base.X + k * d.x, line.Base.Y + k * d.y, line.Base.Z + k * d.z};
 }
 
-Coords Along(const TLineRec& line) {
-  return {line.Base.X + line.Dir.X, line.Base.Y + line.Dir.Y, line.Base.Z + line.Dir.Z};
+// The direction of the image of a line in the projection plane, from the
+// unrounded images of two of its points. The stored points of the image
+// are rounded to hundredths, and a direction taken between them (or
+// towards the rounded trace point) turns the line by as much as their
+// rounding over their distance. The vector keeps the length of
+// fromRecords, the difference of the records the direction used to be
+// taken from, when that has a ground plan.
+TVector3 ImageDirection(const Coords& from, const Coords& to, const TVector3& fromRecords) {
+  const Vec3 d{to.X - from.X, to.Y - from.Y, 0};
+  const Vec3 r = VecOf(fromRecords);
+  const long double scale = PlanZeroVec(r) ? 1 : std::hypot(r.x, r.y) / Norm(d);
+  return VectorRecord({d.x * scale, d.y * scale, 0});
 }
 
 // Where p of plane E lands when E is rotated: about the trace point of the
@@ -255,12 +270,11 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
         M.OnPointCount = line.OnPointCount;
         M.Base = M.OnPoint(1);
         M.Trace = line.Trace;
-        TVector3 d = Difference(M.Base, M.Trace);
-        // A point on the trace line folds onto the trace point: the
-        // direction comes from another point of the line.
-        if (PlanZero(d))
-          d = PlanDirection(FoldPoint(Along(line), slope), FoldPoint(CoordsOf(line.Base), slope));
-        M.Dir = OrientPositiveX(d);
+        // Folding is affine: the folded line runs through the folds of any
+        // two of its points.
+        M.Dir = OrientPositiveX(ImageDirection(FoldPoint(CoordsOf(line.Base), slope),
+                                               FoldPoint(Along(line), slope),
+                                               Difference(M.Base, M.Trace)));
       }
       break;
     }
@@ -305,11 +319,11 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
           M.Trace = TPointRec{};
           M.Trace.Name = kNoTrace;
         } else {
+          // A line within 0.1° of level keeps its "+": its image runs
+          // where its points land all the same.
           M.Trace = line.Trace;
-          d = Difference(M.Base, M.Trace);
-          if (PlanZero(d))
-            d = PlanDirection(RotateWithPlane(Along(line), E),
-                              RotateWithPlane(CoordsOf(line.Base), E));
+          d = ImageDirection(RotateWithPlane(CoordsOf(line.Base), E),
+                             RotateWithPlane(Along(line), E), Difference(M.Base, M.Trace));
         }
         M.Dir = OrientPositiveX(d);
       }

@@ -1052,12 +1052,10 @@ std::pair<int, int> Pair(int which, int listed) {
 // "Otočení roviny": every listed point lands in the projection plane where
 // the plane's rotation about its trace line takes it, so the rotated points
 // keep the true distances of the points; the rotated lines and segments
-// run through the rotated points; nothing named "+" is stored.
-// Known to fail, and left for the next round of the constructions: the
-// rotated user line of a plane takes its direction from the line's rounded
-// trace point, and a plane line without a trace point (within 0.1° of level)
-// that is no principal line takes a direction towards the origin.
-TEST(ConstructionSweep, DISABLED_RotatePlane) {
+// run through the rotated points; nothing named "+" is stored. Shown at
+// once, the folded lines run through the folds of their lines' points
+// about the plane's slope lines.
+TEST(ConstructionSweep, RotatePlane) {
   Sweep sweep("rotation of a plane (Otočení roviny)", kRotatePlaneSeed,
               "z = 0, positions, pairwise distances, lines and segments within 0.01");
   for (int k = 0; k < kPlaneRotationCases; ++k) {
@@ -1166,6 +1164,17 @@ TEST(ConstructionSweep, DISABLED_RotatePlane) {
             const V want = RotatedAboutTrace(l.base + t * l.dir, trace);
             check.Within(Distance(want, m), kDistance,
                          name + " " + Full(m.base) + " + t" + Full(m.dir) + " from " + Full(want));
+          }
+          // A principal line folds into no line of its own.
+          const auto F = FindLine(doc, ShortString<15>("(" + line.Name.Bytes() + ")").Bytes());
+          const auto slope = FindLine(doc, "s" + before->OnPoint(1).Name.Bytes());
+          if (ro || !F || !slope) continue;
+          const Ray f = LineOf(F->record);
+          for (const long double t : {-10.0L, 0.0L, 10.0L}) {
+            const V want = FoldedTo(l.base + t * l.dir, Of(slope->record.Dir), 1);
+            check.Within(Distance(want, f), kDistance,
+                         "(" + line.Name.Bytes() + ") " + Full(f.base) + " + t" + Full(f.dir) +
+                             " from " + Full(want));
           }
         }
         // The segments between points of the plane.

@@ -199,6 +199,37 @@ TVector3 FoldedDirection(const TVector3& d) {
   return OrientPositiveX({Real48(f.X), Real48(f.Y), Real48(0.0L)});
 }
 
+// Where the slope lines meet, found without their rounded points: the
+// point of both planes in the vertical plane the slope lines stand in (the
+// one through alpha's first point, or through its base point when it has
+// none, across the traces). The stored points R and the trace points are
+// rounded to hundredths; the slope lines through them miss the planes by
+// up to that, and their crossing, rounded once more, could miss by twice
+// as much. Computed relative to that point, by Cramer's rule; the vertical
+// plane runs across the common direction of the planes, so the system is
+// as well conditioned as the planes meet.
+std::optional<Vec3> CommonPoint(const TPlaneRec& alpha, const TPlaneRec& beta, bool caseA) {
+  const Vec3 o = VecOf(caseA ? alpha.OnPoint(1) : alpha.Base);
+  const Vec3 n1 = NormalOf(alpha), n2 = NormalOf(beta);
+  const Vec3 t = PlanOf(VecOf(alpha.Trace.Dir));
+  const long double c1 = Dot(n1, VecOf(alpha.Base) - o);
+  const long double c2 = Dot(n2, VecOf(beta.Base) - o);
+  const Vec3 n2t = Cross(n2, t), tn1 = Cross(t, n1);
+  const long double det = Dot(n1, n2t);
+  if (det == 0) return std::nullopt;
+  const Vec3 x = o + (c1 * n2t + c2 * tn1) / det;
+  if (!Storable(x)) return std::nullopt;
+  return x;
+}
+
+Vec3 CommonPointOf(const TPlaneRec& alpha, const TPlaneRec& beta, bool caseA) {
+  const auto q = CommonPoint(alpha, beta, caseA);
+  if (!q)
+    throw Impossible("Spádové přímky rovin " + TypedName(alpha) + " a " + TypedName(beta) +
+                     " se neprotínají, průnik rovin nelze sestrojit!");
+  return *q;
+}
+
 // Phase 1 with alpha leading: the two slope lines with their points and
 // trace points.
 void SlopeLines(Document& doc, const Roles& r) {
@@ -483,16 +514,22 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
         F.Dir = FoldedDirection(slope.Dir);
         folded[k] = F;
       }
-      StorePoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal,
-                 Meet(folded[0], folded[1], true));
+      // The folded lines meet in the fold of the common point.
+      Meet(folded[0], folded[1], true);
+      const Vec3 q = CommonPointOf(alpha, beta, a.PrincipalPointAdded);
+      const Coords f = FoldPoint({q.x, q.y, q.z}, doc.Lines[lines - 1].Dir);
+      TPointRec& R = NewPoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal);
+      SetPointRounded(R, {f.X, f.Y, 0});
       break;
     }
     case 4: {
       // The slope lines meet in the common point; the intersection line
       // runs through it along the traces.
       const int lines = doc.LineCount();
-      const TPointRec Q = StorePoint(doc, CommonPointName(alpha, beta), a.SavedStyle,
-                                     Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false));
+      Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false);
+      TPointRec& stored = NewPoint(doc, CommonPointName(alpha, beta), a.SavedStyle);
+      SetPointRounded(stored, CommonPointOf(alpha, beta, a.PrincipalPointAdded));
+      const TPointRec Q = stored;
       TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);
       X.Base = Q;
       // Along the traces; taken from the planes themselves, so that the

@@ -1374,10 +1374,7 @@ std::string Describe(const PlanePair& p) {
 // "Průnik rovin" of planes with parallel traces: the line stored lies in
 // both planes ten units either way of its base, and so does the common
 // point the whole construction finds.
-// Known to fail in 2 of 1,760 cases, left for the next round: the common
-// point of the parallel-trace construction is built from points rounded to
-// hundredths and ends up to 0.0106 off a plane.
-TEST(ConstructionSweep, DISABLED_PlanesIntersection) {
+TEST(ConstructionSweep, PlanesIntersection) {
   Sweep sweep("intersection of planes, parallel traces (Průnik)", kIntersectionSeed,
               "line in both planes within 0.01 at its base and 10 either way");
   constexpr int families = int(std::size(kPairFamilies));

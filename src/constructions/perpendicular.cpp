@@ -1,5 +1,6 @@
 #include "constructions/perpendicular.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -48,14 +49,6 @@ bool PlanZero(const TVector3& v) {
 
 TVector3 PlanPerpendicular(const TVector3& d) {
   return {Real48(-d.Y.Value()), d.X, Real48(0.0L)};
-}
-
-// A ground-plan direction made at least 1 long, so that the crossings with
-// it do not take it for parallel to everything.
-TVector3 LongEnough(const TVector3& d) {
-  const long double length = std::hypot(d.X.Value(), d.Y.Value());
-  if (length == 0 || length >= 1) return d;
-  return {Real48(d.X / length), Real48(d.Y / length), Real48(d.Z / length)};
 }
 
 // The direction of rho's principal (horizontal) lines: its trace line's, or,
@@ -119,14 +112,21 @@ TLineRec GroundPlanOf(const TLineRec& s, const TPlaneRec& rho) {
 }
 
 // The direction of the folded slope line, from the trace X of the steepest
-// line to the folded point (P1). When (P1) is X itself (rho's first point
-// lies on its trace line) another point of the steepest line is folded.
+// line towards the folded point (P1). Folding turns directions as it turns
+// points, so the direction is s's own folded, not the difference of (P1)
+// and the trace point, which are both rounded to hundredths: close to the
+// trace line that difference turns the line by degrees. Its length is the
+// distance from X to (P1), at least 1 (when (P1) is X itself, that of the
+// folded direction, at least 1).
 TVector3 FoldedSlopeDirection(const TLineRec& s, const TPointRec& foldedP1) {
-  const Coords X = CoordsOf(s.Trace);
-  Coords to = CoordsOf(foldedP1);
-  if (to.X == X.X && to.Y == X.Y)
-    to = FoldPoint({X.X + s.Dir.X, X.Y + s.Dir.Y, X.Z + s.Dir.Z}, s.Dir);
-  return LongEnough({Real48(to.X - X.X), Real48(to.Y - X.Y), Real48(0.0L)});
+  const Coords f = FoldPoint({s.Dir.X, s.Dir.Y, s.Dir.Z}, s.Dir);
+  Vec3 d{f.X, f.Y, 0};
+  const Coords X = ExactTraceOf(s);
+  const Vec3 toP1{foldedP1.X - X.X, foldedP1.Y - X.Y, 0};
+  if (Dot(d, toP1) < 0) d = -d;
+  const long double fromX = PlanNorm(toP1);
+  const long double length = fromX != 0 ? std::max(1.0L, fromX) : std::max(1.0L, PlanNorm(d));
+  return VectorRecord((length / PlanNorm(d)) * d);
 }
 
 void EndConstruction(Program& program) {
@@ -300,10 +300,16 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       stored.Base = foldedA;
       stored.Dir = PlanPerpendicular(F.Dir);
       stored.Trace.Name = kNoTrace;  // it lies in the projection plane
-      const TLineRec K = stored;
-      const TPointRec foot = Required(LineIntersection(K, F, true));
+      // Where K meets the folded slope line: the fold of the foot itself,
+      // which lies in the vertical plane of s, found without the rounded
+      // points the folded lines run through.
+      TLineRec normal{};
+      normal.Base = A;
+      normal.Dir = NormalDirection(rho);
+      const Vec3 foot = Required(PiercePoint(normal, rho));
+      const Coords f = FoldPoint({foot.x, foot.y, foot.z}, s.Dir);
       TPointRec& folded = NewPoint(doc, FoldedFootName(n), kStyleNormal);
-      SetCoords(folded, CoordsOf(foot));
+      SetPointRounded(folded, {f.X, f.Y, 0});
       break;
     }
     case 7: {

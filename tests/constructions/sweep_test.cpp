@@ -1245,6 +1245,27 @@ TEST(ConstructionSweep, PerpendicularToPlane) {
                        "trace point " + Full(P) + " off the normal");
           check.Within(Distance(P, LineOf(K)), kDistance, "trace point " + Full(P) + " off k");
         }
+        if (ro) return std::nullopt;
+        // Shown at once: the vertical plane of the slope line sk folded
+        // about its ground plan, with the folded foot where the folded
+        // perpendicular through (A) meets the folded slope line.
+        const auto slope = FindLine(doc, "sk");
+        const auto foldedSlope = FindLine(doc, "(sk)");
+        const auto foldedK = FindLine(doc, "(k)");
+        const auto foldedFoot = FindPoint(doc, "(Rsk)");
+        check.That(slope && foldedSlope && foldedK && foldedFoot, "no sk, (sk), (k) or (Rsk)");
+        if (!slope || !foldedSlope || !foldedK || !foldedFoot) return std::nullopt;
+        const V d = Of(slope->record.Dir);
+        const V trueFoot = A - Dot(A - flat.base, flat.n) * flat.n;
+        const V want = FoldedTo(trueFoot, d, 1);
+        check.Within(Len(Of(*foldedFoot) - want), kDistance,
+                     "(Rsk) " + Full(Of(*foldedFoot)) + " against " + Full(want));
+        check.Within(Distance(want, LineOf(foldedSlope->record)), kDistance,
+                     "the folded foot " + Full(want) + " from (sk)");
+        check.Within(Distance(FoldedTo(A, d, 1), LineOf(foldedK->record)), kDistance,
+                     "(A) from (k)");
+        check.Within(Distance(want, LineOf(foldedK->record)), kDistance,
+                     "the folded foot " + Full(want) + " from (k)");
         return std::nullopt;
       });
     }

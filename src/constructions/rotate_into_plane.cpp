@@ -27,10 +27,12 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
   TLineRec V{};
   V.Base = P;
   V.Dir = {Real48(0.0L), Real48(0.0L), Real48(1.0L)};
-  const auto above = LineTracePoint(V, rho);
+  // Unrounded: on a plane of slight slope a hundredth of elevation moves
+  // the trace point of S by far more.
+  const auto above = PiercePoint(V, rho);
   if (!above) return std::nullopt;
   S.Base = P;
-  S.Base.Z = above->Z;
+  S.Base.Z = Real48(above->z);
   S.Dir = OrientPositiveX(S.Dir);
   return S;
 }

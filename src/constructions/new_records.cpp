@@ -83,6 +83,23 @@ TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E) {
   return &stored;
 }
 
+TLineRec& StoreLineWithTrace(Document& doc, TLineRec L) {
+  TPointRec* trace = RegisterTracePoint(doc, L);
+  const bool hasTrace = trace != nullptr;
+  if (hasTrace) {
+    trace->Shown = 1;
+    trace->Style = L.Style;
+    L.Trace = *trace;
+    doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+    if (L.Base.X == L.Trace.X && L.Base.Y == L.Trace.Y && L.Base.Z == L.Trace.Z)
+      SetPoint(L.Base, VecOf(L.Trace) + VecOf(L.Dir));
+  }
+  TLineRec& stored = doc.Lines.Append();
+  stored = L;
+  doc.ActionLog.Append(stored.Name.View(), TableId::Lines, hasTrace);
+  return stored;
+}
+
 TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace) {
   TLineRec& l = doc.Lines.Append();
   l.Name = name;

@@ -47,6 +47,12 @@ TPointRec* RegisterTracePoint(Document& doc, TLineRec& L);
 // result is null; the caller says why. The one place where a trace line is
 // registered.
 TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E);
+// Stores the finished line L (style and Shown already set) with its trace
+// point, which takes L's style and is shown; undo removes both. When L's
+// base point is its trace point, the base moves on by L's direction, so
+// that the line keeps two distinct points. Without a trace point L is
+// stored alone, its Trace named "+". Returns the stored line.
+TLineRec& StoreLineWithTrace(Document& doc, TLineRec L);
 // A new segment from e1 to e2, style 0, length not computed; logged.
 TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2);
 // A new arc; not logged.

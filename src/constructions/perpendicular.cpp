@@ -327,23 +327,9 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       G.Shown = 1;
       R.OnPoint(2) = G;
       R.OnPointCount = 2;
-      TPointRec* trace = RegisterTracePoint(doc, R);
-      const bool hasTrace = trace != nullptr;  // refused otherwise
-      if (hasTrace) {
-        trace->Style = static_cast<std::uint8_t>(style);
-        trace->Shown = 1;
-        R.Trace = *trace;
-        doc.ActionLog.Append(R.Trace.Name.View(), TableId::TracePoints);
-        // A at its own trace point: the base moves along, so that the line
-        // keeps two distinct points.
-        if (R.Base.X == R.Trace.X && R.Base.Y == R.Trace.Y && R.Base.Z == R.Trace.Z) {
-          R.Base.X = Real48(R.Trace.X + R.Dir.X);
-          R.Base.Y = Real48(R.Trace.Y + R.Dir.Y);
-          R.Base.Z = Real48(R.Trace.Z + R.Dir.Z);
-        }
-      }
-      doc.Lines.Append() = R;
-      doc.ActionLog.Append(R.Name.View(), TableId::Lines, hasTrace);
+      // Refused before when it has no trace point. A at its own trace
+      // point: the base moves along.
+      StoreLineWithTrace(doc, R);
       doc.Points.Append() = G;
       doc.ActionLog.Append(G.Name.View(), TableId::Points);
       if (!(ro && !step)) {

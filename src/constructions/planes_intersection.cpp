@@ -429,18 +429,7 @@ Refused StoreResultOnly(Program& program, int i1, int i2, const std::string& n, 
     L.SegmentSlotCount = 0;
     L.Style = static_cast<std::uint8_t>(style);
     L.Shown = 1;
-    TPointRec* trace = RegisterTracePoint(doc, L);
-    const bool hasTrace = trace != nullptr;
-    if (hasTrace) {
-      trace->Shown = 1;
-      trace->Style = static_cast<std::uint8_t>(style);
-      L.Trace = *trace;
-      doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
-      if (L.Base.X == L.Trace.X && L.Base.Y == L.Trace.Y && L.Base.Z == L.Trace.Z)
-        SetPoint(L.Base, VecOf(L.Trace) + VecOf(L.Dir));
-    }
-    doc.Lines.Append() = L;
-    doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
+    L = StoreLineWithTrace(doc, L);
     AppendOnLine(doc.Planes[i1], L);
     AppendOnLine(doc.Planes[i2], L);
     return std::nullopt;

@@ -212,19 +212,7 @@ Refused IntersectPlanes(Program& program, const IntersectionRequest& r, const st
     L.SegmentSlotCount = 0;
     L.Style = style;
     L.Shown = 1;
-    TPointRec* trace = RegisterTracePoint(doc, L);
-    const bool hasTrace = trace != nullptr;
-    if (hasTrace) {
-      trace->Shown = 1;
-      trace->Style = style;
-      L.Trace = *trace;
-      doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
-      // Keep two distinct points on the line.
-      if (L.Base.X == L.Trace.X && L.Base.Y == L.Trace.Y && L.Base.Z == L.Trace.Z)
-        SetPoint(L.Base, VecOf(L.Trace) + VecOf(L.Dir));
-    }
-    doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
-    doc.Lines.Append() = L;
+    L = StoreLineWithTrace(doc, L);
     AppendOnLine(doc.Planes[p1->index], L);
     AppendOnLine(doc.Planes[p2->index], L);
     outcome.stored = true;

@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -140,6 +144,43 @@ inline void ExpectCaptionPlaceAndControls(QWidget* dialog, const char* title, QS
 inline void Open(QDialog* dialog) {
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+// The same as the active window, where the focus moves as the user moves it.
+inline void OpenActive(QDialog* dialog) {
+  dialog->show();
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog));
+}
+
+// The object dialog of the running program with that caption.
+inline ObjectDialog* DialogTitled(RunningProgram& run, const QString& caption) {
+  for (ObjectDialog* d : run.main().findChildren<ObjectDialog*>())
+    if (d->windowTitle() == caption) return d;
+  qFatal("no dialog %s", qPrintable(caption));
+  return nullptr;
+}
+
+// Where a radio button or check box paints its mark and caption and takes
+// clicks, in the button's own coordinates.
+inline QRect CaptionArea(QAbstractButton* b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+  return b->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &opt, b);
+}
+
+// A mouse click at a point of the dialog, delivered to whatever control
+// lies on top there, as the window system delivers it.
+inline void ClickAt(QWidget* dialog, QPoint at) {
+  QWidget* target = dialog->childAt(at);
+  if (!target) target = dialog;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(dialog, at));
+}
+// A click on the middle of a button's caption.
+inline void ClickCaption(QAbstractButton* b) {
+  ClickAt(b->window(), b->mapTo(b->window(), CaptionArea(b).center()));
 }
 
 }  // namespace tekra::test

@@ -12,27 +12,46 @@ ObjectDialog::ObjectDialog(Program& program, WindowHost& host, const QString& ca
     : DialogShell(caption, left, top, clientWidth, clientHeight, parent),
       program_(program),
       host_(host) {
-  focusWatch_ =
-      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (!isVisible()) return;
-        const auto it = exits_.find(old);
-        if (it == exits_.end()) return;
-        if (!now || now->window() != this || now == OKBtn || now == StornoBtn) return;
-        // After the focus change has settled: the check may show a box and put
-        // the focus back.
-        QMetaObject::invokeMethod(
-            this,
-            [this, handler = it->second] {
-              if (isVisible()) handler();
-            },
-            Qt::QueuedConnection);
-      });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
 ObjectDialog::~ObjectDialog() {
   // Hiding a visible dialog in QWidget's destructor moves the focus, after
   // the exit handlers are gone: stop listening first.
   disconnect(focusWatch_);
+}
+
+void ObjectDialog::FocusMoved(QWidget* old, QWidget* now) {
+  if (!isVisible() || !now || now->window() != this) return;
+  if (now != OKBtn) leftForOk_ = nullptr;
+  if (returningFocus_) return;
+  const auto it = exits_.find(old);
+  if (it == exits_.end() || now == StornoBtn) return;
+  if (now == OKBtn) {
+    leftForOk_ = old;  // OK runs it before its own checks
+    return;
+  }
+  if (qobject_cast<QAbstractButton*>(now) && static_cast<DialogEdit*>(old)->Empty()) return;
+  // After the focus change has settled: the check may show a box and put
+  // the focus back.
+  QMetaObject::invokeMethod(
+      this,
+      [this, handler = it->second] {
+        if (isVisible()) handler();
+      },
+      Qt::QueuedConnection);
+}
+
+void ObjectDialog::OkPressed() {
+  QWidget* left = exits_.contains(focusWidget()) ? focusWidget() : leftForOk_;
+  leftForOk_ = nullptr;
+  if (left) {
+    state_ = ValidationState::Pending;
+    exits_.at(left)();
+    if (state_ == ValidationState::Failed) return;
+  }
+  OKBtnClick();
 }
 
 QLabel* ObjectDialog::AddLabel(const char* name, const char* text, int x, int y) {
@@ -87,7 +106,7 @@ void ObjectDialog::AddOkAndStorno(int okX, int okY, int stornoX, int stornoY) {
   OKBtn = AddButton("OKBtn", "OK", okX, okY, 75, 25);
   OKBtn->setDefault(true);
   StornoBtn = AddButton("StornoBtn", "Storno", stornoX, stornoY, 75, 25);
-  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OkPressed(); });
   connect(StornoBtn, &QPushButton::clicked, this, [this] { StornoBtnClick(); });
 }
 
@@ -99,8 +118,17 @@ QButtonGroup* ObjectDialog::NewGroup() {
 
 void ObjectDialog::Fail(QWidget* edit, const std::string& message) {
   program_.Say().Error(message);
-  if (edit) edit->setFocus(Qt::OtherFocusReason);
+  if (edit) FocusBack(edit);
   state_ = ValidationState::Failed;
+}
+
+void ObjectDialog::FocusBack(QWidget* control) {
+  // The user has not left the control the focus is taken from: its check
+  // would refuse in turn, and the two would take the focus from each other
+  // for ever.
+  returningFocus_ = true;
+  control->setFocus(Qt::OtherFocusReason);
+  returningFocus_ = false;
 }
 
 void ObjectDialog::SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits) {
@@ -115,7 +143,7 @@ void ObjectDialog::Fail(const Refusal& refusal) {
 bool ObjectDialog::CheckEdit(DialogEdit* edit, std::string_view kind) {
   std::string text = edit->Text();
   if (!CheckObjectName(program_.doc(), program_.commands.Mode(), program_.Say(), text, kind)) {
-    edit->setFocus(Qt::OtherFocusReason);
+    FocusBack(edit);
     state_ = ValidationState::Failed;
     return false;
   }
@@ -160,8 +188,21 @@ void ObjectDialog::showEvent(QShowEvent* event) {
   if (CancelPendingPlacement(program_)) host_.RepaintBoth();
   host_.ClickModeChanged();
   state_ = ValidationState::Pending;
+  leftForOk_ = nullptr;
   DialogShell::showEvent(event);
+  FocusFirstCheckedButton();
   FormShow();
+}
+
+void ObjectDialog::FocusFirstCheckedButton() {
+  if (!qobject_cast<QLineEdit*>(focusWidget())) return;
+  for (QRadioButton* r : findChildren<QRadioButton*>()) {
+    if (r->isChecked() && r->isEnabled()) {
+      r->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  focusWidget()->clearFocus();
 }
 
 }  // namespace tekra

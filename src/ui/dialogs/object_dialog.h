@@ -1,8 +1,9 @@
 // What the object dialogs have in common: their controls at fixed places,
 // the validation state that decides whether the modal dialog closes, the
 // error box with the focus back on the offending edit, the checks that run
-// when the focus leaves an edit, and the start of every showing, which
-// abandons a point still waiting for its click in the drawing window.
+// when the focus leaves an edit (also when OK is pressed with the focus
+// still in it), and the start of every showing, which abandons a point
+// still waiting for its click in the drawing window.
 #pragma once
 
 #include <QButtonGroup>
@@ -55,6 +56,9 @@ class ObjectDialog : public DialogShell {
 
   // An error box, the focus back to the edit, and Failed.
   void Fail(QWidget* edit, const std::string& message);
+  // The focus back to a refused edit; that runs no check of the control it
+  // leaves.
+  void FocusBack(QWidget* control);
   // Which edit each field of a refusal concerns.
   void SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits);
   // A refused creation: the error box, the focus on the edit of its field
@@ -67,8 +71,12 @@ class ObjectDialog : public DialogShell {
   bool NotEmpty(DialogEdit* edit);
 
   // Runs the handler when the focus leaves the edit for another control of
-  // this dialog. Leaving for OK runs nothing (OK runs every check itself in
-  // its order), nor for Storno (which needs none).
+  // this dialog. Leaving for Storno runs nothing, nor leaving an empty edit
+  // for a button (the user is choosing a mode, not done with the edit; OK
+  // reports an empty edit). OK, clicked or pressed with Enter, first runs
+  // the handler of the edit it takes the focus from (or that still has it),
+  // as if that edit had been left, and then, unless that failed, its own
+  // checks: a name proposed on leaving is there when OK needs it.
   void OnExit(DialogEdit* edit, std::function<void()> handler);
 
   // The mode of the main window.
@@ -92,8 +100,17 @@ class ObjectDialog : public DialogShell {
   QPushButton* StornoBtn = nullptr;
 
  private:
+  void FocusMoved(QWidget* old, QWidget* now);
+  void OkPressed();
+  // A showing starts on the checked mode button, not in an edit of the
+  // last use.
+  void FocusFirstCheckedButton();
+
   QMetaObject::Connection focusWatch_;
   std::map<QWidget*, std::function<void()>> exits_;
+  // The edit whose focus OK took and whose exit handler has not run yet.
+  QWidget* leftForOk_ = nullptr;
+  bool returningFocus_ = false;
   std::map<Field, QWidget*> fieldEdits_;
 };
 

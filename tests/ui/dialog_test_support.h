@@ -118,7 +118,12 @@ inline void ExpectCaptionPlaceAndControls(QWidget* dialog, const char* title, QS
   for (const ControlPlace& c : controls) {
     QWidget* w = Child(dialog, c.name);
     const QRect rect = ClientRect(w);
-    QVERIFY2(rect == c.rect, qPrintable(Misplaced(c.name, rect, c.rect)));
+    // A radio button or check box whose caption needs more than its width
+    // is widened to the right.
+    QRect place = c.rect;
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+      place.setWidth(std::max(place.width(), w->sizeHint().width()));
+    QVERIFY2(rect == place, qPrintable(Misplaced(c.name, rect, place)));
     if (!c.caption) continue;
     QString caption;
     if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -44,31 +44,31 @@ CircleMode CircleDialog::Mode() const {
 }
 
 void CircleDialog::BodyRBClick() {
-  PrvniLbl->setText(QStringLiteral("1. bod:"));
-  DruhyLbl->setText(QStringLiteral("2. bod:"));
-  TretiLbl->setText(QStringLiteral("3. bod:"));
+  SetCaption(PrvniLbl, QStringLiteral("1. bod:"));
+  SetCaption(DruhyLbl, QStringLiteral("2. bod:"));
+  SetCaption(TretiLbl, QStringLiteral("3. bod:"));
   TretiLbl->setVisible(true);
   TretiE->setVisible(true);
 }
 
 void CircleDialog::StredaBodRBClick() {
-  PrvniLbl->setText(QStringLiteral("Střed:"));
-  DruhyLbl->setText(QStringLiteral("Bod:"));
+  SetCaption(PrvniLbl, QStringLiteral("Střed:"));
+  SetCaption(DruhyLbl, QStringLiteral("Bod:"));
   TretiLbl->setVisible(false);
   TretiE->setVisible(false);
 }
 
 void CircleDialog::StredaPolRBClick() {
-  PrvniLbl->setText(QStringLiteral("Střed:"));
-  DruhyLbl->setText(QStringLiteral("Poloměr:"));
+  SetCaption(PrvniLbl, QStringLiteral("Střed:"));
+  SetCaption(DruhyLbl, QStringLiteral("Poloměr:"));
   TretiLbl->setVisible(false);
   TretiE->setVisible(false);
 }
 
 void CircleDialog::ElipsaRBClick() {
-  PrvniLbl->setText(QStringLiteral("Střed:"));
-  DruhyLbl->setText(QStringLiteral("Osa a:"));
-  TretiLbl->setText(QStringLiteral("Osa b:"));
+  SetCaption(PrvniLbl, QStringLiteral("Střed:"));
+  SetCaption(DruhyLbl, QStringLiteral("Osa a:"));
+  SetCaption(TretiLbl, QStringLiteral("Osa b:"));
   TretiLbl->setVisible(true);
   TretiE->setVisible(true);
 }

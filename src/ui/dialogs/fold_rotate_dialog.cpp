@@ -27,16 +27,9 @@ FoldRotateDialog::FoldRotateDialog(Program& program, WindowHost& host, QWidget* 
   // The object buttons sit in their frame.
   QButtonGroup* object = NewGroup();
   ObjektGB = AddFrame("ObjektGB", "Objekt", 8, 96, 121, 105);
-  const auto inFrame = [&](const char* name, const char* text, int y, int w) {
-    auto* r = new QRadioButton(QString::fromUtf8(text), ObjektGB);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setGeometry(24, y, w, 17);
-    object->addButton(r);
-    return r;
-  };
-  BodRB = inFrame("BodRB", "Bodu", 24, 81);
-  PrimkaRB = inFrame("PrimkaRB", "Přímky", 48, 73);
-  RovinaRB = inFrame("RovinaRB", "Roviny", 72, 73);
+  BodRB = AddRadio(object, "BodRB", "Bodu", 24, 24, 81, 17, ObjektGB);
+  PrimkaRB = AddRadio(object, "PrimkaRB", "Přímky", 24, 48, 73, 17, ObjektGB);
+  RovinaRB = AddRadio(object, "RovinaRB", "Roviny", 24, 72, 73, 17, ObjektGB);
   BodRB->setChecked(true);
   RovinaRB->setEnabled(false);
 
@@ -69,14 +62,12 @@ void FoldRotateDialog::Show(QWidget* label, QWidget* edit, bool on) {
 }
 
 void FoldRotateDialog::SecondIsLine() {
-  DruhyLbl->setText(kOnLine);
-  DruhyLbl->adjustSize();
+  SetCaption(DruhyLbl, kOnLine);
   DruhyE->SetSymbolFont(false);
 }
 
 void FoldRotateDialog::SecondIsPlane() {
-  DruhyLbl->setText(kIntoPlane);
-  DruhyLbl->adjustSize();
+  SetCaption(DruhyLbl, kIntoPlane);
   DruhyE->SetSymbolFont(true);
 }
 
@@ -86,19 +77,18 @@ bool FoldRotateDialog::SecondNamesPlane() const {
 
 void FoldRotateDialog::ShowObject(bool resetFont) {
   if (BodRB->isChecked()) {
-    PrvniLbl->setText(QStringLiteral("Bod:"));
+    SetCaption(PrvniLbl, QStringLiteral("Bod:"));
     Show(DruhyLbl, DruhyE, true);
     Show(JmenoLbl, JmenoE, true);
   } else if (PrimkaRB->isChecked()) {
-    PrvniLbl->setText(QStringLiteral("Přímka:"));
+    SetCaption(PrvniLbl, QStringLiteral("Přímka:"));
     Show(DruhyLbl, DruhyE, false);
     Show(JmenoLbl, JmenoE, true);
   } else {
-    PrvniLbl->setText(QStringLiteral("Rovina:"));
+    SetCaption(PrvniLbl, QStringLiteral("Rovina:"));
     Show(DruhyLbl, DruhyE, false);
     Show(JmenoLbl, JmenoE, false);
   }
-  PrvniLbl->adjustSize();
   if (resetFont) PrvniE->SetSymbolFont(RovinaRB->isChecked());
 }
 
@@ -121,9 +111,8 @@ void FoldRotateDialog::RovinaRBClick() {
 }
 
 void FoldRotateDialog::SklopeniRBClick() {
-  if (BodRB->isChecked()) PrvniLbl->setText(QStringLiteral("Bod:"));
-  if (PrimkaRB->isChecked()) PrvniLbl->setText(QStringLiteral("Přímka:"));
-  PrvniLbl->adjustSize();
+  if (BodRB->isChecked()) SetCaption(PrvniLbl, QStringLiteral("Bod:"));
+  if (PrimkaRB->isChecked()) SetCaption(PrvniLbl, QStringLiteral("Přímka:"));
   SecondIsLine();
   Show(JmenoLbl, JmenoE, true);
   RovinaRB->setEnabled(false);

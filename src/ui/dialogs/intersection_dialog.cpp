@@ -51,14 +51,11 @@ IntersectionMode IntersectionDialog::Mode() const {
 
 void IntersectionDialog::SetLabels(const char* first, bool firstPlane, const char* second,
                                    bool secondPlane, const char* third) {
-  PrvniLbl->setText(QString::fromUtf8(first));
-  PrvniLbl->adjustSize();
+  SetCaption(PrvniLbl, QString::fromUtf8(first));
   PrvniE->SetSymbolFont(firstPlane);
-  DruhyLbl->setText(QString::fromUtf8(second));
-  DruhyLbl->adjustSize();
+  SetCaption(DruhyLbl, QString::fromUtf8(second));
   DruhyE->SetSymbolFont(secondPlane);
-  TretiLbl->setText(QString::fromUtf8(third));
-  TretiLbl->adjustSize();
+  SetCaption(TretiLbl, QString::fromUtf8(third));
 }
 
 void IntersectionDialog::PrimkyRBClick() {

@@ -61,8 +61,7 @@ std::optional<LineMode> LineDialog::Mode() const {
 }
 
 void LineDialog::SetLabel(QLabel* label, const char* text) {
-  label->setText(QString::fromUtf8(text));
-  label->adjustSize();
+  SetCaption(label, QString::fromUtf8(text));
 }
 
 void LineDialog::SetPlaneOptions(bool on) {

@@ -1,6 +1,7 @@
 #include "ui/dialogs/object_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "document/names.h"
 #include "program/placement.h"
@@ -54,11 +55,25 @@ void ObjectDialog::OkPressed() {
   OKBtnClick();
 }
 
+void ObjectDialog::SetCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->resize(label->sizeHint());
+}
+
+namespace {
+
+// A button as wide as its caption needs, if the given width is less.
+void FitCaption(QAbstractButton* b) {
+  b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+}
+
+}  // namespace
+
 QLabel* ObjectDialog::AddLabel(const char* name, const char* text, int x, int y) {
-  auto* l = new QLabel(QString::fromUtf8(text), this);
+  auto* l = new QLabel(this);
   l->setObjectName(QString::fromLatin1(name));
   l->move(x, y);
-  l->adjustSize();
+  SetCaption(l, QString::fromUtf8(text));
   return l;
 }
 
@@ -70,10 +85,11 @@ DialogEdit* ObjectDialog::AddEdit(const char* name, int x, int y, int w, int h) 
 }
 
 QRadioButton* ObjectDialog::AddRadio(QButtonGroup* group, const char* name, const char* text, int x,
-                                     int y, int w, int h) {
-  auto* r = new QRadioButton(QString::fromUtf8(text), this);
+                                     int y, int w, int h, QWidget* frame) {
+  auto* r = new QRadioButton(QString::fromUtf8(text), frame ? frame : this);
   r->setObjectName(QString::fromLatin1(name));
   r->setGeometry(x, y, w, h);
+  FitCaption(r);
   group->addButton(r);
   return r;
 }
@@ -82,6 +98,7 @@ QCheckBox* ObjectDialog::AddCheck(const char* name, const char* text, int x, int
   auto* c = new QCheckBox(QString::fromUtf8(text), this);
   c->setObjectName(QString::fromLatin1(name));
   c->setGeometry(x, y, w, h);
+  FitCaption(c);
   return c;
 }
 

@@ -41,18 +41,22 @@ class ObjectDialog : public DialogShell {
   ObjectDialog(Program& program, WindowHost& host, const QString& caption, int left, int top,
                int clientWidth, int clientHeight, QWidget* parent);
 
-  // Controls at their places in the client area, named as the program's
-  // documents name them. Labels take the size of their text.
+  // Controls at their places in the client area (a radio button given a
+  // frame: in that frame), named as the program's documents name them.
+  // Labels take the size of their text; radio buttons and check boxes are
+  // widened where their caption needs more than the given width.
   QLabel* AddLabel(const char* name, const char* text, int x, int y);
   DialogEdit* AddEdit(const char* name, int x, int y, int w, int h);
   QRadioButton* AddRadio(QButtonGroup* group, const char* name, const char* text, int x, int y,
-                         int w, int h);
+                         int w, int h, QWidget* frame = nullptr);
   QCheckBox* AddCheck(const char* name, const char* text, int x, int y, int w, int h);
   QPushButton* AddButton(const char* name, const char* text, int x, int y, int w, int h);
   QGroupBox* AddFrame(const char* name, const char* title, int x, int y, int w, int h);
   // OK and Storno, which every dialog has.
   void AddOkAndStorno(int okX, int okY, int stornoX, int stornoY);
   QButtonGroup* NewGroup();
+  // A label's new text: the label takes the width of it, its left edge stays.
+  static void SetCaption(QLabel* label, const QString& text);
 
   // An error box, the focus back to the edit, and Failed.
   void Fail(QWidget* edit, const std::string& message);

@@ -12,12 +12,15 @@ PlaneDialog::PlaneDialog(Program& program, WindowHost& host, QWidget* parent)
   BodyRB = AddRadio(modes_, "BodyRB", "Body", 24, 24, 113, 17);
   BodaprimkaRB = AddRadio(modes_, "BodaprimkaRB", "Bodem a přímkou", 24, 48, 105, 17);
   SouradniceRB = AddRadio(modes_, "SouradniceRB", "Souřadnicemi", 24, 72, 105, 17);
+  // The sub-options sit in the frame, below the two buttons on the form
+  // that lead to them; read as places in the client area they would cover
+  // those buttons.
   RovnobeznaRB = AddRadio(families_, "RovnobeznaRB", "Rovnoběžná", 24, 104, 105, 17);
-  RovPrimRB = AddRadio(modes_, "RovPrimRB", "s přímkou", 48, 112, 89, 17);
-  RovRovRB = AddRadio(modes_, "RovRovRB", "s rovinou", 48, 128, 89, 17);
+  RovPrimRB = AddRadio(modes_, "RovPrimRB", "s přímkou", 48, 112, 89, 17, ZadaniGB);
+  RovRovRB = AddRadio(modes_, "RovRovRB", "s rovinou", 48, 128, 89, 17, ZadaniGB);
   KolmaRB = AddRadio(families_, "KolmaRB", "Kolmá", 24, 160, 105, 17);
-  KolPrimRB = AddRadio(modes_, "KolPrimRB", "na přímku", 48, 168, 89, 17);
-  KolRovRB = AddRadio(modes_, "KolRovRB", "na rovinu", 48, 184, 89, 17);
+  KolPrimRB = AddRadio(modes_, "KolPrimRB", "na přímku", 48, 168, 89, 17, ZadaniGB);
+  KolRovRB = AddRadio(modes_, "KolRovRB", "na rovinu", 48, 184, 89, 17, ZadaniGB);
   BodyRB->setChecked(true);
   SetSubOptions(false, false);
 
@@ -73,9 +76,9 @@ void PlaneDialog::SetSubOptions(bool parallel, bool perpendicular) {
 }
 
 void PlaneDialog::PlainMode(const char* first, const char* second, const char* third) {
-  PrvniLbl->setText(QString::fromUtf8(first));
-  DruhyLbl->setText(QString::fromUtf8(second));
-  if (third) TretiLbl->setText(QString::fromUtf8(third));
+  SetCaption(PrvniLbl, QString::fromUtf8(first));
+  SetCaption(DruhyLbl, QString::fromUtf8(second));
+  if (third) SetCaption(TretiLbl, QString::fromUtf8(third));
   TretiLbl->setVisible(third != nullptr);
   TretiE->setVisible(third != nullptr);
   DruhyE->SetSymbolFont(false);
@@ -100,8 +103,8 @@ void PlaneDialog::SouradniceRBClick() {
 }
 
 void PlaneDialog::RovnobeznaRBClick() {
-  PrvniLbl->setText(QStringLiteral("Přímkou:"));
-  DruhyLbl->setText(QStringLiteral("S přímkou:"));
+  SetCaption(PrvniLbl, QStringLiteral("Přímkou:"));
+  SetCaption(DruhyLbl, QStringLiteral("S přímkou:"));
   TretiLbl->setVisible(false);
   TretiE->setVisible(false);
   DruhyE->SetSymbolFont(false);
@@ -110,8 +113,8 @@ void PlaneDialog::RovnobeznaRBClick() {
 }
 
 void PlaneDialog::KolmaRBClick() {
-  PrvniLbl->setText(QStringLiteral("Bodem:"));
-  DruhyLbl->setText(QStringLiteral("Na přímku:"));
+  SetCaption(PrvniLbl, QStringLiteral("Bodem:"));
+  SetCaption(DruhyLbl, QStringLiteral("Na přímku:"));
   TretiLbl->setVisible(false);
   TretiE->setVisible(false);
   DruhyE->SetSymbolFont(false);
@@ -120,26 +123,26 @@ void PlaneDialog::KolmaRBClick() {
 }
 
 void PlaneDialog::RovPrimRBClick() {
-  PrvniLbl->setText(QStringLiteral("Přímkou"));
-  DruhyLbl->setText(QStringLiteral("S přímkou:"));
+  SetCaption(PrvniLbl, QStringLiteral("Přímkou"));
+  SetCaption(DruhyLbl, QStringLiteral("S přímkou:"));
   DruhyE->SetSymbolFont(false);
 }
 
 void PlaneDialog::RovRovRBClick() {
-  PrvniLbl->setText(QStringLiteral("Bodem:"));
-  DruhyLbl->setText(QStringLiteral("S rovinou:"));
+  SetCaption(PrvniLbl, QStringLiteral("Bodem:"));
+  SetCaption(DruhyLbl, QStringLiteral("S rovinou:"));
   DruhyE->SetSymbolFont(true);
 }
 
 void PlaneDialog::KolPrimRBClick() {
-  PrvniLbl->setText(QStringLiteral("Bodem"));
-  DruhyLbl->setText(QStringLiteral("Na přímku:"));
+  SetCaption(PrvniLbl, QStringLiteral("Bodem"));
+  SetCaption(DruhyLbl, QStringLiteral("Na přímku:"));
   DruhyE->SetSymbolFont(false);
 }
 
 void PlaneDialog::KolRovRBClick() {
-  PrvniLbl->setText(QStringLiteral("Přímkou:"));
-  DruhyLbl->setText(QStringLiteral("Na rovinu:"));
+  SetCaption(PrvniLbl, QStringLiteral("Přímkou:"));
+  SetCaption(DruhyLbl, QStringLiteral("Na rovinu:"));
   DruhyE->SetSymbolFont(true);
 }
 

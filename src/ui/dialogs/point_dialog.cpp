@@ -79,34 +79,34 @@ void PointDialog::FormShow() {
 }
 
 void PointDialog::SouradniceRBClick() {
-  JmenoLbl->setText(QStringLiteral("Jméno:"));
-  PrvniLbl->setText(QStringLiteral("Osa X:"));
+  SetCaption(JmenoLbl, QStringLiteral("Jméno:"));
+  SetCaption(PrvniLbl, QStringLiteral("Osa X:"));
   Show(PrvniLbl, PrvniE, true);
-  DruhyLbl->setText(QStringLiteral("Osa Y:"));
+  SetCaption(DruhyLbl, QStringLiteral("Osa Y:"));
   Show(DruhyLbl, DruhyE, true);
-  TretiLbl->setText(QStringLiteral("Osa Z:"));
+  SetCaption(TretiLbl, QStringLiteral("Osa Z:"));
   Show(TretiLbl, TretiE, NormalMode());
   TretiE->SetSymbolFont(false);
 }
 
 void PointDialog::MysRBClick() {
-  JmenoLbl->setText(QStringLiteral("Jméno:"));
+  SetCaption(JmenoLbl, QStringLiteral("Jméno:"));
   Show(PrvniLbl, PrvniE, false);
   Show(DruhyLbl, DruhyE, false);
-  TretiLbl->setText(QStringLiteral("Osa Z:"));
+  SetCaption(TretiLbl, QStringLiteral("Osa Z:"));
   Show(TretiLbl, TretiE, NormalMode());
   // An elevation is a number, whatever the plane mode showed before.
   TretiE->SetSymbolFont(false);
 }
 
 void PointDialog::PrimkaRBClick() {
-  JmenoLbl->setText(QStringLiteral("Jméno:"));
-  PrvniLbl->setText(QStringLiteral("Na přímce:"));
+  SetCaption(JmenoLbl, QStringLiteral("Jméno:"));
+  SetCaption(PrvniLbl, QStringLiteral("Na přímce:"));
   Show(PrvniLbl, PrvniE, true);
   Show(DruhyLbl, DruhyE, false);
   if (NormalMode()) {
     Show(TretiLbl, TretiE, true);
-    TretiLbl->setText(QStringLiteral("Osa Z:"));
+    SetCaption(TretiLbl, QStringLiteral("Osa Z:"));
     TretiE->SetSymbolFont(false);
   } else {
     Show(TretiLbl, TretiE, false);
@@ -114,19 +114,19 @@ void PointDialog::PrimkaRBClick() {
 }
 
 void PointDialog::RovinaRBClick() {
-  JmenoLbl->setText(QStringLiteral("Jméno:"));
-  PrvniLbl->setText(QStringLiteral("Osa X:"));
+  SetCaption(JmenoLbl, QStringLiteral("Jméno:"));
+  SetCaption(PrvniLbl, QStringLiteral("Osa X:"));
   Show(PrvniLbl, PrvniE, true);
-  DruhyLbl->setText(QStringLiteral("Osa Y:"));
+  SetCaption(DruhyLbl, QStringLiteral("Osa Y:"));
   Show(DruhyLbl, DruhyE, true);
-  TretiLbl->setText(QStringLiteral("V rovině:"));
+  SetCaption(TretiLbl, QStringLiteral("V rovině:"));
   Show(TretiLbl, TretiE, true);
   TretiE->SetSymbolFont(true);
 }
 
 void PointDialog::UseckaRBClick() {
-  JmenoLbl->setText(QStringLiteral("Střed:"));
-  PrvniLbl->setText(QStringLiteral("Úsečka:"));
+  SetCaption(JmenoLbl, QStringLiteral("Střed:"));
+  SetCaption(PrvniLbl, QStringLiteral("Úsečka:"));
   Show(PrvniLbl, PrvniE, true);
   Show(DruhyLbl, DruhyE, false);
   Show(TretiLbl, TretiE, false);

@@ -72,17 +72,17 @@ void SegmentDialog::VelikostRBClick() {
 }
 
 void SegmentDialog::PrimkaRBClick() {
-  PrimLbl->setText(QStringLiteral("Na přímce:"));
+  SetCaption(PrimLbl, QStringLiteral("Na přímce:"));
   ShowSize(true);
 }
 
 void SegmentDialog::RovnobeznaRBClick() {
-  PrimLbl->setText(QStringLiteral("S přímkou:"));
+  SetCaption(PrimLbl, QStringLiteral("S přímkou:"));
   ShowSize(true);
 }
 
 void SegmentDialog::KolmaRBClick() {
-  PrimLbl->setText(QStringLiteral("Na přímku:"));
+  SetCaption(PrimLbl, QStringLiteral("Na přímku:"));
   ShowSize(true);
 }
 

@@ -1,0 +1,312 @@
+// Every object dialog and the fold/rotate dialog in every mode, offscreen:
+// each label and button is wide enough for its caption, no control covers
+// another, and a click on a button's caption chooses that button.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <vector>
+
+#include "ui/dialog_test_support.h"
+
+namespace tekra {
+
+using test::Child;
+
+namespace {
+
+// A control of the dialog with the part of the client area it takes.
+struct Placed {
+  QWidget* w;
+  QRect area;
+};
+
+// What a control takes of the client area: all of it, except that a radio
+// button or check box takes only the rows of its mark and its line of
+// caption. (The classic layout stacks such 17-pixel buttons at 16-pixel
+// steps: the spare row two neighbours share holds no letters.)
+QRect Area(QWidget* w, QWidget* dialog) {
+  QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+  if (radio || qobject_cast<QCheckBox*>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QStyle* style = b->style();
+    const QRect mark = style->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+    const QRect contents = style->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+    const QRect line = style->itemTextRect(b->fontMetrics(), contents,
+                                           Qt::AlignLeft | Qt::AlignVCenter, true, b->text());
+    const QRect rows = mark | line;
+    r.setTop(r.top() + rows.top());
+    r.setHeight(rows.height());
+  }
+  return r;
+}
+
+// The title of a frame in the client area.
+QRect TitleArea(QGroupBox* g, QWidget* dialog) {
+  QStyleOptionGroupBox opt;
+  opt.initFrom(g);
+  opt.text = g->title();
+  opt.textAlignment = g->alignment();
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect title =
+      g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+  return title.translated(g->mapTo(dialog, QPoint(0, 0)));
+}
+
+// The dialog's own controls (they all have names) that the user sees now.
+std::vector<Placed> VisibleControls(QWidget* dialog) {
+  std::vector<Placed> out;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisibleTo(dialog)) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+        qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w))
+      out.push_back({w, Area(w, dialog)});
+  }
+  return out;
+}
+
+QString Named(const Placed& p) {
+  return p.w->objectName() + QStringLiteral(" ") + test::Describe(p.area);
+}
+
+}  // namespace
+
+class DialogLayoutTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::RunningProgram> run;
+
+  // Opens the dialog in the main window's mode and takes it to one of its
+  // modes: a radio button's name clicks it, "Edit=text" types into that
+  // edit and leaves it (a proposal may change a label).
+  ObjectDialog* OpenInMode(const QString& caption, int mode, const QStringList& steps) {
+    run->SetMode(static_cast<DrawingMode>(mode));
+    ObjectDialog* dialog = test::DialogTitled(*run, caption);
+    test::OpenActive(dialog);
+    for (const QString& step : steps) {
+      const int eq = step.indexOf('=');
+      if (eq < 0) {
+        auto* r = Child<QRadioButton>(dialog, qPrintable(step));
+        if (!r->isEnabled()) qFatal("%s is disabled", qPrintable(step));
+        r->click();
+        continue;
+      }
+      auto* edit = Child<DialogEdit>(dialog, qPrintable(step.left(eq)));
+      edit->setFocus();
+      test::Type(edit, step.mid(eq + 1));
+      for (DialogEdit* other : dialog->findChildren<DialogEdit*>()) {
+        if (other != edit && other->isVisible()) {
+          other->setFocus();
+          break;
+        }
+      }
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+    }
+    return dialog;
+  }
+
+  // Every dialog in every one of its modes.
+  static void ModeRows() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("mode");  // of the main window
+    QTest::addColumn<QStringList>("steps");
+    const int normal = int(DrawingMode::Normal);
+    const int fold = int(DrawingMode::Fold);
+    struct Row {
+      const char* caption;
+      const char* name;
+      QStringList steps;
+      int mode;
+    };
+    const Row rows[] = {
+        {"Bod", "coordinates", {"SouradniceRB"}, normal},
+        {"Bod", "cursor", {"MysRB"}, normal},
+        {"Bod", "on a line", {"PrimkaRB"}, normal},
+        {"Bod", "in a plane", {"RovinaRB"}, normal},
+        {"Bod", "midpoint", {"UseckaRB"}, normal},
+        {"Bod", "on a line, fold mode", {"PrimkaRB"}, fold},
+        {"Úsečka", "points", {"BodyRB"}, normal},
+        {"Úsečka", "along a line", {"VelikostRB"}, normal},
+        {"Úsečka", "parallel", {"VelikostRB", "RovnobeznaRB"}, normal},
+        {"Úsečka", "perpendicular", {"VelikostRB", "KolmaRB"}, normal},
+        {"Úsečka", "back to points", {"VelikostRB", "KolmaRB", "BodyRB"}, normal},
+        {"Přímka", "two points", {"BodyRB"}, normal},
+        {"Přímka", "parallel", {"RovnobezkaRB"}, normal},
+        {"Přímka", "perpendicular to a line", {"KolmiceRB"}, normal},
+        {"Přímka", "perpendicular to a plane", {"KolmiceRB", "KolRovRB"}, normal},
+        {"Přímka", "principal", {"RovinaRB"}, normal},
+        {"Přímka", "steepest", {"RovinaRB", "SpadovaRB"}, normal},
+        {"Rovina", "points", {"BodyRB"}, normal},
+        {"Rovina", "point and line", {"BodaprimkaRB"}, normal},
+        {"Rovina", "intercepts", {"SouradniceRB"}, normal},
+        {"Rovina", "parallel to a line", {"RovnobeznaRB"}, normal},
+        {"Rovina", "parallel to a plane", {"RovnobeznaRB", "RovRovRB"}, normal},
+        {"Rovina", "perpendicular to a line", {"KolmaRB"}, normal},
+        {"Rovina", "perpendicular to a plane", {"KolmaRB", "KolRovRB"}, normal},
+        {"Rovina", "perpendicular, then points", {"KolmaRB", "KolRovRB", "BodyRB"}, normal},
+        {"Kružnice", "points", {"BodyRB"}, normal},
+        {"Kružnice", "centre and point", {"StredaBodRB"}, normal},
+        {"Kružnice", "centre and radius", {"StredaPolRB"}, normal},
+        {"Kružnice", "ellipse", {"ElipsaRB"}, normal},
+        {"Kružnice", "radius, then ellipse", {"StredaPolRB", "ElipsaRB"}, normal},
+        {"Průnik", "lines", {"PrimkyRB"}, normal},
+        {"Průnik", "line and circle", {"PrimKruzRB"}, normal},
+        {"Průnik", "line and plane", {"PrimRovRB"}, normal},
+        {"Průnik", "planes", {"RovinyRB"}, normal},
+        {"Průnik", "circles", {"KruzniceRB"}, normal},
+        {"Sklop nebo otoč", "fold a point", {"SklopeniRB", "BodRB"}, normal},
+        {"Sklop nebo otoč", "fold a line", {"SklopeniRB", "PrimkaRB"}, normal},
+        {"Sklop nebo otoč", "rotate a point", {"OtoceniRB", "BodRB"}, normal},
+        {"Sklop nebo otoč", "rotate a line", {"OtoceniRB", "PrimkaRB"}, normal},
+        {"Sklop nebo otoč", "rotate a plane", {"OtoceniRB", "RovinaRB"}, normal},
+        {"Sklop nebo otoč", "rotate a point back", {"OtoceniRB", "BodRB", "PrvniE=Ao"}, normal},
+        {"Sklop nebo otoč",
+         "plane, then fold a point",
+         {"OtoceniRB", "RovinaRB", "BodRB", "SklopeniRB"},
+         normal},
+    };
+    for (const Row& r : rows)
+      QTest::addRow("%s: %s", r.caption, r.name)
+          << QString::fromUtf8(r.caption) << r.mode << r.steps;
+  }
+
+ private slots:
+  void init() { run = std::make_unique<test::RunningProgram>(); }
+  void cleanup() { run.reset(); }
+
+  // A label is as wide as its text at least, a radio button or check box as
+  // its mark and caption, a push button's inner part as its caption: a mode
+  // that gives a label a longer text widens it, at the same left edge.
+  void everyCaptionFits_data() { ModeRows(); }
+  void everyCaptionFits() {
+    QFETCH(QString, caption);
+    QFETCH(int, mode);
+    QFETCH(QStringList, steps);
+    ObjectDialog* dialog = OpenInMode(caption, mode, steps);
+    for (const Placed& p : VisibleControls(dialog)) {
+      QWidget* w = p.w;
+      int needed = 0, has = w->width();
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        needed = l->fontMetrics().horizontalAdvance(l->text());
+      } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        needed = w->sizeHint().width();
+      } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        has = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        needed = b->fontMetrics().horizontalAdvance(b->text());
+      } else {
+        continue;
+      }
+      const QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
+                                                    : static_cast<QAbstractButton*>(w)->text();
+      QVERIFY2(has >= needed, qPrintable(QStringLiteral("%1 \"%2\" has %3 pixels, needs %4")
+                                             .arg(w->objectName(), text)
+                                             .arg(has)
+                                             .arg(needed)));
+    }
+  }
+
+  // No two controls take the same pixels, and none leaves the client area.
+  // A frame holds the controls that lie wholly inside it (its own ones and
+  // those placed over it), below its title; a control that crosses its
+  // line, or one of its own that reaches out of it, is a fault.
+  void noControlCoversAnother_data() { ModeRows(); }
+  void noControlCoversAnother() {
+    QFETCH(QString, caption);
+    QFETCH(int, mode);
+    QFETCH(QStringList, steps);
+    ObjectDialog* dialog = OpenInMode(caption, mode, steps);
+    const std::vector<Placed> controls = VisibleControls(dialog);
+    QVERIFY(controls.size() > 8);
+    for (const Placed& a : controls)
+      QVERIFY2(dialog->rect().contains(a.area),
+               qPrintable(Named(a) + QStringLiteral(" leaves the client area")));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const Placed* a = &controls[i];
+        const Placed* b = &controls[j];
+        if (qobject_cast<QGroupBox*>(b->w) && !qobject_cast<QGroupBox*>(a->w)) std::swap(a, b);
+        const QString pair = Named(*a) + QStringLiteral(" and ") + Named(*b);
+        if (auto* frame = qobject_cast<QGroupBox*>(a->w);
+            frame && !qobject_cast<QGroupBox*>(b->w)) {
+          if (a->area.contains(b->area)) {
+            QVERIFY2(!TitleArea(frame, dialog).intersects(b->area),
+                     qPrintable(Named(*b) + QStringLiteral(" covers the title of ") + Named(*a)));
+            continue;
+          }
+          QVERIFY2(!frame->isAncestorOf(b->w),
+                   qPrintable(Named(*b) + QStringLiteral(" reaches out of its frame")));
+        }
+        QVERIFY2(!a->area.intersects(b->area), qPrintable(pair + QStringLiteral(" overlap")));
+      }
+    }
+  }
+
+  // A click on the middle of a caption, delivered to the control on top
+  // there, chooses that button and runs its handler.
+  void aClickOnACaptionChoosesItsButton_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("clicks");  // by their captions, in turn
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QString>("label");  // a label the last handler sets
+    QTest::addColumn<QString>("text");
+    QTest::newRow("parallel") << "Rovina" << QStringList{"RovnobeznaRB"}
+                              << QStringList{"RovnobeznaRB", "RovPrimRB"} << "PrvniLbl"
+                              << "Přímkou:";
+    QTest::newRow("parallel to a plane") << "Rovina" << QStringList{"RovnobeznaRB", "RovRovRB"}
+                                         << QStringList{"RovnobeznaRB", "RovRovRB"} << "DruhyLbl"
+                                         << "S rovinou:";
+    QTest::newRow("perpendicular")
+        << "Rovina" << QStringList{"KolmaRB"} << QStringList{"KolmaRB", "KolPrimRB"} << "DruhyLbl"
+        << "Na přímku:";
+    QTest::newRow("perpendicular to a plane") << "Rovina" << QStringList{"KolmaRB", "KolRovRB"}
+                                              << QStringList{"KolmaRB", "KolRovRB"} << "DruhyLbl"
+                                              << "Na rovinu:";
+    QTest::newRow("perpendicular, then points")
+        << "Rovina" << QStringList{"KolmaRB", "KolRovRB", "BodyRB"} << QStringList{"BodyRB"}
+        << "PrvniLbl"
+        << "1. bod:";
+    QTest::newRow("segment of a size, perpendicular")
+        << "Úsečka" << QStringList{"VelikostRB", "KolmaRB"} << QStringList{"KolmaRB"} << "PrimLbl"
+        << "Na přímku:";
+    QTest::newRow("circle by its radius")
+        << "Kružnice" << QStringList{"StredaPolRB"} << QStringList{"StredaPolRB"} << "DruhyLbl"
+        << "Poloměr:";
+  }
+  void aClickOnACaptionChoosesItsButton() {
+    QFETCH(QString, caption);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, checked);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    ObjectDialog* dialog = OpenInMode(caption, int(DrawingMode::Normal), {});
+    for (const QString& name : clicks)
+      test::ClickCaption(Child<QRadioButton>(dialog, qPrintable(name)));
+    for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+      QVERIFY2(r->isChecked() == checked.contains(r->objectName()), qPrintable(r->objectName()));
+    QCOMPARE(Child<QLabel>(dialog, qPrintable(label))->text(), text);
+  }
+};
+
+}  // namespace tekra
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  tekra::PrepareQtApplication();
+  QApplication app(argc, argv);
+  tekra::SetUpQtApplication();
+  tekra::DialogLayoutTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "dialog_layout_test.moc"

@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
 #include <vector>
 
 #include "ui/dialog_test_support.h"
+#include "ui/dialogs/dialog_frame.h"
 
 namespace tekra {
 
@@ -23,41 +23,26 @@ struct Placed {
 };
 
 // What a control takes of the client area: all of it, except that a radio
-// button or check box takes only the rows of its mark and its line of
+// button or check box takes what it paints, its mark and its line of
 // caption. (The classic layout stacks such 17-pixel buttons at 16-pixel
-// steps: the spare row two neighbours share holds no letters.)
+// steps and lets their boxes reach over a frame's line; the spare pixels
+// hold nothing.)
 QRect Area(QWidget* w, QWidget* dialog) {
-  QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+  const QPoint at = w->mapTo(dialog, QPoint(0, 0));
   auto* b = qobject_cast<QAbstractButton*>(w);
   const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
-  if (radio || qobject_cast<QCheckBox*>(w)) {
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    const QStyle* style = b->style();
-    const QRect mark = style->subElementRect(
-        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
-    const QRect contents = style->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
-    const QRect line = style->itemTextRect(b->fontMetrics(), contents,
-                                           Qt::AlignLeft | Qt::AlignVCenter, true, b->text());
-    const QRect rows = mark | line;
-    r.setTop(r.top() + rows.top());
-    r.setHeight(rows.height());
-  }
-  return r;
-}
-
-// The title of a frame in the client area.
-QRect TitleArea(QGroupBox* g, QWidget* dialog) {
-  QStyleOptionGroupBox opt;
-  opt.initFrom(g);
-  opt.text = g->title();
-  opt.textAlignment = g->alignment();
-  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-  const QRect title =
-      g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-  return title.translated(g->mapTo(dialog, QPoint(0, 0)));
+  if (!radio && !qobject_cast<QCheckBox*>(w)) return QRect(at, w->size());
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const QStyle* style = b->style();
+  const QRect mark = style->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+  const QRect contents = style->subElementRect(
+      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+  const QRect line = style->itemTextRect(b->fontMetrics(), contents,
+                                         Qt::AlignLeft | Qt::AlignVCenter, true, b->text());
+  return (mark | line).translated(at);
 }
 
 // The dialog's own controls (they all have names) that the user sees now.
@@ -218,8 +203,9 @@ class DialogLayoutTest : public QObject {
 
   // No two controls take the same pixels, and none leaves the client area.
   // A frame holds the controls that lie wholly inside it (its own ones and
-  // those placed over it), below its title; a control that crosses its
-  // line, or one of its own that reaches out of it, is a fault.
+  // those placed over it) within its lines and off its title; a control
+  // that crosses its line, or one of its own that reaches out of it, is a
+  // fault.
   void noControlCoversAnother_data() { ModeRows(); }
   void noControlCoversAnother() {
     QFETCH(QString, caption);
@@ -235,12 +221,16 @@ class DialogLayoutTest : public QObject {
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         const Placed* a = &controls[i];
         const Placed* b = &controls[j];
-        if (qobject_cast<QGroupBox*>(b->w) && !qobject_cast<QGroupBox*>(a->w)) std::swap(a, b);
+        if (qobject_cast<QGroupBox*>(b->w)) std::swap(a, b);
         const QString pair = Named(*a) + QStringLiteral(" and ") + Named(*b);
-        if (auto* frame = qobject_cast<QGroupBox*>(a->w);
-            frame && !qobject_cast<QGroupBox*>(b->w)) {
+        if (qobject_cast<QGroupBox*>(a->w) && !qobject_cast<QGroupBox*>(b->w)) {
+          auto* frame = qobject_cast<DialogFrame*>(a->w);
+          QVERIFY2(frame, qPrintable(Named(*a) + QStringLiteral(" is no frame of the dialogs")));
+          const QPoint at = frame->mapTo(dialog, QPoint(0, 0));
           if (a->area.contains(b->area)) {
-            QVERIFY2(!TitleArea(frame, dialog).intersects(b->area),
+            QVERIFY2(frame->Inside().translated(at).contains(b->area),
+                     qPrintable(Named(*b) + QStringLiteral(" lies on the line of ") + Named(*a)));
+            QVERIFY2(!frame->TitleRect().translated(at).intersects(b->area),
                      qPrintable(Named(*b) + QStringLiteral(" covers the title of ") + Named(*a)));
             continue;
           }

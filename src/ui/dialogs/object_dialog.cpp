@@ -5,6 +5,7 @@
 
 #include "document/names.h"
 #include "program/placement.h"
+#include "ui/dialogs/dialog_frame.h"
 
 namespace tekra {
 
@@ -112,7 +113,7 @@ QPushButton* ObjectDialog::AddButton(const char* name, const char* text, int x, 
 }
 
 QGroupBox* ObjectDialog::AddFrame(const char* name, const char* title, int x, int y, int w, int h) {
-  auto* g = new QGroupBox(QString::fromUtf8(title), this);
+  auto* g = new DialogFrame(QString::fromUtf8(title), this);
   g->setObjectName(QString::fromLatin1(name));
   g->setGeometry(x, y, w, h);
   g->lower();  // the frame lies under the controls placed over it

@@ -127,7 +127,6 @@ class MessageBoxTest : public QObject {
     QCOMPARE(dialog->windowTitle(), QString("Bod"));
     Check(seen, kind, given, Answer(answer));
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(seen.parent, dialog);
     const QPoint off = seen.frame.center() - dialogFrame.center();
     QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
              qPrintable(QString("box %1,%2 %3x%4 on dialog %5,%6 %7x%8")
@@ -139,6 +138,7 @@ class MessageBoxTest : public QObject {
                             .arg(dialogFrame.y())
                             .arg(dialogFrame.width())
                             .arg(dialogFrame.height())));
+    QCOMPARE(seen.parent, dialog);
   }
 
   // With no dialog open the box belongs to the main window: centred below

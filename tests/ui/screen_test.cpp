@@ -32,6 +32,19 @@ bool SilverIn(const QImage& image, const QRect& r) {
   return false;
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 class ScreenTest : public QObject {
@@ -141,10 +154,13 @@ class ScreenTest : public QObject {
     QFETCH(QStringList, setup);
     QFETCH(QStringList, command);
     for (const QString& s : setup) Step(s);
-    // The setup's picture is on the screen before the command.
+    // The setup's picture is on the screen before the command, and no paint
+    // is pending that could bring the command's picture there by chance.
+    PaintCounter drawingPaints(drawing()), spacePaints(space());
     drawing().update();
     space().update();
-    QTRY_VERIFY(BothCurrent());
+    QTRY_VERIFY(drawingPaints.paints > 0 && spacePaints.paints > 0);
+    QVERIFY(BothCurrent());
     const QImage before = OnScreen(drawing());
 
     for (const QString& s : command) Step(s);

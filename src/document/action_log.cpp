@@ -155,18 +155,27 @@ void UndoLastAction(Document& doc, CommandState& commands) {
   while (const auto e = doc.ActionLog.PopEntry()) {
     if (UndoEntry(doc, *e)) break;
   }
-  if (doc.ActionLog.Empty()) {
-    commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                      Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
-  }
+  if (doc.ActionLog.Empty()) LogEmptied(doc, commands);
+}
+
+void LogEmptied(const Document& doc, CommandState& commands) {
+  commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+  // The objects of an opened drawing are in no log: while they are there,
+  // there is still something to delete.
+  const bool recordsLeft = doc.PointCount() + doc.TracePointCount() + doc.SegmentCount() +
+                               doc.LineCount() + doc.TraceLineCount() + doc.PlaneCount() +
+                               doc.CircleCount() >
+                           0;
+  if (!recordsLeft)
+    commands.Disable({Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn,
+                      Control::SmazKonstr});
 }
 
 void DeleteConstruction(Document& doc, CommandState& commands) {
   RemoveConstructionRecords(doc.Points, TableId::Points, doc.ActionLog,
                             [&](const TPointRec& p) { UnlistPoint(doc, p); });
   const auto listedNowhere = [](const auto&) {};
-  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog,
-                            listedNowhere);
+  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog, listedNowhere);
   RemoveConstructionRecords(doc.Segments, TableId::Segments, doc.ActionLog, listedNowhere);
   RemoveConstructionRecords(doc.Lines, TableId::Lines, doc.ActionLog,
                             [&](const TLineRec& L) { UnlistLine(doc, L); });

@@ -19,6 +19,10 @@ std::string PopLogName(Document& doc);
 // dropped and the action before it is undone instead. All arcs disappear.
 void UndoLastAction(Document& doc, CommandState& commands);
 
+// After the log lost its last entry: undo goes off, and delete all and delete
+// construction too unless records the log does not name remain.
+void LogEmptied(const Document& doc, CommandState& commands);
+
 // "Smaž pomocnou konstrukci": removes every record of style 2 from Points,
 // TracePoints, Segments, Lines and Circles, keeping the order of the rest,
 // together with their log entries.

@@ -141,19 +141,6 @@ void PaintDrawing(Canvas& canvas, Program& program) {
     RedrawAll(canvas, program, kWhite, false);
 }
 
-void ResizeDrawing(Canvas& canvas, Program& program, int width, int height) {
-  ViewState& v = program.view;
-  v.ViewWidth = width;
-  v.ViewHeight = height;
-  PaintDrawing(canvas, program);
-  if (program.commands.AxesShown()) {
-    DrawAxisLabels(canvas, v, kWhite, false);
-    RedrawAll(canvas, program, kSilver, true);
-  } else {
-    RedrawAll(canvas, program, kWhite, false);
-  }
-}
-
 namespace {
 
 // The prepared point, if the click may still complete it: the record the

@@ -36,9 +36,6 @@ void SetCentre(Canvas& canvas, Program& program, int px, int py);
 
 // A paint of the window: the axes as the axes buttons say, objects in colour.
 void PaintDrawing(Canvas& canvas, Program& program);
-// After the window's size changed to width x height (the window was just
-// repainted): erases the old axis labels and redraws.
-void ResizeDrawing(Canvas& canvas, Program& program, int width, int height);
 
 enum class ClickResult { Nothing, Redrawn, PointPlaced };
 

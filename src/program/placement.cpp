@@ -1,5 +1,6 @@
 #include "program/placement.h"
 
+#include "document/action_log.h"
 #include "document/cp1250.h"
 
 namespace tekra {
@@ -68,10 +69,7 @@ bool CancelPendingPlacement(Program& program) {
   if (Waiting(v.clickMode)) v.clickMode = ClickMode::None;
   v.PendingPointIndex = 0;
   v.PendingSegmentIndex = 0;
-  if (removed && doc.ActionLog.Empty()) {
-    program.commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                              Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
-  }
+  if (removed && doc.ActionLog.Empty()) LogEmptied(doc, program.commands);
   return removed;
 }
 

@@ -6,12 +6,16 @@ namespace tekra {
 
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName) {
   ResetDocument(program.doc());
-  if (auto error = ReadDrawingFile(program.doc(), fileName)) return error;
-  program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                           Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
-                           Control::PrunikBitBtn, Control::Prunik});
-  program.commands.UnlockCommands();
-  return std::nullopt;
+  auto error = ReadDrawingFile(program.doc(), fileName);
+  if (!error) {
+    program.commands.Enable({Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,
+                             Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik});
+    program.commands.UnlockCommands();
+  }
+  // The file holds no action log: what was read cannot be taken back one
+  // action at a time, so undo waits for the first new action.
+  program.commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+  return error;
 }
 
 }  // namespace tekra

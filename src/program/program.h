@@ -36,8 +36,9 @@ struct Program {
 };
 
 // The open command after the file dialog: resets the document, reads the file
-// and, when it was read, enables the commands that apply to a loaded drawing.
-// The result is the error message, or nothing.
+// and, when it was read, enables the commands that apply to a loaded drawing,
+// except undo: the log of the read drawing is empty. The result is the error
+// message, or nothing.
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName);
 
 }  // namespace tekra

@@ -88,8 +88,8 @@ void MainWindow::BuildToolbar() {
             QStringLiteral("Základní střed"), false);
   AddButton(p5, Control::ZvetsitBitBtn, kColumns[4], "zoomin", QStringLiteral("Zvětšit jednotku"),
             false);
-  AddButton(p5, Control::ZmensitBitBtn, kColumns[5], "zoomout",
-            QStringLiteral("Zmenšit jednotku"), false);
+  AddButton(p5, Control::ZmensitBitBtn, kColumns[5], "zoomout", QStringLiteral("Zmenšit jednotku"),
+            false);
 
   QFrame* p6 = Panel(client, 312, 113);
   AddButton(p6, Control::NormalSpeedBtn, kColumns[0], "normal", QStringLiteral("Režim normální"),
@@ -123,7 +123,7 @@ void MainWindow::BuildToolbar() {
             false);
 
   Connect(Control::OpenBitBtn, &MainWindow::Open);
-  Connect(Control::SaveBitBtn, &MainWindow::Save);
+  Connect(Control::SaveBitBtn, [this] { Save(); });
   Connect(Control::TiskBitBtn, &MainWindow::Print);
   Connect(Control::VykresBitBtn, &MainWindow::ShowDrawing);
   Connect(Control::Vykres3DSpeedBtn, &MainWindow::Show3D);
@@ -200,7 +200,8 @@ void MainWindow::BuildMenus() {
           QKeySequence(Qt::CTRL | Qt::Key_Z));
   osy->addSeparator();
   AddItem(osy, Control::ZakladniStred, QStringLiteral("Základní střed"));
-  AddItem(osy, Control::JinyStred, QStringLiteral("&Jiný střed"), QKeySequence(Qt::CTRL | Qt::Key_J));
+  AddItem(osy, Control::JinyStred, QStringLiteral("&Jiný střed"),
+          QKeySequence(Qt::CTRL | Qt::Key_J));
   osy->addSeparator();
   QMenu* jednotka = osy->addMenu(QStringLiteral("Jednotka"));
   actions_[static_cast<std::size_t>(Control::Jednotka)] = jednotka->menuAction();
@@ -255,7 +256,8 @@ void MainWindow::BuildMenus() {
 
   Connect(Control::Novy, &MainWindow::ShowDrawing);
   Connect(Control::Otevrit, &MainWindow::Open);
-  Connect(Control::Ulozit, &MainWindow::Save);
+  Connect(Control::Ulozit, [this] { Save(); });
+  Connect(Control::UlozitJako, [this] { SaveAs(); });
   Connect(Control::Tisk, &MainWindow::Print);
   Connect(Control::Konec, &MainWindow::Exit);
   Connect(Control::ZakladniKriz, [this] { DefaultCross(program_, *this); });
@@ -287,6 +289,8 @@ void MainWindow::BuildFileDialogs() {
     d->setDefaultSuffix(QStringLiteral("tkr"));
     d->setNameFilters(filters);
     d->setModal(true);
+    // The program's own dialogs say "Storno", and so do its file dialogs.
+    d->setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
     return d;
   };
   openDlg_ = make(QStringLiteral("Otevři soubor"), QFileDialog::AcceptOpen);
@@ -304,8 +308,12 @@ void MainWindow::Connect(Control c, std::function<void()> handler) {
   if (QAction* a = Action(c)) connect(a, &QAction::triggered, this, handler);
 }
 
-QToolButton* MainWindow::Button(Control c) const { return buttons_[static_cast<std::size_t>(c)]; }
-QAction* MainWindow::Action(Control c) const { return actions_[static_cast<std::size_t>(c)]; }
+QToolButton* MainWindow::Button(Control c) const {
+  return buttons_[static_cast<std::size_t>(c)];
+}
+QAction* MainWindow::Action(Control c) const {
+  return actions_[static_cast<std::size_t>(c)];
+}
 
 void MainWindow::Sync(Control c) {
   const CommandState& s = program_.commands;
@@ -315,13 +323,26 @@ void MainWindow::Sync(Control c) {
     if (b->isCheckable()) {
       bool down = false;
       switch (c) {
-        case Control::OsySpeedBtn: down = s.AxesShown(); break;
-        case Control::BezosSpeedBtn: down = !s.AxesShown(); break;
-        case Control::NormalSpeedBtn: down = s.Mode() == DrawingMode::Normal; break;
-        case Control::SklopeniSpeedBtn: down = s.Mode() == DrawingMode::Fold; break;
-        case Control::OtoceniSpeedBtn: down = s.Mode() == DrawingMode::Rotation; break;
-        case Control::KonstrSpeedBtn: down = s.Mode() == DrawingMode::Construction; break;
-        default: break;
+        case Control::OsySpeedBtn:
+          down = s.AxesShown();
+          break;
+        case Control::BezosSpeedBtn:
+          down = !s.AxesShown();
+          break;
+        case Control::NormalSpeedBtn:
+          down = s.Mode() == DrawingMode::Normal;
+          break;
+        case Control::SklopeniSpeedBtn:
+          down = s.Mode() == DrawingMode::Fold;
+          break;
+        case Control::OtoceniSpeedBtn:
+          down = s.Mode() == DrawingMode::Rotation;
+          break;
+        case Control::KonstrSpeedBtn:
+          down = s.Mode() == DrawingMode::Construction;
+          break;
+        default:
+          break;
       }
       const QSignalBlocker block(b);  // putting a button down runs no command
       b->setChecked(down);
@@ -375,15 +396,21 @@ void MainWindow::Show3D() {
   space_->activateWindow();
 }
 
-Canvas& MainWindow::DrawingCanvas() { return drawing_->canvas(); }
-Canvas& MainWindow::SpaceCanvas() { return space_->canvas(); }
+Canvas& MainWindow::DrawingCanvas() {
+  return drawing_->canvas();
+}
+Canvas& MainWindow::SpaceCanvas() {
+  return space_->canvas();
+}
 
 void MainWindow::RepaintBoth() {
   drawing_->Repaint();
   space_->Repaint();
 }
 
-void MainWindow::ClickModeChanged() { drawing_->UpdateCursor(); }
+void MainWindow::ClickModeChanged() {
+  drawing_->UpdateCursor();
+}
 
 void MainWindow::Open() {
   GiveUpPlacement(program_, *this);
@@ -395,30 +422,63 @@ void MainWindow::Open() {
 
 void MainWindow::OpenFile(const QString& fileName) {
   const auto error = OpenDrawing(program_, fileName.toStdString());
+  // A file that was refused left an empty drawing behind, which is not that
+  // file's drawing: saving it must not overwrite the file.
+  currentFile_ = error ? QString() : QFileInfo(fileName).absoluteFilePath();
   RepaintBoth();
   if (error) program_.Say().Error(*error);
 }
 
-void MainWindow::Save() {
+bool MainWindow::Save() {
   GiveUpPlacement(program_, *this);
-  if (saveDlg_->exec() != QDialog::Accepted || saveDlg_->selectedFiles().isEmpty()) return;
+  if (currentFile_.isEmpty()) return SaveAs();
+  return WriteTo(currentFile_);
+}
+
+bool MainWindow::SaveAs() {
+  GiveUpPlacement(program_, *this);
+  if (!currentFile_.isEmpty()) {
+    saveDlg_->setDirectory(QFileInfo(currentFile_).absolutePath());
+    saveDlg_->selectFile(QFileInfo(currentFile_).fileName());
+  }
+  if (saveDlg_->exec() != QDialog::Accepted || saveDlg_->selectedFiles().isEmpty()) return false;
   const QString file = saveDlg_->selectedFiles().first();
   saveDlg_->setDirectory(QFileInfo(file).absolutePath());
-  if (auto error = WriteDrawingFile(program_.doc(), file.toStdString()))
+  if (!WriteTo(file)) return false;
+  currentFile_ = QFileInfo(file).absoluteFilePath();
+  return true;
+}
+
+bool MainWindow::WriteTo(const QString& fileName) {
+  if (auto error = WriteDrawingFile(program_.doc(), fileName.toStdString())) {
     program_.Say().Error(*error);
+    return false;
+  }
+  return true;
 }
 
 void MainWindow::Exit() {
   switch (program_.Say().Question("Chceš uložit výkres?")) {
-    case Answer::Yes: Save(); break;
-    case Answer::No: close(); break;
-    case Answer::Cancel: break;
+    case Answer::Yes:
+      // The program ends once the drawing is safe; a cancelled or failed
+      // save keeps it running.
+      if (Save()) close();
+      break;
+    case Answer::No:
+      close();
+      break;
+    case Answer::Cancel:
+      break;
   }
 }
 
-void MainWindow::Print() { PrintDrawing(program_, this); }
+void MainWindow::Print() {
+  PrintDrawing(program_, this);
+}
 
-void MainWindow::Step() { StepCommand(program_, *this); }
+void MainWindow::Step() {
+  StepCommand(program_, *this);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, with no question.

@@ -37,12 +37,18 @@ class MainWindow : public QMainWindow, public WindowHost {
   QFileDialog* OpenFileDlg() const { return openDlg_; }
   QFileDialog* SaveFileDlg() const { return saveDlg_; }
 
-  // File commands.
+  // File commands. Save writes to the current file, or asks for one when the
+  // drawing has none; SaveAs always asks, and the file written becomes the
+  // current one. Both tell whether the drawing was written.
   void Open();
-  void Save();
+  bool Save();
+  bool SaveAs();
   void Exit();
   // Opens a drawing named on the command line, as the open command does.
   void OpenFile(const QString& fileName);
+  // The file the drawing was last opened from or saved to; empty for a
+  // drawing that has none.
+  const QString& CurrentFile() const { return currentFile_; }
 
   // WindowHost
   Canvas& DrawingCanvas() override;
@@ -69,6 +75,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   void Show3D();
   void Print();
   void Step();
+  bool WriteTo(const QString& fileName);
 
   Program& program_;
   DrawingWindow* drawing_ = nullptr;
@@ -78,6 +85,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   std::array<QAction*, kControlCount> actions_{};
   QFileDialog* openDlg_ = nullptr;
   QFileDialog* saveDlg_ = nullptr;
+  QString currentFile_;
 };
 
 }  // namespace tekra

@@ -9,6 +9,8 @@ namespace tekra {
 
 class QtMessages : public Messages {
  public:
+  // Boxes raised while a dialog is open are centred on that dialog, others
+  // on parent (the main window).
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Error(const std::string& text) override;

@@ -49,6 +49,23 @@ TEST_F(ActionLog, UndoRemovesALineWithItsTracePointThenThePoint) {
     EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
 }
 
+// Records that no log entry names (an opened drawing's) are still there when
+// the log runs empty: undo goes off, delete all and delete construction stay.
+TEST_F(ActionLog, AnEmptiedLogKeepsDeleteAllWhileUnloggedRecordsRemain) {
+  EnableEditing();
+  test::AddPoint(*doc, "A");
+  doc->ActionLog.Clear();  // as after opening a file
+  test::AddPoint(*doc, "B");
+  Undo();
+  EXPECT_EQ(doc->PointCount(), 1);
+  EXPECT_EQ(doc->ActionLog.Text(), "$");
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazPosl));
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazPoslSpeedBtn));
+  for (Control c :
+       {Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr})
+    EXPECT_TRUE(commands.IsEnabled(c)) << ControlName(c);
+}
+
 // What a point or line was listed in when it was made forgets it when undo
 // removes it; an older point of another place under the same name stays.
 TEST_F(ActionLog, UndoTakesTheRemovedObjectsOutOfTheLists) {

@@ -8,7 +8,8 @@
 namespace tekra {
 namespace {
 
-TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
+// The file holds no action log: undo has nothing to take back.
+TEST(OpenDrawing, AnEmptyDrawingStillEnablesDeleteAllButNotUndo) {
   const test::TempFolder folder("open-empty");
   const std::string& dir = folder.path();
   test::WriteFileBytes(dir + "/empty.tkr", std::string(32, '\0'));
@@ -18,12 +19,12 @@ TEST(OpenDrawing, AnEmptyDrawingStillEnablesUndoAndDeleteAll) {
   ASSERT_EQ(OpenDrawing(program, dir + "/empty.tkr"), std::nullopt);
   EXPECT_EQ(program.doc().PointCount(), 0);
   EXPECT_EQ(program.doc().ActionLog.Text(), "$");
-  for (Control c :
-       {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse,
-        Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik,
-        Control::Bod, Control::RovinaBitBtn, Control::SmazKonstrSpeedBtn})
+  for (Control c : {Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,
+                    Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik, Control::Bod,
+                    Control::RovinaBitBtn, Control::SmazKonstrSpeedBtn})
     EXPECT_TRUE(program.commands.IsEnabled(c)) << ControlName(c);
-  EXPECT_FALSE(program.commands.IsEnabled(Control::KrokKrok));
+  for (Control c : {Control::KrokKrok, Control::SmazPoslSpeedBtn, Control::SmazPosl})
+    EXPECT_FALSE(program.commands.IsEnabled(c)) << ControlName(c);
 }
 
 TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
@@ -36,11 +37,13 @@ TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
   test::WriteFileBytes(dir + "/cut.tkr", bytes);
   Program program;
   test::AddPoint(program.doc(), "B");
+  program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
   const auto error = OpenDrawing(program, dir + "/cut.tkr");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("soubor končí předčasně"), std::string::npos);
   EXPECT_EQ(SerializeDrawing(program.doc()), std::string(32, '\0'));
   EXPECT_FALSE(program.commands.IsEnabled(Control::SmazPosl));
+  EXPECT_FALSE(program.commands.IsEnabled(Control::SmazPoslSpeedBtn));
 }
 
 }  // namespace

@@ -129,31 +129,31 @@ class MainWindowTest : public QObject {
     QTest::newRow("base unit after reaching 10")
         << QStringList{"Zmensit", "Zmensit", "Zakladni"} << QStringList{"ZmensitBitBtn", "Zmensit"}
         << QStringList{};
-    QTest::newRow("axes off")
-        << QStringList{"BezosSpeedBtn"} << QStringList{"OsySpeedBtn"}
-        << QStringList{"ZakladniKriz", "ZaklStredBitBtn", "ZakladniStred", "JinyStredBitBtn",
-                       "JinyStred", "ZmensitBitBtn", "ZvetsitBitBtn", "Jednotka"};
+    QTest::newRow("axes off") << QStringList{"BezosSpeedBtn"} << QStringList{"OsySpeedBtn"}
+                              << QStringList{"ZakladniKriz",    "ZaklStredBitBtn", "ZakladniStred",
+                                             "JinyStredBitBtn", "JinyStred",       "ZmensitBitBtn",
+                                             "ZvetsitBitBtn",   "Jednotka"};
     QTest::newRow("axes off and on")
         << QStringList{"BezosSpeedBtn", "OsySpeedBtn"}
         << QStringList{"ZakladniKriz", "ZaklStredBitBtn", "ZakladniStred", "JinyStredBitBtn",
-                       "JinyStred", "ZmensitBitBtn", "ZvetsitBitBtn", "Jednotka"}
+                       "JinyStred",    "ZmensitBitBtn",   "ZvetsitBitBtn", "Jednotka"}
         << QStringList{};
     QTest::newRow("axes on again keeps reduce off at 10")
         << QStringList{"ZmensitBitBtn", "ZmensitBitBtn", "Osy", "Osy"}
         << QStringList{"ZvetsitBitBtn", "Jednotka"} << QStringList{"ZmensitBitBtn", "Zmensit"};
     QTest::newRow("fold mode by button")
-        << QStringList{"SklopeniSpeedBtn"} << QStringList{"Rovina"}
-        << QStringList{"RovinaBitBtn"};
+        << QStringList{"SklopeniSpeedBtn"} << QStringList{"Rovina"} << QStringList{"RovinaBitBtn"};
     QTest::newRow("construction then normal by button")
         << QStringList{"KonstrSpeedBtn", "NormalSpeedBtn"} << QStringList{"RovinaBitBtn"}
         << QStringList{};
     QTest::newRow("fold mode by menu")
         << QStringList{"Sklopeni"} << QStringList{"RovinaBitBtn", "Rovina"} << QStringList{};
-    QTest::newRow("delete all")
-        << QStringList{"SmazVse"} << QStringList{"Bod"}
-        << QStringList{"SmazPoslSpeedBtn", "SmazPosl", "SmazKonstrSpeedBtn", "SmazKonstr",
-                       "SmazVseBitBtn", "SmazVse", "SklopOtocSpeedBtn", "SklopOtoc",
-                       "KrokSpeedBtn", "KrokKrok", "PrunikBitBtn", "Prunik"};
+    QTest::newRow("delete all") << QStringList{"SmazVse"} << QStringList{"Bod"}
+                                << QStringList{
+                                       "SmazPoslSpeedBtn",  "SmazPosl",      "SmazKonstrSpeedBtn",
+                                       "SmazKonstr",        "SmazVseBitBtn", "SmazVse",
+                                       "SklopOtocSpeedBtn", "SklopOtoc",     "KrokSpeedBtn",
+                                       "KrokKrok",          "PrunikBitBtn",  "Prunik"};
   }
   void enablingRules() {
     QFETCH(QStringList, commands);
@@ -165,8 +165,7 @@ class MainWindowTest : public QObject {
                                 Control::PrunikBitBtn, Control::SklopOtoc});
     }
     for (const QString& c : commands) Press(c);
-    for (const QString& c : enabled)
-      QVERIFY2(Enabled(ControlByName(c)), qPrintable(c));
+    for (const QString& c : enabled) QVERIFY2(Enabled(ControlByName(c)), qPrintable(c));
     for (const QString& c : disabled) QVERIFY2(!Enabled(ControlByName(c)), qPrintable(c));
     // The widgets always show the model.
     for (int i = 0; i < kControlCount; ++i) {
@@ -256,8 +255,8 @@ class MainWindowTest : public QObject {
           if (Silver(x, y)) return true;
       return false;
     };
-    QVERIFY(silverIn(QRect(789, 242, 8, 12)));   // "x" below the axis at the right
-    QVERIFY(silverIn(QRect(403, 465, 8, 14)));   // "y" right of the axis at the bottom
+    QVERIFY(silverIn(QRect(789, 242, 8, 12)));    // "x" below the axis at the right
+    QVERIFY(silverIn(QRect(403, 465, 8, 14)));    // "y" right of the axis at the bottom
     QVERIFY(!silverIn(QRect(770, 242, 18, 12)));  // nothing else there
   }
 
@@ -271,16 +270,20 @@ class MainWindowTest : public QObject {
     QVERIFY(Silver(599, 240));
   }
 
-  void openingAnEmptyDrawingEnablesUndoAndDeleteAll() {
+  // The file holds no action log, so there is nothing to undo yet.
+  void openingAnEmptyDrawingEnablesDeleteAllButNotUndo() {
     QTemporaryDir dir;
     const QString file = dir.filePath("empty.tkr");
     test::WriteFileBytes(file.toStdString(), std::string(32, '\0'));
     test::AddPoint(program->doc(), "A");
+    program->commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
     main().OpenFile(file);
     QCOMPARE(program->doc().PointCount(), 0);
-    for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                      Control::SmazVse, Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})
+    for (Control c : {Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,
+                      Control::PrunikBitBtn})
       QVERIFY(Enabled(c));
+    QVERIFY(!Enabled(Control::SmazPoslSpeedBtn));
+    QVERIFY(!Enabled(Control::SmazPosl));
     QVERIFY(messages.shown.empty());
   }
 
@@ -289,6 +292,7 @@ class MainWindowTest : public QObject {
     const QString file = dir.filePath("bad.tkr");
     test::WriteFileBytes(file.toStdString(), std::string(20, '\0'));
     test::AddPoint(program->doc(), "A");
+    program->commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
     main().OpenFile(file);
     QCOMPARE(program->doc().PointCount(), 0);
     QCOMPARE(messages.shown.size(), size_t(1));
@@ -313,12 +317,12 @@ class MainWindowTest : public QObject {
     Press("OpenBitBtn");
     QCOMPARE(program->doc().PointCount(), 1);
 
-    // Saved under a name without extension: the default extension is added.
+    // Saved as a name without extension: the default extension is added.
     QTimer::singleShot(0, [&] {
       main().SaveFileDlg()->selectFile(dir.filePath("b"));
       QMetaObject::invokeMethod(main().SaveFileDlg(), "accept");
     });
-    Press("Ulozit");
+    Press("UlozitJako");
     QCOMPARE(test::ReadFileBytes(dir.filePath("b.tkr").toStdString()), bytes);
     // The dialogs remember the folder.
     QCOMPARE(main().SaveFileDlg()->directory().absolutePath(), QDir(dir.path()).absolutePath());
@@ -367,8 +371,8 @@ class MainWindowTest : public QObject {
 }  // namespace tekra
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   tekra::PrepareQtApplication();
   QApplication app(argc, argv);
   tekra::SetUpQtApplication();

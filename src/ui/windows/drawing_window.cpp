@@ -34,10 +34,18 @@ void DrawingWindow::Repaint() {
 
 void DrawingWindow::UpdateCursor() {
   switch (program_.view.clickMode) {
-    case ClickMode::None: unsetCursor(); break;
-    case ClickMode::NewCentre: setCursor(Qt::CrossCursor); break;
-    case ClickMode::PlacePoint: setCursor(Qt::UpArrowCursor); break;
-    case ClickMode::ChooseSide: setCursor(Qt::WhatsThisCursor); break;
+    case ClickMode::None:
+      unsetCursor();
+      break;
+    case ClickMode::NewCentre:
+      setCursor(Qt::CrossCursor);
+      break;
+    case ClickMode::PlacePoint:
+      setCursor(Qt::UpArrowCursor);
+      break;
+    case ClickMode::ChooseSide:
+      setCursor(Qt::WhatsThisCursor);
+      break;
   }
 }
 
@@ -48,12 +56,12 @@ void DrawingWindow::paintEvent(QPaintEvent*) {
 
 void DrawingWindow::resizeEvent(QResizeEvent*) {
   if (!created_ || size() == image_.size()) return;
-  QImage bigger(size(), QImage::Format_RGB32);
-  bigger.fill(Qt::white);
-  QPainter(&bigger).drawImage(0, 0, image_);
-  image_ = bigger;
-  ResizeDrawing(canvas_, program_, width(), height());
-  update();
+  // The whole window is painted anew at its new size: nothing of the old
+  // picture (the axis labels and line labels at the old edges) stays.
+  image_ = QImage(size(), QImage::Format_RGB32);
+  program_.view.ViewWidth = width();
+  program_.view.ViewHeight = height();
+  Repaint();
 }
 
 void DrawingWindow::mousePressEvent(QMouseEvent* event) {

@@ -16,7 +16,13 @@ class DrawingWindow : public QWidget {
  public:
   DrawingWindow(Program& program, QWidget* parent = nullptr);
 
-  Canvas& canvas() { return canvas_; }
+  // The canvas of the window's picture. Whoever asks for it is about to draw:
+  // the window is queued for a paint, which runs once the drawing is done and
+  // control is back in the event loop, so the screen shows the new picture.
+  Canvas& canvas() {
+    update();
+    return canvas_;
+  }
   const QImage& image() const { return image_; }
   // The window's paint handler: a full redraw as the axes buttons say.
   void Repaint();

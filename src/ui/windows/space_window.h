@@ -14,7 +14,11 @@ class SpaceWindow : public QWidget {
  public:
   SpaceWindow(Program& program, QWidget* parent = nullptr);
 
-  Canvas& canvas() { return canvas_; }
+  // As for the drawing window: asking for the canvas queues a paint.
+  Canvas& canvas() {
+    update();
+    return canvas_;
+  }
   const QImage& image() const { return image_; }
   void Repaint();
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "document/shown_names.h"
+
 namespace tekra {
 
 namespace {
@@ -103,28 +105,28 @@ bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, 
   }
   if (kind == "Bod") {
     if (!FindPoint(doc, stored)) {
-      messages.Error("Bod " + text + " ještě neexistuje!");
+      messages.Error("Bod " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Primka") {
     if (!FindLine(doc, stored) && !FindSegment(doc, stored)) {
-      messages.Error("Přímka nebo úsečka " + text + " ještě neexistuje!");
+      messages.Error("Přímka nebo úsečka " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Rovina") {
     if (!FindPlane(doc, stored)) {
-      messages.Error("Rovina " + text + " ješte neexistuje!");
+      messages.Error("Rovina " + ShownPlaneName(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Kružnice") {
     if (!FindCircle(doc, stored)) {
-      messages.Error("Kružnice " + text + " ješte neexistuje!");
+      messages.Error("Kružnice " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;

@@ -33,11 +33,16 @@ struct LabelFonts {
   bool printed = false;
 };
 inline constexpr LabelFonts kScreenLabels{};
-inline constexpr LabelFonts kPrintedLabels{FontRole::PrintSize3, FontRole::PrintSize2,
-                                           FontRole::PrintSymbol, 9, 7, -1, -1, -6, true};
+inline constexpr LabelFonts kPrintedLabels{
+    FontRole::PrintSize3, FontRole::PrintSize2, FontRole::PrintSymbol, 9, 7, -1, -1, -6, true};
 
-// Stored names are Windows-1250; the canvas speaks UTF-8.
-std::string Utf8Of(std::string_view stored);
+// A stored name (Windows-1250) written as the user reads it, with its top
+// left at (x, y): in the canvas's current font, its plane names in Greek in
+// the given Greek font (ShownPieces). The current font is kept. Any other
+// label text passes through unchanged. Returns the width written.
+int WriteName(Canvas& canvas, int x, int y, std::string_view stored, FontRole greek);
+// The width WriteName takes for the same text.
+int NameWidth(Canvas& canvas, std::string_view stored, FontRole greek);
 
 bool BeginsWith(std::string_view name, char c);
 bool EndsWith(std::string_view name, char c);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/names.h"
+#include "document/shown_names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
 #include "geometry/tolerance.h"
@@ -84,9 +85,10 @@ namespace {
 void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
                     bool isLine, const LabelFonts& fonts) {
   canvas.SetFont(fonts.text);
-  const auto tw = [&](std::string_view text) { return canvas.TextWidth(Utf8Of(text)); };
+  // Names as the user reads them, plane names in the Greek font.
+  const auto tw = [&](std::string_view text) { return NameWidth(canvas, text, fonts.greek); };
   const auto write = [&](int atX, int atY, std::string_view text) {
-    canvas.TextOut(atX, atY, Utf8Of(text));
+    WriteName(canvas, atX, atY, text, fonts.greek);
   };
 
   // The earlier lines with the same ground plan, each followed by "=".
@@ -140,11 +142,11 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
       // The printed page measures the head in its subscript size.
       canvas.SetFont(fonts.printed ? fonts.index : fonts.text);
       const int w = tw(head);
-      // tail is "(3)&a": the elevation text, then the plane's name after
-      // its "&".
+      // tail is "(3)&a": the elevation text, then the plane's name from
+      // its "&" on, which reads in Greek.
       const std::size_t amp = tail.rfind('&');
       const std::string_view plane =
-          amp == std::string_view::npos ? std::string_view() : tail.substr(amp + 1);
+          amp == std::string_view::npos ? std::string_view() : tail.substr(amp);
       const std::string_view elevation = amp == std::string_view::npos ? tail : tail.substr(0, amp);
       canvas.SetFont(fonts.greek);
       write(x + w + 1, y + fonts.contourGreekDy, plane);
@@ -156,7 +158,7 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
     write(x, y, "p");
     const int w = tw("p");
     canvas.SetFont(fonts.greek);
-    write(x + w + 1, y + fonts.traceGreekDy, name.size() > 2 ? name.substr(2) : std::string_view());
+    write(x + w + 1, y + fonts.traceGreekDy, name.size() > 1 ? name.substr(1) : std::string_view());
   }
   canvas.SetFont(fonts.printed ? FontRole::PrintSize4 : FontRole::Main);
 }

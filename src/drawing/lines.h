@@ -7,6 +7,7 @@
 // same ground plan are labelled in one row joined by "=".
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,6 @@ void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
 // on the printed page, with its label routine).
 void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
               LineLabelRoutine label = DrawLineLabel);
-
-
 
 // Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
 // a width x height window and writes its label with the given routine. A

@@ -236,17 +236,34 @@ TEST_F(Lines, LabelsSplitTheNotationOfTheName) {
        true,
        {{"h", 100, 50, FontRole::Main},
         {"1", 106, 56, FontRole::Small},
-        {"a", 107, 48, FontRole::Symbol},
+        {"α", 107, 48, FontRole::Symbol},
         {"(3)", 111, 50, FontRole::Main}}},
       {"hh(-2.5)&ro",
        true,
        {{"hh", 100, 50, FontRole::Main},
         {"0", 112, 56, FontRole::Small},
-        {"ro", 113, 48, FontRole::Symbol},
+        {"ρο", 113, 48, FontRole::Symbol},
         {"(-2.5)", 117, 50, FontRole::Main}}},
       // The trace line of plane a: p and the Greek alpha.
-      {"p&a", false, {{"p", 100, 50, FontRole::Main}, {"a", 107, 50, FontRole::Symbol}}},
-      {"p&be", false, {{"p", 100, 50, FontRole::Main}, {"be", 107, 50, FontRole::Symbol}}},
+      {"p&a", false, {{"p", 100, 50, FontRole::Main}, {"α", 107, 50, FontRole::Symbol}}},
+      {"p&be", false, {{"p", 100, 50, FontRole::Main}, {"βε", 107, 50, FontRole::Symbol}}},
+      // Lines named after a plane: its name in the Greek font within the
+      // head, the subscript after the whole head.
+      {"s&a",
+       true,
+       {{"s", 100, 50, FontRole::Main},
+        {"α", 106, 50, FontRole::Symbol},
+        {"1", 110, 56, FontRole::Small}}},
+      {"s&ao",
+       true,
+       {{"s", 100, 50, FontRole::Main},
+        {"α", 106, 50, FontRole::Symbol},
+        {"0", 110, 56, FontRole::Small}}},
+      {"(s&a)",
+       true,
+       {{"(s", 100, 50, FontRole::Main},
+        {"α", 112, 50, FontRole::Symbol},
+        {")", 116, 50, FontRole::Main}}},
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,7 +279,7 @@ TEST_F(Lines, ABlueLabelOfALineInSpaceHasNoSubscript) {
   canvas.SetFontColour(kBlue);
   DrawLineLabel(canvas, program.doc(), 100, 50, "h(3)&a", true);
   test::ExpectTexts(canvas, {{"h", 100, 50, FontRole::Main},
-                             {"a", 107, 48, FontRole::Symbol},
+                             {"α", 107, 48, FontRole::Symbol},
                              {"(3)", 111, 50, FontRole::Main}});
   canvas.texts.clear();
   DrawLineLabel(canvas, program.doc(), 100, 50, "po", true);
@@ -318,7 +335,7 @@ TEST_F(Lines, ATraceLineLabelMovesPastEachCoincidentLineByTheWidthOfP) {
   DrawLineLabel(canvas, program.doc(), 100, 50, "p&a", false);
   test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
                              {"p", 122, 50, FontRole::Main},
-                             {"a", 129, 50, FontRole::Symbol}});
+                             {"α", 129, 50, FontRole::Symbol}});
 }
 
 TEST_F(Lines, MoreThanFiftyCoincidentLinesAreCutToFifty) {

@@ -118,6 +118,22 @@ TEST_F(Objects3D, LabelsInThe3DViewFollowStyleAndName) {
        kBlack,
        {{"P", 192, 175, FontRole::Main}, {"p", 198, 173, FontRole::Small}}},
       {MakePoint(" ", 1, 0, 2), true, kBlack, {}},
+      // Names made from plane names read in Greek, on the ground and in
+      // space alike.
+      {MakePoint("R&a&b", 1, 0, 2),
+       true,
+       kBlack,
+       {{"R", 192, 175, FontRole::Main},
+        {"αβ", 198, 175, FontRole::Symbol},
+        {"1", 206, 181, FontRole::Small},
+        {"R", 192, 115, FontRole::Main},
+        {"αβ", 198, 115, FontRole::Symbol}}},
+      {MakePoint("Ps&a", 1, 0, 0),
+       false,
+       kBlack,
+       {{"P", 192, 175, FontRole::Main},
+        {"s", 198, 173, FontRole::Small},
+        {"α", 202, 173, FontRole::Symbol}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.Name.Bytes() + " z " + std::to_string(double(c.point.Z.Value())));
@@ -216,7 +232,7 @@ TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
   EXPECT_GT(third.Count(kBlack), 100);
   EXPECT_EQ(third.Count(kBlue), 0);
   test::ExpectTexts(third, {{"p", third.texts[0].x, third.texts[0].y, FontRole::Main},
-                            {"r", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
+                            {"ρ", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
 }
 
 TEST_F(Objects3D, ALineAlongTheViewingDirectionIsReportedOnceAndOnlyHere) {

@@ -262,10 +262,10 @@ class PlaneDialogTest : public QObject {
         << "DruhyE";
     QTest::newRow("unknown plane")
         << QStringList{"RovnobeznaRB", "RovRovRB"} << QStringList{"A", "g", "-", "-"}
-        << "Rovina g ješte neexistuje!"
+        << "Rovina γ ještě neexistuje!"
         << "DruhyE";
     QTest::newRow("capital name") << QStringList{} << QStringList{"A", "B", "C", "B"}
-                                  << "B není vhodný název roviny!"
+                                  << "\u0392 není vhodný název roviny!"  // B as Greek beta
                                   << "JmenoE";
     QTest::newRow("name taken") << QStringList{} << QStringList{"A", "B", "C", "a"}
                                 << "Tato rovina již existuje!"
@@ -312,7 +312,7 @@ class PlaneDialogTest : public QObject {
     test::Open(dialog);
     Fill({"K", "L", "M", "h"});
     Ok();
-    QCOMPARE(run->Messages(), QStringList{"Rovina &h je rovnoběžná s rovinou prumetna!"});
+    QCOMPARE(run->Messages(), QStringList{"Rovina η je rovnoběžná s rovinou průmětna!"});
     QCOMPARE(doc().PlaneCount(), 2);
     QCOMPARE(doc().TraceLineCount(), 0);
     QCOMPARE(QString::fromStdString(doc().ActionLog.Text()), QString("$&h$"));

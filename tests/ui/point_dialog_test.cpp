@@ -295,10 +295,10 @@ class PointDialogTest : public QObject {
                                   << "Přímka nebo úsečka q ještě neexistuje!"
                                   << "PrvniE";
     QTest::newRow("unknown plane")
-        << normal << "RovinaRB" << QStringList{"A", "1", "1", "c"} << "Rovina c ješte neexistuje!"
+        << normal << "RovinaRB" << QStringList{"A", "1", "1", "c"} << "Rovina χ ještě neexistuje!"
         << "TretiE";
     QTest::newRow("vertical plane") << normal << "RovinaRB" << QStringList{"A", "1", "1", "b"}
-                                    << "Rovina b je kolmá k průmětně!"
+                                    << "Rovina β je kolmá k průmětně!"
                                     << "TretiE";
     QTest::newRow("midpoint of a line")
         << normal << "UseckaRB" << QStringList{"A", "p"} << "Střed má jen úsečka, p je přímka!"

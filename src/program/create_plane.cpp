@@ -221,7 +221,8 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
         H.Base = pi.Base;
         H.Dir = OrientPositiveX(
             Vector(pi.U.X.Value() - pi.V.X.Value(), pi.U.Y.Value() - pi.V.Y.Value(), 0));
-        H.Name = "h(" + request.third + ")" + pi.Name.Bytes();
+        // Its name carries the elevation as typed, with a decimal point.
+        H.Name = "h(" + WithDecimalPoint(request.third) + ")" + pi.Name.Bytes();
         H.Trace.Name = kNoTrace;
         H.Style = style;
         H.Shown = 1;

@@ -165,6 +165,17 @@ void DrawCross(Canvas& canvas, int x, int y) {
   canvas.LineTo(x, y + 4);
 }
 
+void DrawEndOnLine(Canvas& canvas, int width, int height, int x, int y) {
+  DrawBoundedLine(canvas, width, height, x, y, x + 1, y);  // the dot: one pixel
+  // An octagon, which is as round as a ring this small gets.
+  constexpr std::array<std::pair<int, int>, 9> kCorners{
+      {{4, -2}, {4, 2}, {2, 4}, {-2, 4}, {-4, 2}, {-4, -2}, {-2, -4}, {2, -4}, {4, -2}}};
+  for (std::size_t i = 0; i + 1 < kCorners.size(); ++i) {
+    DrawBoundedLine(canvas, width, height, x + kCorners[i].first, y + kCorners[i].second,
+                    x + kCorners[i + 1].first, y + kCorners[i + 1].second);
+  }
+}
+
 const CosSin& CircleStep(int k) {
   static const std::vector<CosSin> steps = [] {
     std::vector<CosSin> table(2001);

@@ -108,6 +108,12 @@ void DrawBoundedLine(Canvas& canvas, int width, int height, long double x0, long
 // The cross of a point: 7 pixels each way, centred on (x, y).
 void DrawCross(Canvas& canvas, int x, int y);
 
+// The image of a line that is a single point, the line seen end-on: a dot
+// at (x, y) in a small ring of radius 4 (which also goes round the cross of
+// a point there, such as the line's trace point), in the pen, in a window of
+// width x height.
+void DrawEndOnLine(Canvas& canvas, int width, int height, int x, int y);
+
 // Cosine and sine of k * pi / 1000 for 0 <= k <= 2000, the angles at which
 // circles and ellipses are sampled; computed once, as each call would.
 struct CosSin {

@@ -72,7 +72,10 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
     canvas.LineTo(sx, height);
     label(canvas, doc, sx + 5, height - 16, name, isLine);
   } else if (dx == 0 && dy == 0) {
-    ReportZeroVector(program, name, isLine, projection);
+    // The line runs along the direction of projection: its image is a point.
+    DrawEndOnLine(canvas, width, height, sx, sy);
+    label(canvas, doc, sx + 6, sy - 15, name, isLine);
+    if (projection == LineProjection::Plan) ReportPerpendicularLine(program, name, isLine);
   } else {
     canvas.MoveTo(0, sy);
     canvas.LineTo(width, sy);
@@ -187,6 +190,10 @@ struct Plan {
 // parallel and the base point of one lies on the ground plan of the other,
 // both by the kernel's tolerances.
 bool SamePlan(const Plan& line, const Plan& q) {
+  // The ground plan of a perpendicular line is a point, which is no other
+  // line's ground plan, only another perpendicular's through it.
+  const bool lineIsPoint = line.dir.x == 0 && line.dir.y == 0;
+  if (lineIsPoint != (q.dir.x == 0 && q.dir.y == 0)) return false;
   if (!PlanParallelVec(line.dir, q.dir)) return false;
   return WithinTolerance(DistanceToLine(q.base, line.base, line.dir));
 }
@@ -221,8 +228,8 @@ bool SameLine(const ReportedLine& r, const TLineRec& line) {
 }
 
 bool SameReport(const ReportedLine& a, const ReportedLine& b) {
-  return a.isLine == b.isLine && a.projection == b.projection && a.name == b.name &&
-         SameVector(a.base, b.base) && SameVector(a.dir, b.dir);
+  return a.isLine == b.isLine && a.name == b.name && SameVector(a.base, b.base) &&
+         SameVector(a.dir, b.dir);
 }
 
 }  // namespace
@@ -233,11 +240,13 @@ std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec
   return list;
 }
 
-void ReportZeroVector(Program& program, std::string_view name, bool isLine,
-                      LineProjection projection) {
+std::string PerpendicularLineMessage(std::string_view storedName) {
+  return "Přímka " + ShownName(storedName) + " je kolmá k průmětně, její průmět je bod.";
+}
+
+void ReportPerpendicularLine(Program& program, std::string_view name, bool isLine) {
   ReportedLine report;
   report.isLine = isLine;
-  report.projection = projection;
   report.name = std::string(name);
   const auto& table = isLine ? program.doc().Lines : program.doc().TraceLines;
   for (int i = 1; i <= table.Count(); ++i) {
@@ -247,17 +256,17 @@ void ReportZeroVector(Program& program, std::string_view name, bool isLine,
       break;
     }
   }
-  std::vector<ReportedLine>& reported = program.view.ReportedZeroVectors;
+  std::vector<ReportedLine>& reported = program.view.ReportedPerpendicularLines;
   if (std::ranges::any_of(reported, [&](const ReportedLine& r) { return SameReport(r, report); }))
     return;
   // Remembered before the box is shown: the box may let a paint run.
   reported.push_back(report);
-  program.Say().Error(std::string(kZeroVectorMessage));
+  program.Say().Information(PerpendicularLineMessage(name));
 }
 
-void ForgetSettledZeroVectors(Program& program) {
+void ForgetSettledPerpendicularLines(Program& program) {
   const Document& doc = program.doc();
-  std::erase_if(program.view.ReportedZeroVectors, [&](const ReportedLine& r) {
+  std::erase_if(program.view.ReportedPerpendicularLines, [&](const ReportedLine& r) {
     const auto& table = r.isLine ? doc.Lines : doc.TraceLines;
     for (int i = 1; i <= table.Count(); ++i)
       if (SameLine(r, table[i])) return false;

@@ -91,6 +91,9 @@ int RunExport(const std::vector<std::string>& args, std::ostream& err) {
   }
 
   Program program;
+  // What the drawing would tell the user in a box goes to standard error.
+  StreamMessages messages(err);
+  program.messages = &messages;
   if (auto error = OpenDrawing(program, o.in)) {
     err << *error << '\n';
     return 1;

@@ -235,16 +235,33 @@ TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
                             {"ρ", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
 }
 
-TEST_F(Objects3D, ALineAlongTheViewingDirectionIsReportedOnceAndOnlyHere) {
+TEST_F(Objects3D, ALineAlongTheViewingDirectionIsDrawnAsAPointWithoutAMessage) {
   const View3DState& v3 = program.view3d;
   TLineRec& l = doc().Lines.Append();
-  l = test::MakeLine("v", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
+  l = test::MakeLine("s&a", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
   l.Dir.X = Real48(-v3.ObliqueX.Value());
   l.Dir.Z = Real48(-v3.ObliqueY.Value());
   RedrawAll(canvas, program, kSilver, true);
+  test::RecordingCanvas view(371, 300);
+  for (int i = 0; i < 3; ++i) Redraw3D(view, program, true);
+  // Nothing is wrong with the line: its picture in this view is a point.
   EXPECT_TRUE(messages.shown.empty());
-  for (int i = 0; i < 3; ++i) Redraw3D(canvas, program, true);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Vektor (0,0) je nepripustny"});
+  // In space: the blue dot in a ring at the picture of its base (1, 1, 1),
+  // pixel (184, 151), with its name beside it and no subscript. (Its ground
+  // plan, in black, runs down x = 184.)
+  test::RecordingCanvas once(371, 300);
+  DrawLine3D(once, program, doc().Lines[1], true);
+  EXPECT_EQ(once.Pixel(188, 151), kBlue);
+  EXPECT_EQ(once.Pixel(180, 151), kBlue);
+  EXPECT_EQ(once.Pixel(184, 147), kBlue);
+  EXPECT_EQ(once.Pixel(182, 151), kWhite);
+  EXPECT_EQ(once.Pixel(186, 151), kWhite);
+  const auto blue = test::PixelsOf(once, kBlue);
+  EXPECT_LE(blue.size(), 40u);
+  for (const auto& [x, y] : blue) EXPECT_LE(std::abs(x - 184) + std::abs(y - 151), 6);
+  ASSERT_EQ(once.texts.size(), 5u);  // the ground plan's label, then this one
+  test::ExpectTexts(once, {{"s", 190, 136, FontRole::Main}, {"α", 196, 136, FontRole::Symbol}}, 3);
+  EXPECT_EQ(once.texts[3].colour, kBlue);
 }
 
 // Un-turns a pixel of a 3D ellipse about (cx, cy) and returns how far it

@@ -10,6 +10,7 @@
 #include "constructions/rotate_into_plane.h"
 #include "constructions/rotate_plane.h"
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "geometry/traces.h"
 
 namespace tekra {
@@ -74,11 +75,14 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
 // Looks the records up and refuses what no construction can be made of.
 Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
   Document& doc = program.doc();
+  // The typed names as messages write them (planes in Greek).
+  const std::string first = ShownText(r.first), second = ShownText(r.second);
   if (r.first.empty()) return Refusal{"Nejdříve něco zadej!", Field::First};
   if (r.object == FoldObject::Plane) {
     if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
     const auto plane = FindPlane(doc, StoredName(r.first));
-    if (!plane) return Refusal{"Rovina " + r.first + " ješte neexistuje!", Field::First};
+    if (!plane)
+      return Refusal{"Rovina " + ShownPlaneName(r.first) + " ještě neexistuje!", Field::First};
     x.plane = std::make_unique<TPlaneRec>(plane->record);
     if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
     return std::nullopt;
@@ -92,20 +96,20 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     const auto found = FindLine(doc, StoredName(r.first));
     if (!found) {
       if (FindSegment(doc, StoredName(r.first)))
-        return Refusal{"Sklopit nebo otočit lze jen přímku, " + r.first + " je úsečka!",
+        return Refusal{"Sklopit nebo otočit lze jen přímku, " + first + " je úsečka!",
                        Field::First};
-      return Refusal{"Přímka " + r.first + " ještě neexistuje!", Field::First};
+      return Refusal{"Přímka " + first + " ještě neexistuje!", Field::First};
     }
     x.L = found->record;
     if (Vertical(x.L))
-      return Refusal{"Přímka " + r.first + " je kolmá k průmětně" + cannot, Field::First};
+      return Refusal{"Přímka " + first + " je kolmá k průmětně" + cannot, Field::First};
     if (!fold) {
       if (x.L.Trace.Name == kNoTrace)
-        return Refusal{"Přímka " + r.first + " nemá stopník" + cannot, Field::First};
+        return Refusal{"Přímka " + first + " nemá stopník" + cannot, Field::First};
       for (int k = 1; k <= x.L.OnPointCount; ++k) {
         if (SameGroundPlan(x.L.OnPoint(k), x.L.Trace))
-          return Refusal{"Půdorys bodu " + x.L.OnPoint(k).Name.Utf8() +
-                             " splývá se stopníkem přímky " + r.first + ", bod nelze otočit!",
+          return Refusal{"Půdorys bodu " + ShownName(x.L.OnPoint(k).Name.View()) +
+                             " splývá se stopníkem přímky " + first + ", bod nelze otočit!",
                          Field::First};
       }
     }
@@ -113,35 +117,37 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
   }
 
   const auto P = FindPoint(doc, StoredName(r.first));
-  if (!P) return Refusal{"Bod " + r.first + " ještě neexistuje!", Field::First};
+  if (!P) return Refusal{"Bod " + first + " ještě neexistuje!", Field::First};
   x.P = *P;
   if (r.second.empty()) return Refusal{"Nejdříve něco zadej!", Field::Second};
 
   if (!fold && r.intoPlane) {
     const auto plane = FindPlane(doc, StoredName(r.second));
-    if (!plane) return Refusal{"Rovina " + r.second + " ješte neexistuje!", Field::Second};
+    if (!plane)
+      return Refusal{"Rovina " + ShownPlaneName(r.second) + " ještě neexistuje!", Field::Second};
     x.plane = std::make_unique<TPlaneRec>(plane->record);
     const auto S = SteepestLineOver(x.P, *x.plane);
     if (!S) {
       const char* why = x.plane->Trace.Name == kNoTrace ? " nemá stopu" : " je kolmá k průmětně";
-      return Refusal{"Rovina " + r.second + why + ", bod do ní nelze otočit!", Field::Second};
+      return Refusal{"Rovina " + ShownPlaneName(r.second) + why + ", bod do ní nelze otočit!",
+                     Field::Second};
     }
     const auto T = LineTracePoint(*S, doc.ProjectionPlane);
     if (!T)
-      return Refusal{"Rovina " + r.second + " je kolmá k průmětně, bod do ní nelze otočit!",
-                     Field::Second};
-    if (SameGroundPlan(*T, x.P))
       return Refusal{
-          "Bod " + r.first + " leží na stopě roviny " + r.second + ", otáčet ho není třeba!",
-          Field::First};
+          "Rovina " + ShownPlaneName(r.second) + " je kolmá k průmětně, bod do ní nelze otočit!",
+          Field::Second};
+    if (SameGroundPlan(*T, x.P))
+      return Refusal{"Bod " + first + " leží na stopě roviny " + ShownPlaneName(r.second) +
+                         ", otáčet ho není třeba!",
+                     Field::First};
     return std::nullopt;
   }
 
   const auto given = LineByName(doc, r.second);
-  if (!given)
-    return Refusal{"Přímka nebo úsečka " + r.second + " ještě neexistuje!", Field::Second};
+  if (!given) return Refusal{"Přímka nebo úsečka " + second + " ještě neexistuje!", Field::Second};
   x.L = given->line;
-  const std::string line = LineWord(*given, r.second);
+  const std::string line = LineWord(*given, second);
   if (Vertical(x.L))
     return Refusal{
         line + " je kolmá k průmětně" + (fold ? ", bod nelze sklopit!" : ", bod nelze otočit!"),
@@ -150,9 +156,9 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     if (x.L.Trace.Name == kNoTrace)
       return Refusal{line + " nemá stopník, bod nelze otočit!", Field::Second};
     if (SameGroundPlan(x.P, x.L.Trace))
-      return Refusal{"Půdorys bodu " + r.first + " splývá se stopníkem přímky " + r.second +
-                         ", bod nelze otočit!",
-                     Field::First};
+      return Refusal{
+          "Půdorys bodu " + first + " splývá se stopníkem přímky " + second + ", bod nelze otočit!",
+          Field::First};
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "geometry/traces.h"
 
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 
 namespace tekra {
 
@@ -162,17 +163,12 @@ std::string FoldedName(const std::string& name) {
   return Cut15("(" + name + ")");
 }
 
-std::string TypedName(const TPlaneRec& plane) {
-  const std::string stored = plane.Name.Utf8();
-  return !stored.empty() && stored[0] == '&' ? stored.substr(1) : stored;
-}
-
 Refused RefuseTakenNames(const NamesToCheck& names,
                          const std::function<bool(const std::string&)>& exists) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     bool twice = exists(names[i].first);
     for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
-    if (twice) return Refusal{Cp1250ToUtf8(names[i].first) + " již existuje!", names[i].second};
+    if (twice) return Refusal{ShownName(names[i].first) + " již existuje!", names[i].second};
   }
   return std::nullopt;
 }

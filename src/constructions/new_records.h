@@ -74,9 +74,6 @@ void RemoveLineAt(Document& doc, int index);
 std::string Cut15(const std::string& name);
 // The folded form of a name, "(" + name + ")", cut likewise.
 std::string FoldedName(const std::string& name);
-// The plane's name as the user typed it (UTF-8, without the leading "&").
-std::string TypedName(const TPlaneRec& plane);
-
 // Names a construction is going to store, each with the input a refusal
 // concerns.
 using NamesToCheck = std::vector<std::pair<std::string, Field>>;

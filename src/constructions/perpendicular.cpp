@@ -10,6 +10,7 @@
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "drawing/objects.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
@@ -185,7 +186,7 @@ NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
 // names and the room: the plane's trace line, its normal's trace point and
 // one of its points or lines are needed.
 std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const TPlaneRec& rho) {
-  const std::string plane = TypedName(rho);
+  const std::string plane = ShownName(rho.Name.View());
   if (rho.Trace.Name == kNoTrace)
     return "Rovina " + plane +
            " nemá stopu (je rovnoběžná s průmětnou), kolmici k ní nelze sestrojit!";

@@ -9,6 +9,7 @@
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 
@@ -112,19 +113,21 @@ Refused GeometricProblem(const TPlaneRec& p1, const TPlaneRec& p2) {
   const std::pair<const TPlaneRec*, Field> planes[] = {{&p1, Field::First}, {&p2, Field::Second}};
   for (const auto& [E, field] : planes) {
     if (!HasTraceLine(*E))
-      return Refusal{"Rovina " + TypedName(*E) + " nemá stopu, průnik rovin nelze sestrojit!",
-                     field};
-    if (Upright(*E))
       return Refusal{
-          "Rovina " + TypedName(*E) + " je kolmá k průmětně, průnik rovin nelze sestrojit!", field};
+          "Rovina " + ShownName(E->Name.View()) + " nemá stopu, průnik rovin nelze sestrojit!",
+          field};
+    if (Upright(*E))
+      return Refusal{"Rovina " + ShownName(E->Name.View()) +
+                         " je kolmá k průmětně, průnik rovin nelze sestrojit!",
+                     field};
   }
   if (!TracesParallel(p1, p2))
-    return Refusal{"Stopy rovin " + TypedName(p1) + " a " + TypedName(p2) +
+    return Refusal{"Stopy rovin " + ShownName(p1.Name.View()) + " a " + ShownName(p2.Name.View()) +
                        " nejsou rovnoběžné, průnik nelze sestrojit přes spádové přímky!",
                    Field::Second};
   const Roles r = RolesOf(p1, p2);
   const auto none = [&](const TPlaneRec& E) {
-    return Refusal{"Rovina " + TypedName(E) +
+    return Refusal{"Rovina " + ShownName(E.Name.View()) +
                        " nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
                    &E == &p1 ? Field::First : Field::Second};
   };
@@ -164,7 +167,7 @@ TLineRec StoreSlopeLine(Document& doc, const std::string& name, const TPointRec&
   // Registered only once it is known to exist: a line parallel to the
   // projection plane has none, and nothing named "+" may be stored.
   if (!LineTracePoint(L, doc.ProjectionPlane))
-    throw Impossible("Spádová přímka " + L.Name.Utf8() + " nemá stopník.");
+    throw Impossible("Spádová přímka " + ShownName(L.Name.View()) + " nemá stopník.");
   TPointRec* trace = RegisterTracePoint(doc, L);
   trace->Style = kStyleConstruction;
   trace->Shown = 1;
@@ -178,7 +181,7 @@ TLineRec StoreSlopeLine(Document& doc, const std::string& name, const TPointRec&
 TPointRec Meet(const TLineRec& L1, const TLineRec& L2, bool zeroZ) {
   const auto X = LineIntersection(L1, L2, zeroZ);
   if (!X)
-    throw Impossible("Přímky " + L1.Name.Utf8() + " a " + L2.Name.Utf8() +
+    throw Impossible("Přímky " + ShownName(L1.Name.View()) + " a " + ShownName(L2.Name.View()) +
                      " se neprotínají, průnik rovin nelze sestrojit!");
   return *X;
 }
@@ -225,7 +228,8 @@ std::optional<Vec3> CommonPoint(const TPlaneRec& alpha, const TPlaneRec& beta, b
 Vec3 CommonPointOf(const TPlaneRec& alpha, const TPlaneRec& beta, bool caseA) {
   const auto q = CommonPoint(alpha, beta, caseA);
   if (!q)
-    throw Impossible("Spádové přímky rovin " + TypedName(alpha) + " a " + TypedName(beta) +
+    throw Impossible("Spádové přímky rovin " + ShownName(alpha.Name.View()) + " a " +
+                     ShownName(beta.Name.View()) +
                      " se neprotínají, průnik rovin nelze sestrojit!");
   return *q;
 }
@@ -290,8 +294,10 @@ int PlaneIndex(const Document& doc, const TPlaneRec& E) {
 // Whether the lists of plane E (as stored in Planes) can take one more point
 // and one more line.
 std::optional<std::string> ListRoom(const TPlaneRec& E) {
-  if (E.OnPointCount >= kOnPointsCapacity) return "seznam bodů roviny " + TypedName(E) + " je plný";
-  if (E.OnLineCount >= kOnLinesCapacity) return "seznam přímek roviny " + TypedName(E) + " je plný";
+  if (E.OnPointCount >= kOnPointsCapacity)
+    return "seznam bodů roviny " + ShownName(E.Name.View()) + " je plný";
+  if (E.OnLineCount >= kOnLinesCapacity)
+    return "seznam přímek roviny " + ShownName(E.Name.View()) + " je plný";
   return std::nullopt;
 }
 
@@ -370,7 +376,7 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   lines.insert(lines.end(), {sa, sb, FoldedName(sa), FoldedName(sb)});
   const std::string result = Cut15(n);
   if (FindLine(doc, result) || FindCircle(doc, result))
-    return Refusal{Cp1250ToUtf8(result) + " již existuje!", Field::Third};
+    return Refusal{ShownName(result) + " již existuje!", Field::Third};
   lines.push_back(result);
   const auto concerningNothing = [](const std::vector<std::string>& names) {
     NamesToCheck out;
@@ -388,7 +394,7 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
 
   // Everything the construction makes exists at once after its fourth
   // phase; the clean-up only takes records out.
-  const std::string both = TypedName(p1) + " a " + TypedName(p2);
+  const std::string both = ShownName(p1.Name.View()) + " a " + ShownName(p2.Name.View());
   const int newPoints = r.caseA ? 5 : 6;
   const int newLines = r.caseA && beta.OnPointCount > 0 ? 6 : 5;
   if (auto why = NoRoom(both, "bodů", newPoints, doc.PointCount(), 50))
@@ -420,7 +426,7 @@ Refused StoreResultOnly(Program& program, int i1, int i2, const std::string& n, 
   Document& doc = program.doc();
   const std::string name = Cut15(n);
   if (FindLine(doc, name) || FindCircle(doc, name))
-    return Refusal{Cp1250ToUtf8(name) + " již existuje!", Field::Third};
+    return Refusal{ShownName(name) + " již existuje!", Field::Third};
   return RunCreation(doc, [&]() -> Refused {
     // Parallel planes were reported before.
     TLineRec L = Required(PlaneIntersection(doc.Planes[i1], doc.Planes[i2]));
@@ -563,8 +569,8 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
                                 bool ro, bool step) {
   Document& doc = program.doc();
-  if (i1 < 1 || i1 > doc.PlaneCount()) return Refusal{"Rovina ješte neexistuje!", Field::First};
-  if (i2 < 1 || i2 > doc.PlaneCount()) return Refusal{"Rovina ješte neexistuje!", Field::Second};
+  if (i1 < 1 || i1 > doc.PlaneCount()) return Refusal{"Rovina ještě neexistuje!", Field::First};
+  if (i2 < 1 || i2 > doc.PlaneCount()) return Refusal{"Rovina ještě neexistuje!", Field::Second};
   // The name as the dialog keeps it for the construction.
   const std::string name = ShortString<25>(StoredName(n)).Bytes();
   const auto p1 = std::make_unique<TPlaneRec>(doc.Planes[i1]);

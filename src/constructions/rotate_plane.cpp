@@ -5,6 +5,7 @@
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
 #include "constructions/rotate.h"
+#include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
@@ -143,7 +144,7 @@ std::optional<std::string> NoRoom(const std::string& plane, const char* table, i
 }  // namespace
 
 std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneRec& E) {
-  const std::string name = TypedName(E);
+  const std::string name = ShownName(E.Name.View());
   if (E.Trace.Name == kNoTrace) return "Rovina " + name + " nemá stopu, nelze ji otočit!";
   if (PlanZero(SteepestLineAtTrace(E.Base, E).Dir))
     return "Rovina " + name + " je kolmá k průmětně, nelze ji otočit!";
@@ -153,8 +154,9 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
     const TLineRec& line = E.OnLine(i);
     for (int j = 1; j <= line.OnPointCount; ++j) {
       if (PlanePointIndex(E, line.OnPoint(j)) == 0)
-        return "Bod " + line.OnPoint(j).Name.Utf8() + " přímky " + line.Name.Utf8() +
-               " není zapsán mezi body roviny " + name + ", rovinu nelze otočit!";
+        return "Bod " + ShownName(line.OnPoint(j).Name.View()) + " přímky " +
+               ShownName(line.Name.View()) + " není zapsán mezi body roviny " + name +
+               ", rovinu nelze otočit!";
     }
   }
   const HelperPlan helpers = HelpersOf(E);

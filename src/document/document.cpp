@@ -1,14 +1,10 @@
 #include "document/document.h"
 
+#include "document/shown_names.h"
+
 namespace tekra {
 
 namespace {
-
-std::string PlaneDisplayName(const TPlaneRec& plane) {
-  std::string name = plane.Name.Bytes();
-  if (!name.empty() && name[0] == '&') name.erase(0, 1);
-  return Cp1250ToUtf8(name);
-}
 
 // Appends to a 1-based embedded list with its byte counter.
 template <typename Rec, std::size_t N>
@@ -26,18 +22,18 @@ Rec& AppendToList(std::uint8_t& count, std::array<Rec, N>& list, const Rec& rec,
 }  // namespace
 
 TPointRec& AppendOnPoint(TLineRec& line, const TPointRec& point) {
-  return AppendToList(line.OnPointCount, line.OnPoints, point, "Přímka " + line.Name.Utf8(),
-                      "bodů");
+  return AppendToList(line.OnPointCount, line.OnPoints, point,
+                      "Přímka " + ShownName(line.Name.View()), "bodů");
 }
 
 TPointRec& AppendOnPoint(TPlaneRec& plane, const TPointRec& point) {
   return AppendToList(plane.OnPointCount, plane.OnPoints, point,
-                      "Rovina " + PlaneDisplayName(plane), "bodů");
+                      "Rovina " + ShownName(plane.Name.View()), "bodů");
 }
 
 TLineRec& AppendOnLine(TPlaneRec& plane, const TLineRec& line) {
-  return AppendToList(plane.OnLineCount, plane.OnLines, line, "Rovina " + PlaneDisplayName(plane),
-                      "přímek");
+  return AppendToList(plane.OnLineCount, plane.OnLines, line,
+                      "Rovina " + ShownName(plane.Name.View()), "přímek");
 }
 
 void SetSegmentNames(TSegmentRec& segment, std::string_view a, std::string_view b) {
@@ -58,7 +54,9 @@ std::unique_ptr<Document> NewDocument() {
 void ResetDocument(Document& doc) {
   TPlaneRec& p = doc.ProjectionPlane;
   p = TPlaneRec{};
-  p.Name = "prumetna";
+  // "průmětna" in Windows-1250, the code page of every stored name; only
+  // the parallel-planes message shows it.
+  p.Name = "pr\xf9m\xectna";
   p.Base.Name = "Oxy";
   p.Base.X = Real48(0.0L);
   p.Base.Y = Real48(0.0L);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "document/shown_names.h"
+
 namespace tekra {
 
 namespace {
@@ -14,6 +16,12 @@ bool IsLower(char c) {
 }
 bool IsUpper(char c) {
   return c >= 'A' && c <= 'Z';
+}
+
+// A Czech user writes a decimal comma; the program itself writes a point.
+constexpr std::string_view kDecimalSeparators = ".,";
+bool IsDecimalSeparator(char c) {
+  return c == '.' || c == ',';
 }
 
 constexpr std::uint64_t kLargestWholePart = 2147483647;
@@ -103,28 +111,28 @@ bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, 
   }
   if (kind == "Bod") {
     if (!FindPoint(doc, stored)) {
-      messages.Error("Bod " + text + " ještě neexistuje!");
+      messages.Error("Bod " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Primka") {
     if (!FindLine(doc, stored) && !FindSegment(doc, stored)) {
-      messages.Error("Přímka nebo úsečka " + text + " ještě neexistuje!");
+      messages.Error("Přímka nebo úsečka " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Rovina") {
     if (!FindPlane(doc, stored)) {
-      messages.Error("Rovina " + text + " ješte neexistuje!");
+      messages.Error("Rovina " + ShownPlaneName(text) + " ještě neexistuje!");
       return false;
     }
     return true;
   }
   if (kind == "Kružnice") {
     if (!FindCircle(doc, stored)) {
-      messages.Error("Kružnice " + text + " ješte neexistuje!");
+      messages.Error("Kružnice " + ShownText(text) + " ještě neexistuje!");
       return false;
     }
     return true;
@@ -138,19 +146,26 @@ bool IsNumber(std::string_view text) {
     if (text.size() == 1) return false;
     text.remove_prefix(1);
   }
-  int points = 0;
+  int separators = 0;
   int digits = 0;
   for (char c : text) {
-    if (c == '.') {
-      ++points;
+    if (IsDecimalSeparator(c)) {
+      ++separators;
     } else if (IsDigit(c)) {
       ++digits;
     } else {
       return false;
     }
   }
-  if (points > 1 || digits == 0) return false;
-  return WholePart(text.substr(0, text.find('.'))).has_value();
+  if (separators > 1 || digits == 0) return false;
+  return WholePart(text.substr(0, text.find_first_of(kDecimalSeparators))).has_value();
+}
+
+std::string WithDecimalPoint(std::string_view number) {
+  std::string text(number);
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return text;
 }
 
 bool IsValidName(std::string_view text, bool wide) {
@@ -165,7 +180,7 @@ bool IsValidName(std::string_view text, bool wide) {
 long double ParseReal(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (negative) text.remove_prefix(1);
-  const std::size_t p = text.find('.');
+  const std::size_t p = text.find_first_of(kDecimalSeparators);
   const std::string_view whole = text.substr(0, p);
   std::string_view fraction = p == std::string_view::npos ? std::string_view{} : text.substr(p + 1);
   if (fraction.size() > kMostFractionDigits) fraction = fraction.substr(0, kMostFractionDigits);

@@ -40,14 +40,20 @@ std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name)
 bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, std::string& text,
                      std::string_view kind);
 
-// A number as typed: an optional "-", digits and at most one ".". At least one
-// digit must be present, and the part before the point may not exceed the
-// largest whole number the program reads, 2147483647.
+// A number as typed: an optional "-", digits and at most one decimal
+// separator, a point or a comma ("2.5" and "2,5" alike). At least one digit
+// must be present, and the part before the separator may not exceed the
+// largest whole number the program reads, 2147483647. Every number typed
+// into a dialog is tested here; the comma turns no name into a number, since
+// names never hold one.
 bool IsNumber(std::string_view text);
+// A number text that passed IsNumber with its decimal comma, if any,
+// written as a point, as the program writes numbers into names.
+std::string WithDecimalPoint(std::string_view number);
 // Letters A-Z, a-z and digits (wide), or lower-case letters and digits.
 bool IsValidName(std::string_view text, bool wide);
-// The value of a text that passed IsNumber, rounded to Real48 precision.
-// An empty whole or fraction part reads as 0; fraction digits after the
+// The value of a text that passed IsNumber (either separator), rounded to
+// Real48 precision. An empty whole or fraction part reads as 0; fraction digits after the
 // eighteenth (far below the stored precision) are ignored.
 long double ParseReal(std::string_view text);
 // base raised to the whole number n, rounded to Real48 after every step.

@@ -4,8 +4,8 @@
 // drawing is immediate.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -29,7 +29,8 @@ enum class PenStyle { Solid, Dash };
 // of subscripts and raised names, and the Greek font of plane names (6
 // point). On the printed page, where text grows with the drawing: the small
 // font at sizes 3 (labels), 2 (subscripts and raised names) and 4, and the
-// Greek font at size 2.
+// Greek font at size 2. The Greek fonts are handed Greek letters (see
+// document/shown_names.h); they are fonts that hold them, not a mapping.
 enum class FontRole { Main, Small, Symbol, PrintSize3, PrintSize2, PrintSize4, PrintSymbol };
 inline constexpr int kFontRoleCount = 7;
 
@@ -86,9 +87,5 @@ class Canvas {
   bool fontBold_ = false;
   int x_ = 0, y_ = 0;
 };
-
-// The Greek letter the symbol font shows for a Latin letter; other characters
-// stay as they are. Stored names keep the Latin letters.
-std::string SymbolToGreek(const std::string& latinUtf8);
 
 }  // namespace tekra

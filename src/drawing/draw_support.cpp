@@ -6,12 +6,34 @@
 #include <vector>
 
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "drawing/view.h"
 
 namespace tekra {
 
-std::string Utf8Of(std::string_view stored) {
-  return Cp1250ToUtf8(stored);
+namespace {
+
+// Writes (or, without write, only measures) the runs of a shown name.
+int NameRuns(Canvas& canvas, int x, int y, std::string_view stored, FontRole greek, bool write) {
+  const FontRole text = canvas.Font();
+  int width = 0;
+  for (const NamePiece& piece : ShownPieces(Cp1250ToUtf8(stored))) {
+    canvas.SetFont(piece.greek ? greek : text);
+    if (write) canvas.TextOut(x + width, y, piece.text);
+    width += canvas.TextWidth(piece.text);
+  }
+  canvas.SetFont(text);
+  return width;
+}
+
+}  // namespace
+
+int WriteName(Canvas& canvas, int x, int y, std::string_view stored, FontRole greek) {
+  return NameRuns(canvas, x, y, stored, greek, true);
+}
+
+int NameWidth(Canvas& canvas, std::string_view stored, FontRole greek) {
+  return NameRuns(canvas, 0, 0, stored, greek, false);
 }
 
 bool BeginsWith(std::string_view name, char c) {
@@ -141,6 +163,17 @@ void DrawCross(Canvas& canvas, int x, int y) {
   canvas.LineTo(x + 4, y);
   canvas.MoveTo(x, y - 3);
   canvas.LineTo(x, y + 4);
+}
+
+void DrawEndOnLine(Canvas& canvas, int width, int height, int x, int y) {
+  DrawBoundedLine(canvas, width, height, x, y, x + 1, y);  // the dot: one pixel
+  // An octagon, which is as round as a ring this small gets.
+  constexpr std::array<std::pair<int, int>, 9> kCorners{
+      {{4, -2}, {4, 2}, {2, 4}, {-2, 4}, {-4, 2}, {-4, -2}, {-2, -4}, {2, -4}, {4, -2}}};
+  for (std::size_t i = 0; i + 1 < kCorners.size(); ++i) {
+    DrawBoundedLine(canvas, width, height, x + kCorners[i].first, y + kCorners[i].second,
+                    x + kCorners[i + 1].first, y + kCorners[i + 1].second);
+  }
 }
 
 const CosSin& CircleStep(int k) {

@@ -33,11 +33,16 @@ struct LabelFonts {
   bool printed = false;
 };
 inline constexpr LabelFonts kScreenLabels{};
-inline constexpr LabelFonts kPrintedLabels{FontRole::PrintSize3, FontRole::PrintSize2,
-                                           FontRole::PrintSymbol, 9, 7, -1, -1, -6, true};
+inline constexpr LabelFonts kPrintedLabels{
+    FontRole::PrintSize3, FontRole::PrintSize2, FontRole::PrintSymbol, 9, 7, -1, -1, -6, true};
 
-// Stored names are Windows-1250; the canvas speaks UTF-8.
-std::string Utf8Of(std::string_view stored);
+// A stored name (Windows-1250) written as the user reads it, with its top
+// left at (x, y): in the canvas's current font, its plane names in Greek in
+// the given Greek font (ShownPieces). The current font is kept. Any other
+// label text passes through unchanged. Returns the width written.
+int WriteName(Canvas& canvas, int x, int y, std::string_view stored, FontRole greek);
+// The width WriteName takes for the same text.
+int NameWidth(Canvas& canvas, std::string_view stored, FontRole greek);
 
 bool BeginsWith(std::string_view name, char c);
 bool EndsWith(std::string_view name, char c);
@@ -102,6 +107,12 @@ void DrawBoundedLine(Canvas& canvas, int width, int height, long double x0, long
 
 // The cross of a point: 7 pixels each way, centred on (x, y).
 void DrawCross(Canvas& canvas, int x, int y);
+
+// The image of a line that is a single point, the line seen end-on: a dot
+// at (x, y) in a small ring of radius 4 (which also goes round the cross of
+// a point there, such as the line's trace point), in the pen, in a window of
+// width x height.
+void DrawEndOnLine(Canvas& canvas, int width, int height, int x, int y);
 
 // Cosine and sine of k * pi / 1000 for 0 <= k <= 2000, the angles at which
 // circles and ellipses are sampled; computed once, as each call would.

@@ -73,7 +73,7 @@ void DrawAllObjects(Canvas& canvas, Program& program, std::uint8_t shown, const 
                     LineLabelRoutine lineLabel) {
   // Every record remembers whether it was last drawn in colour. Points come
   // last, so that their crosses and labels lie on top of lines and curves.
-  ForgetSettledZeroVectors(program);
+  ForgetSettledPerpendicularLines(program);
   Document& doc = program.doc();
   for (int i = 1; i <= doc.LineCount(); ++i) {
     doc.Lines[i].Shown = shown;

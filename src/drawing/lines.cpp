@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/names.h"
+#include "document/shown_names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
 #include "geometry/tolerance.h"
@@ -71,7 +72,10 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
     canvas.LineTo(sx, height);
     label(canvas, doc, sx + 5, height - 16, name, isLine);
   } else if (dx == 0 && dy == 0) {
-    ReportZeroVector(program, name, isLine, projection);
+    // The line runs along the direction of projection: its image is a point.
+    DrawEndOnLine(canvas, width, height, sx, sy);
+    label(canvas, doc, sx + 6, sy - 15, name, isLine);
+    if (projection == LineProjection::Plan) ReportPerpendicularLine(program, name, isLine);
   } else {
     canvas.MoveTo(0, sy);
     canvas.LineTo(width, sy);
@@ -84,9 +88,10 @@ namespace {
 void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
                     bool isLine, const LabelFonts& fonts) {
   canvas.SetFont(fonts.text);
-  const auto tw = [&](std::string_view text) { return canvas.TextWidth(Utf8Of(text)); };
+  // Names as the user reads them, plane names in the Greek font.
+  const auto tw = [&](std::string_view text) { return NameWidth(canvas, text, fonts.greek); };
   const auto write = [&](int atX, int atY, std::string_view text) {
-    canvas.TextOut(atX, atY, Utf8Of(text));
+    WriteName(canvas, atX, atY, text, fonts.greek);
   };
 
   // The earlier lines with the same ground plan, each followed by "=".
@@ -140,11 +145,11 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
       // The printed page measures the head in its subscript size.
       canvas.SetFont(fonts.printed ? fonts.index : fonts.text);
       const int w = tw(head);
-      // tail is "(3)&a": the elevation text, then the plane's name after
-      // its "&".
+      // tail is "(3)&a": the elevation text, then the plane's name from
+      // its "&" on, which reads in Greek.
       const std::size_t amp = tail.rfind('&');
       const std::string_view plane =
-          amp == std::string_view::npos ? std::string_view() : tail.substr(amp + 1);
+          amp == std::string_view::npos ? std::string_view() : tail.substr(amp);
       const std::string_view elevation = amp == std::string_view::npos ? tail : tail.substr(0, amp);
       canvas.SetFont(fonts.greek);
       write(x + w + 1, y + fonts.contourGreekDy, plane);
@@ -156,7 +161,7 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
     write(x, y, "p");
     const int w = tw("p");
     canvas.SetFont(fonts.greek);
-    write(x + w + 1, y + fonts.traceGreekDy, name.size() > 2 ? name.substr(2) : std::string_view());
+    write(x + w + 1, y + fonts.traceGreekDy, name.size() > 1 ? name.substr(1) : std::string_view());
   }
   canvas.SetFont(fonts.printed ? FontRole::PrintSize4 : FontRole::Main);
 }
@@ -185,6 +190,10 @@ struct Plan {
 // parallel and the base point of one lies on the ground plan of the other,
 // both by the kernel's tolerances.
 bool SamePlan(const Plan& line, const Plan& q) {
+  // The ground plan of a perpendicular line is a point, which is no other
+  // line's ground plan, only another perpendicular's through it.
+  const bool lineIsPoint = line.dir.x == 0 && line.dir.y == 0;
+  if (lineIsPoint != (q.dir.x == 0 && q.dir.y == 0)) return false;
   if (!PlanParallelVec(line.dir, q.dir)) return false;
   return WithinTolerance(DistanceToLine(q.base, line.base, line.dir));
 }
@@ -219,8 +228,8 @@ bool SameLine(const ReportedLine& r, const TLineRec& line) {
 }
 
 bool SameReport(const ReportedLine& a, const ReportedLine& b) {
-  return a.isLine == b.isLine && a.projection == b.projection && a.name == b.name &&
-         SameVector(a.base, b.base) && SameVector(a.dir, b.dir);
+  return a.isLine == b.isLine && a.name == b.name && SameVector(a.base, b.base) &&
+         SameVector(a.dir, b.dir);
 }
 
 }  // namespace
@@ -231,11 +240,13 @@ std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec
   return list;
 }
 
-void ReportZeroVector(Program& program, std::string_view name, bool isLine,
-                      LineProjection projection) {
+std::string PerpendicularLineMessage(std::string_view storedName) {
+  return "Přímka " + ShownName(storedName) + " je kolmá k průmětně, její průmět je bod.";
+}
+
+void ReportPerpendicularLine(Program& program, std::string_view name, bool isLine) {
   ReportedLine report;
   report.isLine = isLine;
-  report.projection = projection;
   report.name = std::string(name);
   const auto& table = isLine ? program.doc().Lines : program.doc().TraceLines;
   for (int i = 1; i <= table.Count(); ++i) {
@@ -245,17 +256,17 @@ void ReportZeroVector(Program& program, std::string_view name, bool isLine,
       break;
     }
   }
-  std::vector<ReportedLine>& reported = program.view.ReportedZeroVectors;
+  std::vector<ReportedLine>& reported = program.view.ReportedPerpendicularLines;
   if (std::ranges::any_of(reported, [&](const ReportedLine& r) { return SameReport(r, report); }))
     return;
   // Remembered before the box is shown: the box may let a paint run.
   reported.push_back(report);
-  program.Say().Error(std::string(kZeroVectorMessage));
+  program.Say().Information(PerpendicularLineMessage(name));
 }
 
-void ForgetSettledZeroVectors(Program& program) {
+void ForgetSettledPerpendicularLines(Program& program) {
   const Document& doc = program.doc();
-  std::erase_if(program.view.ReportedZeroVectors, [&](const ReportedLine& r) {
+  std::erase_if(program.view.ReportedPerpendicularLines, [&](const ReportedLine& r) {
     const auto& table = r.isLine ? doc.Lines : doc.TraceLines;
     for (int i = 1; i <= table.Count(); ++i)
       if (SameLine(r, table[i])) return false;

@@ -7,6 +7,7 @@
 // same ground plan are labelled in one row joined by "=".
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,9 @@
 
 namespace tekra {
 
-// The text of the message for a line that has no direction to draw.
-inline constexpr std::string_view kZeroVectorMessage = "Vektor (0,0) je nepripustny";
+// "Přímka p je kolmá k průmětně, její průmět je bod.", with the line's name
+// as the user reads it: the message for a line whose ground plan is a point.
+std::string PerpendicularLineMessage(std::string_view storedName);
 
 // A routine that writes a line's label, as DrawLineLabel does on screen; the
 // printed page has its own, with other fonts and offsets.
@@ -37,12 +39,13 @@ void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
 void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
               LineLabelRoutine label = DrawLineLabel);
 
-
-
 // Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
 // a width x height window and writes its label with the given routine. A
-// direction (0, 0) is reported instead (once for a line while it stays as it
-// is, see ReportZeroVector); projection says which image of the line this is.
+// direction (0, 0) means the line runs along the direction of projection and
+// its image is the one pixel (sx, sy): it is drawn as a dot in a small ring
+// there (DrawEndOnLine) with the label above to the right. For a ground plan (a line perpendicular
+// to the projection plane) the user is also told, once (ReportPerpendicularLine); a line along the
+// viewing direction of the 3D view is only drawn so.
 void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
                      long double dx, long double dy, std::string_view name, bool isLine,
                      LineProjection projection = LineProjection::Plan,
@@ -53,16 +56,15 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
 // the earlier trace lines), in table order; at most 50.
 std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line);
 
-// Shows "Vektor (0,0) je nepripustny" for the named line unless it was shown
-// for it already and the line has not changed since. The message is raised
-// from inside full redraws, and closing the box asks for another paint; this
-// keeps that from showing it again and again.
-void ReportZeroVector(Program& program, std::string_view name, bool isLine,
-                      LineProjection projection);
+// Tells the user that the named line is perpendicular to the projection
+// plane, unless it was told for this line already and the line has not
+// changed since: the drawing window, the 3D view and the printed page all
+// draw its ground plan, and every redraw would repeat it.
+void ReportPerpendicularLine(Program& program, std::string_view name, bool isLine);
 
 // Forgets the reported lines that are gone from the document or have changed,
 // so that they are reported again should they come back. Run at the start of
 // every full redraw.
-void ForgetSettledZeroVectors(Program& program);
+void ForgetSettledPerpendicularLines(Program& program);
 
 }  // namespace tekra

@@ -40,21 +40,22 @@ std::string TenthsText(long double tenths) {
   return buffer;
 }
 
-int TextWidthOf(Canvas& canvas, std::string_view stored) {
-  return canvas.TextWidth(Utf8Of(stored));
+// Label texts: names as the user reads them, plane names in the Greek font.
+int TextWidthOf(Canvas& canvas, std::string_view stored, const LabelFonts& fonts) {
+  return NameWidth(canvas, stored, fonts.greek);
 }
 
-void Write(Canvas& canvas, int x, int y, std::string_view stored) {
-  canvas.TextOut(x, y, Utf8Of(stored));
+void Write(Canvas& canvas, int x, int y, std::string_view stored, const LabelFonts& fonts) {
+  WriteName(canvas, x, y, stored, fonts.greek);
 }
 
 // A trace point's label: "P" and the line's name raised beside it.
 void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name,
                           const LabelFonts& fonts) {
-  Write(canvas, lx, ly, "P");
-  const int w = TextWidthOf(canvas, "P");
+  Write(canvas, lx, ly, "P", fonts);
+  const int w = TextWidthOf(canvas, "P", fonts);
   canvas.SetFont(fonts.index);
-  Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view());
+  Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view(), fonts);
   canvas.SetFont(fonts.text);
 }
 
@@ -122,7 +123,7 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
     if (labelled) {
       int lx = sx - 3;
       const int ly = sy + 5;
-      const auto tw = [&](std::string_view text) { return TextWidthOf(canvas, text); };
+      const auto tw = [&](std::string_view text) { return TextWidthOf(canvas, text, fonts); };
 
       // Earlier points at the same place are labelled before this one; move
       // past their labels (each with room for the "=" after it).
@@ -141,7 +142,7 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
         }
       }
       if (!row.empty()) {
-        Write(canvas, lx, ly, "=");
+        Write(canvas, lx, ly, "=", fonts);
         lx += 6;
       }
 
@@ -153,18 +154,18 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
           name = WithoutLast(name);
           const int w = tw(name);
           canvas.SetFont(fonts.index);
-          Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "0");
+          Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "0", fonts);
           canvas.SetFont(fonts.text);
         }
-        Write(canvas, lx, ly, name);
+        Write(canvas, lx, ly, name, fonts);
         if (point.Z.Value() != 0) {
           const int w = tw(name);
           if (!rotated) {
             canvas.SetFont(fonts.index);
-            Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "1");
+            Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "1", fonts);
             canvas.SetFont(fonts.text);
           }
-          Write(canvas, lx + w + 4, ly, "(" + ElevationText(point.Z) + ")");
+          Write(canvas, lx + w + 4, ly, "(" + ElevationText(point.Z) + ")", fonts);
         }
       } else {
         WriteTracePointLabel(canvas, lx, ly, name, fonts);
@@ -189,17 +190,17 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
   int lx = sx - 3;
   const int ly = sy + 5;
   if (fonts.printed) {
-    Write(canvas, lx, ly, name);
+    Write(canvas, lx, ly, name, fonts);
     return;
   }
   const auto row = CoincidentPoints(program.doc(), point);
-  for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View()) + 6;
+  for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View(), fonts) + 6;
   if (!row.empty()) {
-    Write(canvas, lx, ly, "=");
+    Write(canvas, lx, ly, "=", fonts);
     lx += 6;
   }
   if (isPoint)
-    Write(canvas, lx, ly, name);
+    Write(canvas, lx, ly, name, fonts);
   else
     WriteTracePointLabel(canvas, lx, ly, name, fonts);
 }
@@ -249,11 +250,11 @@ void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
   batch.Flush();
   // The label hangs at the lowest point of the outline.
   const int x = cx - dx, y = cy + dy;
-  Write(canvas, x - 3, y - 13, name);
+  Write(canvas, x - 3, y - 13, name, fonts);
   if (rotated) {
-    const int w = TextWidthOf(canvas, name);
+    const int w = TextWidthOf(canvas, name, fonts);
     canvas.SetFont(fonts.index);
-    Write(canvas, x - 3 + w, y + fonts.circleSubscriptDy, "0");
+    Write(canvas, x - 3 + w, y + fonts.circleSubscriptDy, "0", fonts);
   }
   canvas.SetFont(fonts.index);
 }

@@ -22,12 +22,13 @@ std::pair<int, int> Ground(const Program& program, const Real48& x, const Real48
   return SpaceToScreen(program.view3d, program.view.Unit, x, y, 0);
 }
 
+// Label texts: names as the user reads them, plane names in the Greek font.
 void Write(Canvas& canvas, int x, int y, std::string_view stored) {
-  canvas.TextOut(x, y, Utf8Of(stored));
+  WriteName(canvas, x, y, stored, FontRole::Symbol);
 }
 
 int TextWidthOf(Canvas& canvas, std::string_view stored) {
-  return canvas.TextWidth(Utf8Of(stored));
+  return NameWidth(canvas, stored, FontRole::Symbol);
 }
 
 // Blue for what lies in space, unless the object is being erased.

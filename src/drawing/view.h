@@ -15,17 +15,16 @@ namespace tekra {
 
 enum class ClickMode { None, NewCentre, PlacePoint, ChooseSide };
 
-// Which image of a line can lack a direction: its ground plan (a line
-// perpendicular to the projection plane) or its picture in the 3D view (a
-// line along the viewing direction of that view).
+// Which image of a line is drawn: its ground plan (a point for a line
+// perpendicular to the projection plane) or its picture in space in the 3D
+// view (a point for a line along the viewing direction of that view).
 enum class LineProjection { Plan, Space };
 
-// A line for which "Vektor (0,0) je nepripustny" was shown, as it was then.
-// The message is not repeated for it while the document holds it unchanged.
+// A line the user was told is perpendicular to the projection plane, as it
+// was then. It is not told again while the document holds it unchanged.
 struct ReportedLine {
   bool isLine = true;  // Lines, or TraceLines
-  LineProjection projection = LineProjection::Plan;
-  std::string name;  // as stored
+  std::string name;    // as stored
   TVector3 base{}, dir{};
 };
 
@@ -49,8 +48,8 @@ struct ViewState {
   // Segments). A click completes exactly these, whatever was added since.
   int PendingPointIndex = 0;
   int PendingSegmentIndex = 0;
-  // Lines already reported as having no direction to draw.
-  std::vector<ReportedLine> ReportedZeroVectors;
+  // Lines already reported as perpendicular to the projection plane.
+  std::vector<ReportedLine> ReportedPerpendicularLines;
 };
 
 // The 3D view's own values: its client size, the pixel of the space origin

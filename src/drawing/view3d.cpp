@@ -40,7 +40,7 @@ void Redraw3D(Canvas& canvas, Program& program, bool erase) {
   DrawAxes3D(canvas, v3, program.view.AxisColour);
 
   // The same order as in the drawing window, so that points come out on top.
-  ForgetSettledZeroVectors(program);
+  ForgetSettledPerpendicularLines(program);
   Document& doc = program.doc();
   for (int i = 1; i <= doc.LineCount(); ++i) {
     doc.Lines[i].Shown = shown;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/shown_names.h"
 #include "geometry/tolerance.h"
 #include "geometry/vectors.h"
 
@@ -85,7 +86,8 @@ bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2) {
 }
 
 std::string ParallelPlanesMessage(const TPlaneRec& E1, const TPlaneRec& E2) {
-  return "Rovina " + E1.Name.Utf8() + " je rovnoběžná s rovinou " + E2.Name.Utf8() + "!";
+  return "Rovina " + ShownName(E1.Name.View()) + " je rovnoběžná s rovinou " +
+         ShownName(E2.Name.View()) + "!";
 }
 
 std::optional<TLineRec> PlaneIntersection(const TPlaneRec& E1, const TPlaneRec& E2) {

@@ -44,7 +44,8 @@ bool PlanesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
 // line of the construction for parallel traces.
 bool TracesParallel(const TPlaneRec& E1, const TPlaneRec& E2);
 
-// "Rovina <E1> je rovnoběžná s rovinou <E2>!", with the stored names.
+// "Rovina <E1> je rovnoběžná s rovinou <E2>!", with the names as the user
+// reads them.
 std::string ParallelPlanesMessage(const TPlaneRec& E1, const TPlaneRec& E2);
 
 // The line in which the planes E1 and E2 meet, or nothing when they are

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/shown_names.h"
 #include "geometry/traces.h"
 
 namespace tekra {
@@ -10,7 +11,7 @@ namespace {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + typed + " ještě neexistuje!", field};
+  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
   out = *p;
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "constructions/new_records.h"
 #include "constructions/planes_intersection.h"
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
@@ -28,13 +29,13 @@ std::string Stored(const std::string& utf8) {
 }
 
 Refusal NoLine(const std::string& typed, Field field) {
-  return {"Přímka nebo úsečka " + typed + " ještě neexistuje!", field};
+  return {"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
 }
 Refusal NoPlane(const std::string& typed, Field field) {
-  return {"Rovina " + typed + " ješte neexistuje!", field};
+  return {"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", field};
 }
 Refusal NoCircle(const std::string& typed, Field field) {
-  return {"Kružnice " + typed + " ješte neexistuje!", field};
+  return {"Kružnice " + ShownText(typed) + " ještě neexistuje!", field};
 }
 
 bool UseConstruction(const TPlaneRec& a, const TPlaneRec& b) {
@@ -262,7 +263,7 @@ Refused CheckResultName(const Document& doc, DrawingMode drawingMode, Intersecti
     if (first == second)
       return Refusal{"Název " + name + " je pro dva body příliš dlouhý!", Field::Third};
     for (const std::string& n : {first, second})
-      if (FindPoint(doc, n)) return Refusal{Cp1250ToUtf8(n) + " již existuje!", Field::Third};
+      if (FindPoint(doc, n)) return Refusal{ShownName(n) + " již existuje!", Field::Third};
   }
   return std::nullopt;
 }

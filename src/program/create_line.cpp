@@ -6,6 +6,7 @@
 #include "constructions/perpendicular.h"
 #include "constructions/step_state.h"
 #include "document/cp1250.h"
+#include "document/shown_names.h"
 #include "drawing/objects.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
@@ -57,14 +58,15 @@ bool LineOrCircleNamed(const Document& doc, const std::string& stored) {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + typed + " ještě neexistuje!", field};
+  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
   out = *p;
   return std::nullopt;
 }
 
 Refused NeedLine(const Document& doc, const std::string& typed, GivenLine& out) {
   const auto l = LineByName(doc, typed);
-  if (!l) return Refusal{"Přímka nebo úsečka " + typed + " ještě neexistuje!", Field::Second};
+  if (!l)
+    return Refusal{"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", Field::Second};
   out = *l;
   return std::nullopt;
 }
@@ -72,7 +74,8 @@ Refused NeedLine(const Document& doc, const std::string& typed, GivenLine& out) 
 // Plane records are large: the copy is kept on the heap.
 Refused NeedPlane(const Document& doc, const std::string& typed, std::unique_ptr<FoundPlane>& out) {
   const auto found = FindPlane(doc, StoredName(typed));
-  if (!found) return Refusal{"Rovina " + typed + " ješte neexistuje!", Field::Second};
+  if (!found)
+    return Refusal{"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", Field::Second};
   out = std::make_unique<FoundPlane>(*found);
   return std::nullopt;
 }
@@ -151,7 +154,7 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
     stored = ShortString<15>(stored + pi->record.Name.Bytes()).Bytes();
     // The principal line at this elevation is there already.
     if (LineOrCircleNamed(doc, stored))
-      return Refusal{Cp1250ToUtf8(stored) + " již existuje!", Field::Name};
+      return Refusal{ShownName(stored) + " již existuje!", Field::Name};
   }
 
   TVector3 dir{};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "constructions/new_records.h"
+#include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
@@ -27,21 +28,21 @@ bool Spans(const TVector3& u, const TVector3& v) {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + typed + " ještě neexistuje!", field};
+  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
   out = *p;
   return std::nullopt;
 }
 
 Refused NeedLine(const Document& doc, const std::string& typed, Field field, GivenLine& out) {
   const auto l = LineByName(doc, typed);
-  if (!l) return Refusal{"Přímka nebo úsečka " + typed + " ještě neexistuje!", field};
+  if (!l) return Refusal{"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
   out = *l;
   return std::nullopt;
 }
 
 Refused NeedPlane(const Document& doc, const std::string& typed, Field field, TPlaneRec& out) {
   const auto p = FindPlane(doc, StoredName(typed));
-  if (!p) return Refusal{"Rovina " + typed + " ješte neexistuje!", field};
+  if (!p) return Refusal{"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", field};
   out = p->record;
   return std::nullopt;
 }
@@ -81,7 +82,8 @@ void DropLineOnTrace(TPlaneRec& plane) {
 
 Refused CheckPlaneName(const Document& doc, const std::string& typed) {
   if (typed.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
-  if (!IsValidName(typed, false)) return Refusal{typed + " není vhodný název roviny!", Field::Name};
+  if (!IsValidName(typed, false))
+    return Refusal{ShownPlaneName(typed) + " není vhodný název roviny!", Field::Name};
   // Compared as stored: a long name is cut, and must not meet an existing one then.
   if (FindPlane(doc, StoredPlaneName(typed)))
     return Refusal{"Tato rovina již existuje!", Field::Name};
@@ -219,7 +221,8 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
         H.Base = pi.Base;
         H.Dir = OrientPositiveX(
             Vector(pi.U.X.Value() - pi.V.X.Value(), pi.U.Y.Value() - pi.V.Y.Value(), 0));
-        H.Name = "h(" + request.third + ")" + pi.Name.Bytes();
+        // Its name carries the elevation as typed, with a decimal point.
+        H.Name = "h(" + WithDecimalPoint(request.third) + ")" + pi.Name.Bytes();
         H.Trace.Name = kNoTrace;
         H.Style = style;
         H.Shown = 1;

@@ -1,5 +1,6 @@
 #include "program/create_point.h"
 
+#include "document/shown_names.h"
 #include "drawing/objects.h"
 #include "drawing/objects3d.h"
 #include "geometry/traces.h"
@@ -10,7 +11,7 @@ namespace tekra {
 namespace {
 
 Refusal NoLineOrSegment(const std::string& typed, Field field) {
-  return {"Přímka nebo úsečka " + typed + " ještě neexistuje!", field};
+  return {"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
 }
 
 // Fills P by the mode; the point record is already in Points.
@@ -40,7 +41,9 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
     }
     case PointMode::InPlane: {
       const auto plane = FindPlane(doc, StoredName(request.object));
-      if (!plane) return Refusal{"Rovina " + request.object + " ješte neexistuje!", Field::Third};
+      if (!plane)
+        return Refusal{"Rovina " + ShownPlaneName(request.object) + " ještě neexistuje!",
+                       Field::Third};
       // The vertical line through (x, y) pierces the plane at the point's
       // elevation; a vertical plane is pierced nowhere or everywhere.
       TLineRec vertical{};
@@ -48,7 +51,9 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       vertical.Base.Y = Real48(request.y);
       vertical.Dir.Z = Real48(1.0L);
       const auto R = LineTracePoint(vertical, plane->record);
-      if (!R) return Refusal{"Rovina " + request.object + " je kolmá k průmětně!", Field::Third};
+      if (!R)
+        return Refusal{"Rovina " + ShownPlaneName(request.object) + " je kolmá k průmětně!",
+                       Field::Third};
       P.X = Real48(request.x);
       P.Y = Real48(request.y);
       P.Z = R->Z;
@@ -59,7 +64,8 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       const auto S = FindSegment(doc, StoredName(request.object));
       if (!S) {
         if (FindLine(doc, StoredName(request.object)))
-          return Refusal{"Střed má jen úsečka, " + request.object + " je přímka!", Field::First};
+          return Refusal{"Střed má jen úsečka, " + ShownText(request.object) + " je přímka!",
+                         Field::First};
         return NoLineOrSegment(request.object, Field::First);
       }
       const auto half = [](const Real48& a, const Real48& b) {

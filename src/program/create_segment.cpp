@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
 #include "program/placement.h"
@@ -57,7 +58,7 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
 
   const Refused refused = RunCreation(doc, [&]() -> Refused {
     const auto A = FindPoint(doc, StoredName(request.first));
-    if (!A) return Refusal{"Bod " + request.first + " ještě neexistuje!", Field::First};
+    if (!A) return Refusal{"Bod " + ShownText(request.first) + " ještě neexistuje!", Field::First};
 
     // Everything that can be refused, before anything is stored.
     std::optional<TPointRec> B;
@@ -66,18 +67,20 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
     bool needsSize = false;
     if (!sizeMode) {
       B = FindPoint(doc, StoredName(request.second));
-      if (!B) return Refusal{"Bod " + request.second + " ještě neexistuje!", Field::Second};
+      if (!B)
+        return Refusal{"Bod " + ShownText(request.second) + " ještě neexistuje!", Field::Second};
       if (B->Name == A->Name)
         return Refusal{"Úsečka musí mít dva různé krajní body!", Field::Second};
     } else {
       if (auto r = CheckNewEndPoint(doc, request.second)) return r;
       M = LineByName(doc, request.line);
       if (!M)
-        return Refusal{"Přímka nebo úsečka " + request.line + " ještě neexistuje!", Field::Third};
+        return Refusal{"Přímka nebo úsečka " + ShownText(request.line) + " ještě neexistuje!",
+                       Field::Third};
       // Sizes are measured along the ground plan of the line, which a line
       // perpendicular to the projection plane does not have.
       if (Vertical(M->line.Dir))
-        return Refusal{request.line + " je kolmá k průmětně!", Field::Third};
+        return Refusal{ShownText(request.line) + " je kolmá k průmětně!", Field::Third};
       needsSize = SegmentNeedsSize(doc, request.mode, request.first, request.line);
       if (needsSize) {
         if (request.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};

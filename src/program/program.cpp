@@ -6,6 +6,9 @@ namespace tekra {
 
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName) {
   ResetDocument(program.doc());
+  // An opened drawing is new to the user: its perpendicular lines are told
+  // again, even where the previous drawing had the same ones.
+  program.view.ReportedPerpendicularLines.clear();
   auto error = ReadDrawingFile(program.doc(), fileName);
   if (!error) {
     program.commands.Enable({Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,

@@ -91,6 +91,9 @@ int RunExport(const std::vector<std::string>& args, std::ostream& err) {
   }
 
   Program program;
+  // What the drawing would tell the user in a box goes to standard error.
+  StreamMessages messages(err);
+  program.messages = &messages;
   if (auto error = OpenDrawing(program, o.in)) {
     err << *error << '\n';
     return 1;
@@ -99,7 +102,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& err) {
     // Pictures need Qt's fonts and painting, but no display. Qt's own
     // diagnostics stay out of the program's messages on standard error.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+      if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {

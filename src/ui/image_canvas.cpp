@@ -8,7 +8,9 @@
 namespace tekra {
 
 namespace {
-QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb ToQRgb(Rgb c) {
+  return qRgb(c.r, c.g, c.b);
+}
 }  // namespace
 
 void ImageCanvas::SetPixel(int x, int y, Rgb colour) {
@@ -38,11 +40,6 @@ void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   });
 }
 
-QString ImageCanvas::Shown(const std::string& text) const {
-  const bool greek = Font() == FontRole::Symbol || Font() == FontRole::PrintSymbol;
-  return QString::fromStdString(greek ? SymbolToGreek(text) : text);
-}
-
 const ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
   auto& slot = fonts_[static_cast<std::size_t>(Font()) * 2 + (FontBold() ? 1 : 0)];
   if (!slot) {
@@ -54,7 +51,7 @@ const ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
 
 const std::pair<QStaticText, int>& ImageCanvas::Laid(const std::string& text) {
   auto& f = const_cast<CachedFont&>(CurrentFont());
-  const QString s = Shown(text);
+  const QString s = QString::fromStdString(text);
   auto it = f.texts.find(s);
   if (it == f.texts.end()) {
     if (f.texts.size() > 4096) f.texts.clear();
@@ -77,6 +74,8 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   p.drawStaticText(QPoint(x, y), laid);
 }
 
-int ImageCanvas::TextWidth(const std::string& text) { return Laid(text).second; }
+int ImageCanvas::TextWidth(const std::string& text) {
+  return Laid(text).second;
+}
 
 }  // namespace tekra

@@ -30,7 +30,6 @@ class ImageCanvas : public Canvas {
   void DrawLine(int x0, int y0, int x1, int y1) override;
 
  private:
-  QString Shown(const std::string& text) const;
   // The font of the current role and weight with its metrics, made once.
   struct CachedFont {
     QFont font;

@@ -7,20 +7,32 @@
 namespace tekra {
 
 namespace {
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
 }  // namespace
 
 QFont PainterCanvas::VectorFont(FontRole role, bool bold) {
   QFont f(QStringLiteral("Liberation Sans"));
   // Sizes in the drawing's own pixels; the printed page scales them with it.
   switch (role) {
-    case FontRole::Main: f.setPixelSize(13); break;
+    case FontRole::Main:
+      f.setPixelSize(13);
+      break;
     case FontRole::Small:
-    case FontRole::Symbol: f.setPixelSize(11); break;
-    case FontRole::PrintSize3: f.setPixelSize(18); break;
+    case FontRole::Symbol:
+      f.setPixelSize(11);
+      break;
+    case FontRole::PrintSize3:
+      f.setPixelSize(18);
+      break;
     case FontRole::PrintSize2:
-    case FontRole::PrintSymbol: f.setPixelSize(12); break;
-    case FontRole::PrintSize4: f.setPixelSize(24); break;
+    case FontRole::PrintSymbol:
+      f.setPixelSize(12);
+      break;
+    case FontRole::PrintSize4:
+      f.setPixelSize(24);
+      break;
   }
   f.setBold(bold);
   return f;
@@ -44,15 +56,10 @@ void PainterCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   painter_->drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x1 + 0.5, y1 + 0.5));
 }
 
-QString PainterCanvas::Shown(const std::string& text) const {
-  const bool greek = Font() == FontRole::Symbol || Font() == FontRole::PrintSymbol;
-  return QString::fromStdString(greek ? SymbolToGreek(text) : text);
-}
-
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   const QFont font = VectorFont(Font(), FontBold());
   const QFontMetrics fm(font);
-  const QString s = Shown(text);
+  const QString s = QString::fromStdString(text);
   painter_->fillRect(QRectF(x, y, fm.horizontalAdvance(s), fm.height()), Qt::white);
   painter_->setFont(font);
   painter_->setPen(ToQColor(FontColour()));
@@ -60,7 +67,8 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(VectorFont(Font(), FontBold())).horizontalAdvance(Shown(text));
+  return QFontMetrics(VectorFont(Font(), FontBold()))
+      .horizontalAdvance(QString::fromStdString(text));
 }
 
 }  // namespace tekra

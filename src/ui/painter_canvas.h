@@ -26,8 +26,6 @@ class PainterCanvas : public Canvas {
   void DrawLine(int x0, int y0, int x1, int y1) override;
 
  private:
-  QString Shown(const std::string& text) const;
-
   QPainter* painter_;
 };
 

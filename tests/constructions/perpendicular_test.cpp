@@ -466,20 +466,20 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
          ReplacePlane(s, {0, 0, 3}, V(1, 0, 0), V(0, 1, 0));
        },
        false, false,
-       "Rovina a nemá stopu (je rovnoběžná s průmětnou), kolmici k ní nelze sestrojit!",
+       "Rovina α nemá stopu (je rovnoběžná s průmětnou), kolmici k ní nelze sestrojit!",
        Field::Second},
       {"vertical plane",
        [](Scene& s) {
          ReplacePlane(s, {0, 0, 0}, V(1, 0, 0), V(0, 0, 1));
        },
-       true, false, "Rovina a je kolmá k průmětně, kolmice k ní nemá stopník!", Field::Second},
+       true, false, "Rovina α je kolmá k průmětně, kolmice k ní nemá stopník!", Field::Second},
       {"oblique vertical plane",
        [](Scene& s) {
          ReplacePlane(s, {2, 0, 0}, V(2, -3, 0), V(0, 0, 1));
        },
-       false, true, "Rovina a je kolmá k průmětně, kolmice k ní nemá stopník!", Field::Second},
+       false, true, "Rovina α je kolmá k průmětně, kolmice k ní nemá stopník!", Field::Second},
       {"empty plane", [](Scene& s) { s.doc().Planes[1].OnPointCount = 0; }, true, true,
-       "Rovina a nemá žádné body ani přímky, kolmici k ní nelze sestrojit!", Field::Second},
+       "Rovina α nemá žádné body ani přímky, kolmici k ní nelze sestrojit!", Field::Second},
       {"folded point exists", [](Scene& s) { s.Point("(A)", 0, 0, 0); }, false, false,
        "(A) již existuje!", Field::First},
       {"folded point exists, result only", [](Scene& s) { s.Point("(A)", 0, 0, 0); }, true, false,

@@ -485,26 +485,26 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          BothWithPoints(s);
          s.Plane("v", MakePoint("", 5, 0, 0), V(-1, 1, 0), V(0, 0, 1));
        },
-       "a", "v", "Rovina v je kolmá k průmětně, průnik rovin nelze sestrojit!", Field::Second},
+       "a", "v", "Rovina ϖ je kolmá k průmětně, průnik rovin nelze sestrojit!", Field::Second},
       {"a plane without a trace line",
        [](Scene& s) {
          BothWithPoints(s);
          s.Plane("z", MakePoint("", 0, 0, 3), V(1, 0, 0), V(0, 1, 0));
        },
-       "z", "a", "Rovina z nemá stopu, průnik rovin nelze sestrojit!", Field::First},
+       "z", "a", "Rovina ζ nemá stopu, průnik rovin nelze sestrojit!", Field::First},
       {"traces that cross",
        [](Scene& s) {
          BothWithPoints(s);
          s.Plane("e", MakePoint("", 2, 0, 0), V(0, 1, 0), V(1, 0, 1));
        },
-       "a", "e", "Stopy rovin a a e nejsou rovnoběžné, průnik nelze sestrojit přes spádové přímky!",
+       "a", "e", "Stopy rovin α a ε nejsou rovnoběžné, průnik nelze sestrojit přes spádové přímky!",
        Field::Second},
       {"neither with points, the second without lines",
        [](Scene& s) {
          PlaneA(s);
          s.Plane("b", MakePoint("", 3, 1, -2), V(1, 0, 2), V(0, 1, 2));
        },
-       "a", "b", "Rovina b nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
+       "a", "b", "Rovina β nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
        Field::Second},
       // b's only line is its own slope line, in the ground plan of s.
       {"the other plane without a line crossing the slope line",
@@ -514,7 +514,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          s.Plane("b", MakePoint("", 3, 1, -2), V(1, 0, 2), V(0, 1, 2));
          LineIn(s, "b", "w", MakePoint("", 2.5L, 2.5L, 0), 1, 1, 4);
        },
-       "b", "a", "Rovina b nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
+       "b", "a", "Rovina β nemá žádný bod ani vhodnou přímku, průnik rovin nelze sestrojit!",
        Field::First},
       {"the result's name taken",
        [](Scene& s) {
@@ -533,14 +533,14 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          NeitherWithPoints(s);
          s.Line("s&b", MakePoint("", 0, 0, 1), 1, 0, 0);
        },
-       "a", "b", "s&b již existuje!", Field::None},
+       "a", "b", "sβ již existuje!", Field::None},
       {"no room for the points",
        [&](Scene& s) {
          BothWithPoints(s);
          fillPoints(s, 46);
        },
        "a", "b",
-       "Průnik rovin a a b nelze sestrojit: tabulka bodů by přetekla (nových záznamů: 5, "
+       "Průnik rovin α a β nelze sestrojit: tabulka bodů by přetekla (nových záznamů: 5, "
        "volných: 4).",
        Field::None},
       {"no room for the points, neither with points",
@@ -549,7 +549,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          fillPoints(s, 45);
        },
        "a", "b",
-       "Průnik rovin a a b nelze sestrojit: tabulka bodů by přetekla (nových záznamů: 6, "
+       "Průnik rovin α a β nelze sestrojit: tabulka bodů by přetekla (nových záznamů: 6, "
        "volných: 5).",
        Field::None},
       {"no room for the lines",
@@ -559,7 +559,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
            s.Line("L" + std::to_string(s.doc().LineCount()), MakePoint("", 0, 0, 1), 1, 0, 0);
        },
        "a", "b",
-       "Průnik rovin a a b nelze sestrojit: tabulka přímek by přetekla (nových záznamů: 6, "
+       "Průnik rovin α a β nelze sestrojit: tabulka přímek by přetekla (nových záznamů: 6, "
        "volných: 5).",
        Field::None},
       {"no room for the fold segments",
@@ -568,7 +568,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          while (s.doc().SegmentCount() < 24) test::AddSegment(s.doc(), "A", "B");
        },
        "a", "b",
-       "Průnik rovin a a b nelze sestrojit: tabulka úseček by přetekla (nových záznamů: 2, "
+       "Průnik rovin α a β nelze sestrojit: tabulka úseček by přetekla (nových záznamů: 2, "
        "volných: 1).",
        Field::None},
       {"a plane's list of lines full",
@@ -577,7 +577,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          while (Plane(s, "b").OnLineCount < kOnLinesCapacity)
            AppendOnLine(Plane(s, "b"), s.doc().Lines[1]);
        },
-       "a", "b", "Průnik rovin a a b nelze sestrojit: seznam přímek roviny b je plný.",
+       "a", "b", "Průnik rovin α a β nelze sestrojit: seznam přímek roviny β je plný.",
        Field::None},
   };
   for (const Refusing& c : cases) {
@@ -624,8 +624,7 @@ TEST(PlanesIntersection, ParallelPlanesMeetNowhere) {
     const test::Tables before = s.Now();
     const std::string log = s.Log();
     EXPECT_EQ(Start(s, "a", "p", f), std::nullopt);
-    EXPECT_EQ(s.messages.Texts(),
-              std::vector<std::string>{"Rovina &a je rovnoběžná s rovinou &p!"});
+    EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{"Rovina α je rovnoběžná s rovinou π!"});
     EXPECT_EQ(s.Now(), before);
     EXPECT_EQ(s.Log(), log);
     EXPECT_EQ(Plane(s, "a").OnLineCount, 1);

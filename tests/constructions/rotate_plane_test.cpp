@@ -448,11 +448,11 @@ TEST(RotatePlane, RefusedBeforeAnythingIsStored) {
   const RoomCase cases[] = {
       // Segments: 3 points need 2 × 3 + 2 segments.
       {"segments", 0, 18, 0,
-       "Rovinu a nelze otočit: tabulka úseček by přetekla (nových záznamů: 8, volných: 7)."},
+       "Rovinu α nelze otočit: tabulka úseček by přetekla (nových záznamů: 8, volných: 7)."},
       {"points", 45, 0, 0,
-       "Rovinu a nelze otočit: tabulka bodů by přetekla (nových záznamů: 6, volných: 5)."},
+       "Rovinu α nelze otočit: tabulka bodů by přetekla (nových záznamů: 6, volných: 5)."},
       {"arcs", 0, 0, 18,
-       "Rovinu a nelze otočit: tabulka oblouků by přetekla (nových záznamů: 3, volných: 2)."},
+       "Rovinu α nelze otočit: tabulka oblouků by přetekla (nových záznamů: 3, volných: 2)."},
   };
   for (const RoomCase& c : cases) {
     for (const bool step : {false, true}) {
@@ -484,7 +484,7 @@ TEST(RotatePlane, RefusedBeforeAnythingIsStored) {
   const test::Tables before = s.Now();
   const Refused r = s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", false, false));
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->message, "Bod B přímky p není zapsán mezi body roviny a, rovinu nelze otočit!");
+  EXPECT_EQ(r->message, "Bod B přímky p není zapsán mezi body roviny α, rovinu nelze otočit!");
   EXPECT_EQ(s.Now(), before);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/shown_names.h"
 #include "support/fixtures.h"
 
 namespace tekra {
@@ -14,7 +15,7 @@ TEST(Document, ResetSetsTheProjectionPlaneAndEmptiesTheLog) {
   doc->StepNumber = 4;
   ResetDocument(*doc);
   const TPlaneRec& p = doc->ProjectionPlane;
-  EXPECT_EQ(p.Name.View(), "prumetna");
+  EXPECT_EQ(ShownName(p.Name.View()), "průmětna");
   EXPECT_EQ(p.Base.Name.View(), "Oxy");
   EXPECT_EQ(p.Base.X.Value(), 0.0L);
   EXPECT_EQ(p.U.X.Value(), 1.0L);
@@ -67,7 +68,7 @@ TEST(Document, AFullEmbeddedListRefuses) {
     AppendOnLine(*plane, line);
     FAIL();
   } catch (const CapacityError& e) {
-    EXPECT_STREQ(e.what(), "Rovina b už má největší možný počet přímek (50).");
+    EXPECT_STREQ(e.what(), "Rovina β už má největší možný počet přímek (50).");
   }
   EXPECT_EQ(plane->OnLineCount, 50);
 }

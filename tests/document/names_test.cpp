@@ -123,11 +123,15 @@ TEST_F(Names, ExistingObjectsOfEachKind) {
       {"p&r", "Primka", "p&r"},
       {"q", "Primka", "refused: Přímka nebo úsečka q ještě neexistuje!"},
       {"r", "Rovina", "r"},
-      {"s", "Rovina", "refused: Rovina s ješte neexistuje!"},
+      {"s", "Rovina", "refused: Rovina σ ještě neexistuje!"},
+      {"&s", "Rovina", "refused: Rovina σ ještě neexistuje!"},
+      {"s&r", "Primka", "refused: Přímka nebo úsečka sρ ještě neexistuje!"},
+      {"R&r", "Bod", "refused: Bod Rρ ještě neexistuje!"},
       {"k", "Kružnice", "k"},
-      {"m ", "Kružnice", "refused: Kružnice m ješte neexistuje!"},
+      {"m ", "Kružnice", "refused: Kružnice m ještě neexistuje!"},
       {"12.5", "Cislo", "12.5"},
-      {"12,5", "Cislo", "refused: 12,5 není číslo!"},
+      {"12,5", "Cislo", "12,5"},
+      {"1,2,3", "Cislo", "refused: 1,2,3 není číslo!"},
       {"-", "Cislo", "refused: - není číslo!"},
       {"anything?", "Cokoli", "anything?"},
   };
@@ -135,12 +139,27 @@ TEST_F(Names, ExistingObjectsOfEachKind) {
 }
 
 TEST(Numbers, IsNumber) {
-  for (const char* yes :
-       {"-12", "3.5", "-0.25", "0", "007", ".5", "5.", "-.5", "2147483647", "-2147483647.999"})
+  for (const char* yes : {"-12", "3.5", "-0.25", "0", "007", ".5", "5.", "-.5", "2147483647",
+                          "-2147483647.999", "2,5", "-0,25", ",5", "5,", "2147483647,9"})
     EXPECT_TRUE(IsNumber(yes)) << yes;
-  for (const char* no : {"", "-", ".", "-.", "1.2.3", "+4", "1e3", "2,5", " 1", "1 ", "--1",
-                         "2147483648", "99999999999"})
+  // One separator at most, a point or a comma, and nothing else.
+  for (const char* no :
+       {"",     "-",     ".",          "-.",           ",",           "-,",  "1.2.3", "1,2,3",
+        "2,,5", "1.2,5", "2,5.",       "+4",           "1e3",         " 1",  "1 ",    "1 ,5",
+        "2, 5", "--1",   "2147483648", "2147483648,5", "99999999999", "A,B", "a,5"})
     EXPECT_FALSE(IsNumber(no)) << no;
+}
+
+TEST(Numbers, ADecimalCommaReadsAsThePoint) {
+  for (const char* comma : {"2,5", "-0,25", ",5", "5,", "-,5", "1,05", "12,125", "0,1"}) {
+    std::string point = comma;
+    point[point.find(',')] = '.';
+    EXPECT_EQ(ParseReal(comma), ParseReal(point)) << comma;
+    EXPECT_EQ(WithDecimalPoint(comma), point);
+  }
+  EXPECT_EQ(ParseReal("2,5"), 2.5L);
+  EXPECT_EQ(ParseReal("-0,5"), -0.5L);
+  EXPECT_EQ(WithDecimalPoint("12"), "12");
 }
 
 TEST(Numbers, ParseReal) {

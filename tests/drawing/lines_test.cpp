@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drawing/draw_support.h"
 #include "drawing/drawing_window.h"
@@ -236,17 +238,34 @@ TEST_F(Lines, LabelsSplitTheNotationOfTheName) {
        true,
        {{"h", 100, 50, FontRole::Main},
         {"1", 106, 56, FontRole::Small},
-        {"a", 107, 48, FontRole::Symbol},
+        {"α", 107, 48, FontRole::Symbol},
         {"(3)", 111, 50, FontRole::Main}}},
       {"hh(-2.5)&ro",
        true,
        {{"hh", 100, 50, FontRole::Main},
         {"0", 112, 56, FontRole::Small},
-        {"ro", 113, 48, FontRole::Symbol},
+        {"ρο", 113, 48, FontRole::Symbol},
         {"(-2.5)", 117, 50, FontRole::Main}}},
       // The trace line of plane a: p and the Greek alpha.
-      {"p&a", false, {{"p", 100, 50, FontRole::Main}, {"a", 107, 50, FontRole::Symbol}}},
-      {"p&be", false, {{"p", 100, 50, FontRole::Main}, {"be", 107, 50, FontRole::Symbol}}},
+      {"p&a", false, {{"p", 100, 50, FontRole::Main}, {"α", 107, 50, FontRole::Symbol}}},
+      {"p&be", false, {{"p", 100, 50, FontRole::Main}, {"βε", 107, 50, FontRole::Symbol}}},
+      // Lines named after a plane: its name in the Greek font within the
+      // head, the subscript after the whole head.
+      {"s&a",
+       true,
+       {{"s", 100, 50, FontRole::Main},
+        {"α", 106, 50, FontRole::Symbol},
+        {"1", 110, 56, FontRole::Small}}},
+      {"s&ao",
+       true,
+       {{"s", 100, 50, FontRole::Main},
+        {"α", 106, 50, FontRole::Symbol},
+        {"0", 110, 56, FontRole::Small}}},
+      {"(s&a)",
+       true,
+       {{"(s", 100, 50, FontRole::Main},
+        {"α", 112, 50, FontRole::Symbol},
+        {")", 116, 50, FontRole::Main}}},
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,7 +281,7 @@ TEST_F(Lines, ABlueLabelOfALineInSpaceHasNoSubscript) {
   canvas.SetFontColour(kBlue);
   DrawLineLabel(canvas, program.doc(), 100, 50, "h(3)&a", true);
   test::ExpectTexts(canvas, {{"h", 100, 50, FontRole::Main},
-                             {"a", 107, 48, FontRole::Symbol},
+                             {"α", 107, 48, FontRole::Symbol},
                              {"(3)", 111, 50, FontRole::Main}});
   canvas.texts.clear();
   DrawLineLabel(canvas, program.doc(), 100, 50, "po", true);
@@ -318,7 +337,7 @@ TEST_F(Lines, ATraceLineLabelMovesPastEachCoincidentLineByTheWidthOfP) {
   DrawLineLabel(canvas, program.doc(), 100, 50, "p&a", false);
   test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
                              {"p", 122, 50, FontRole::Main},
-                             {"a", 129, 50, FontRole::Symbol}});
+                             {"α", 129, 50, FontRole::Symbol}});
 }
 
 TEST_F(Lines, MoreThanFiftyCoincidentLinesAreCutToFifty) {
@@ -330,19 +349,63 @@ TEST_F(Lines, MoreThanFiftyCoincidentLinesAreCutToFifty) {
   EXPECT_EQ(test::TextsOf(canvas, "=").size(), 50u);
 }
 
-TEST_F(Lines, AZeroPlanDirectionIsReportedOnceAndDrawsNothing) {
-  Add("k", 1, 1, 0, 0, 1);
+TEST_F(Lines, APerpendicularLineIsToldOnceAndItsGroundPlanIsAPoint) {
+  Add("s&a", 1, 1, 0, 0, 1);
   RedrawAll(canvas, program, kSilver, true);
   RedrawAll(canvas, program, kWhite, false);  // the paint after the box closed
   RedrawAll(canvas, program, kSilver, true);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Error);
-  EXPECT_EQ(messages.shown[0].text, "Vektor (0,0) je nepripustny");
-  EXPECT_EQ(canvas.Count(kBlack), 0);
-  EXPECT_TRUE(test::TextsOf(canvas, "k").empty());
+  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Information);
+  EXPECT_EQ(messages.shown[0].text, "Přímka sα je kolmá k průmětně, její průmět je bod.");
   // The 3D view shows the same ground plan; no second message for it.
   Redraw3D(canvas, program, true);
   EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(Lines, TheGroundPlanOfAPerpendicularLineIsADotInARingWithTheLabelAboveRight) {
+  // Base (1, 1): pixel (430, 270).
+  DrawLine(canvas, program, Add("k", 1, 1, 0, 0, -2), true);
+  const auto black = test::PixelsOf(canvas, kBlack);
+  ASSERT_GE(black.size(), 16u);
+  EXPECT_LE(black.size(), 32u);
+  // A dot in a ring about the point; between them, where the arms of the
+  // cross of a point there lie, it stays free.
+  EXPECT_EQ(canvas.Pixel(430, 270), kBlack);
+  for (const auto& [x, y] : black) {
+    const int d = std::max(std::abs(x - 430), std::abs(y - 270));
+    EXPECT_TRUE(d == 0 || d == 3 || d == 4) << x << "," << y;
+  }
+  for (int d = 1; d <= 3; ++d) {
+    for (const auto& [x, y] :
+         {std::pair{430 + d, 270}, {430 - d, 270}, {430, 270 + d}, {430, 270 - d}})
+      EXPECT_EQ(canvas.Pixel(x, y), kWhite) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{434, 270}, {426, 270}, {430, 266}, {430, 274}})
+    EXPECT_EQ(canvas.Pixel(x, y), kBlack) << x << "," << y;
+  test::ExpectTexts(canvas, {{"k", 436, 255, FontRole::Main}, {"1", 442, 261, FontRole::Small}});
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"Přímka k je kolmá k průmětně, její průmět je bod."});
+  // A second line through the same point is labelled after the first.
+  canvas.texts.clear();
+  DrawLine(canvas, program, Add("m", 1, 1, 0, 0, 1), true);
+  test::ExpectTexts(canvas, {{"=", 445, 255, FontRole::Main},
+                             {"m", 451, 255, FontRole::Main},
+                             {"1", 457, 261, FontRole::Small}});
+  // A bold one is drawn with the wide pen.
+  test::RecordingCanvas bold(800, 480);
+  Add("n", 2, 2, 0, 0, 1).Style = kStyleBold;
+  DrawLine(bold, program, program.doc().Lines[3], true);
+  EXPECT_GT(test::PixelsOf(bold, kBlack).size(), black.size());
+}
+
+TEST_F(Lines, APerpendicularLineSharesItsRowOnlyWithPerpendicularLines) {
+  Add("k", 1, 1, 0, 0, 1);
+  // A sloping line through the same ground point does not coincide with it.
+  EXPECT_TRUE(CoincidentLines(program.doc(), Add("a", 0, 0, 1, 1)).empty());
+  const TLineRec& m = Add("m", 1, 1, 0, 0, -1);
+  const auto row = CoincidentLines(program.doc(), m);
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0]->Name.View(), "k");
 }
 
 TEST_F(Lines, AZeroDirectionIsReportedAgainOnlyForAnotherOrAChangedLine) {

@@ -118,6 +118,22 @@ TEST_F(Objects3D, LabelsInThe3DViewFollowStyleAndName) {
        kBlack,
        {{"P", 192, 175, FontRole::Main}, {"p", 198, 173, FontRole::Small}}},
       {MakePoint(" ", 1, 0, 2), true, kBlack, {}},
+      // Names made from plane names read in Greek, on the ground and in
+      // space alike.
+      {MakePoint("R&a&b", 1, 0, 2),
+       true,
+       kBlack,
+       {{"R", 192, 175, FontRole::Main},
+        {"αβ", 198, 175, FontRole::Symbol},
+        {"1", 206, 181, FontRole::Small},
+        {"R", 192, 115, FontRole::Main},
+        {"αβ", 198, 115, FontRole::Symbol}}},
+      {MakePoint("Ps&a", 1, 0, 0),
+       false,
+       kBlack,
+       {{"P", 192, 175, FontRole::Main},
+        {"s", 198, 173, FontRole::Small},
+        {"α", 202, 173, FontRole::Symbol}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.Name.Bytes() + " z " + std::to_string(double(c.point.Z.Value())));
@@ -216,19 +232,36 @@ TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
   EXPECT_GT(third.Count(kBlack), 100);
   EXPECT_EQ(third.Count(kBlue), 0);
   test::ExpectTexts(third, {{"p", third.texts[0].x, third.texts[0].y, FontRole::Main},
-                            {"r", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
+                            {"ρ", third.texts[0].x + 7, third.texts[0].y, FontRole::Symbol}});
 }
 
-TEST_F(Objects3D, ALineAlongTheViewingDirectionIsReportedOnceAndOnlyHere) {
+TEST_F(Objects3D, ALineAlongTheViewingDirectionIsDrawnAsAPointWithoutAMessage) {
   const View3DState& v3 = program.view3d;
   TLineRec& l = doc().Lines.Append();
-  l = test::MakeLine("v", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
+  l = test::MakeLine("s&a", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
   l.Dir.X = Real48(-v3.ObliqueX.Value());
   l.Dir.Z = Real48(-v3.ObliqueY.Value());
   RedrawAll(canvas, program, kSilver, true);
+  test::RecordingCanvas view(371, 300);
+  for (int i = 0; i < 3; ++i) Redraw3D(view, program, true);
+  // Nothing is wrong with the line: its picture in this view is a point.
   EXPECT_TRUE(messages.shown.empty());
-  for (int i = 0; i < 3; ++i) Redraw3D(canvas, program, true);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Vektor (0,0) je nepripustny"});
+  // In space: the blue dot in a ring at the picture of its base (1, 1, 1),
+  // pixel (184, 151), with its name beside it and no subscript. (Its ground
+  // plan, in black, runs down x = 184.)
+  test::RecordingCanvas once(371, 300);
+  DrawLine3D(once, program, doc().Lines[1], true);
+  EXPECT_EQ(once.Pixel(188, 151), kBlue);
+  EXPECT_EQ(once.Pixel(180, 151), kBlue);
+  EXPECT_EQ(once.Pixel(184, 147), kBlue);
+  EXPECT_EQ(once.Pixel(182, 151), kWhite);
+  EXPECT_EQ(once.Pixel(186, 151), kWhite);
+  const auto blue = test::PixelsOf(once, kBlue);
+  EXPECT_LE(blue.size(), 40u);
+  for (const auto& [x, y] : blue) EXPECT_LE(std::abs(x - 184) + std::abs(y - 151), 6);
+  ASSERT_EQ(once.texts.size(), 5u);  // the ground plan's label, then this one
+  test::ExpectTexts(once, {{"s", 190, 136, FontRole::Main}, {"α", 196, 136, FontRole::Symbol}}, 3);
+  EXPECT_EQ(once.texts[3].colour, kBlue);
 }
 
 // Un-turns a pixel of a 3D ellipse about (cx, cy) and returns how far it

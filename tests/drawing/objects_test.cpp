@@ -184,6 +184,32 @@ TEST_F(Objects, RotatedFoldedAndTracePointsHaveTheirOwnLabelsAndColours) {
   }
 }
 
+TEST_F(Objects, NamesMadeFromPlaneNamesAreLabelledInGreek) {
+  // The point where planes a and b meet: R, then alpha beta in the Greek
+  // font, the subscript after both.
+  DrawPoint(canvas, program, MakePoint("R&a&b", 2, 3, 4), true);
+  test::ExpectTexts(canvas, {{"R", 457, 335, FontRole::Main},
+                             {"αβ", 463, 335, FontRole::Symbol},
+                             {"1", 471, 341, FontRole::Small},
+                             {"(4)", 475, 335, FontRole::Main}});
+  // The trace point of the slope line s&a: P with s alpha raised.
+  canvas.texts.clear();
+  DrawPoint(canvas, program, MakePoint("Ps&a", 2, 3, 0), false);
+  test::ExpectTexts(canvas, {{"P", 457, 335, FontRole::Main},
+                             {"s", 463, 333, FontRole::Small},
+                             {"α", 467, 333, FontRole::Symbol}});
+  // A construction point, after an earlier point there whose name is
+  // measured as it reads (R alpha: 6 + 4, then 6).
+  doc().Points.Append() = MakePoint("R&a", 2, 3, 0);
+  canvas.texts.clear();
+  DrawConstructionPoint(canvas, program, MakePoint("Rs&a", 2, 3, 0, kStyleConstruction), true);
+  test::ExpectTexts(canvas, {{"=", 473, 335, FontRole::Main},
+                             {"Rs", 479, 335, FontRole::Main},
+                             {"α", 491, 335, FontRole::Symbol}});
+  EXPECT_EQ(canvas.Font(), FontRole::Main);
+  for (const auto& t : canvas.texts) EXPECT_EQ(t.text.find('&'), std::string::npos) << t.text;
+}
+
 TEST_F(Objects, APointAtOrLeftOfTheWindowEdgeIsLeftOut) {
   const struct {
     long double x, y;

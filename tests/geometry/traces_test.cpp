@@ -241,7 +241,7 @@ TEST_F(Traces, HorizontalPlaneHasNoTraceLine) {
   EXPECT_EQ(RegisterTraceLine(*doc, *plane), nullptr);
   EXPECT_EQ(plane->Trace.Name.Bytes(), "+");
   EXPECT_EQ(ParallelPlanesMessage(*plane, doc->ProjectionPlane),
-            "Rovina &h je rovnoběžná s rovinou prumetna!");
+            "Rovina η je rovnoběžná s rovinou průmětna!");
   EXPECT_EQ(doc->TraceLineCount(), 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
 }
@@ -293,12 +293,12 @@ TEST_F(Traces, HorizontalIntersectionLineHasNoTracePoint) {
   EXPECT_NEAR(r.Base.Z.Value(), 2, 1e-12);
 }
 
-TEST_F(Traces, ParallelPlanesAreReportedByTheirStoredNames) {
+TEST_F(Traces, ParallelPlanesAreReportedByTheirNamesInGreek) {
   const auto e1 = Plane("&a", Pt(0, 0, 0), Vec(1, 0, 1), Vec(0, 1, 0));
   const auto e2 = Plane("&b", Pt(0, 0, 5), Vec(2, 0, 2), Vec(1, 1, 1));
   EXPECT_FALSE(PlaneIntersection(*e1, *e2).has_value());
   EXPECT_TRUE(PlanesParallel(*e1, *e2));
-  EXPECT_EQ(ParallelPlanesMessage(*e1, *e2), "Rovina &a je rovnoběžná s rovinou &b!");
+  EXPECT_EQ(ParallelPlanesMessage(*e1, *e2), "Rovina α je rovnoběžná s rovinou β!");
 }
 
 // Every pair of non-parallel planes gives a line that lies in both.

@@ -265,7 +265,7 @@ TEST(PrincipalLine, RefusedOffThePlaneInAHorizontalPlaneAndTwice) {
   EXPECT_EQ(f.doc().LineCount(), 1);
   ASSERT_EQ(Said(f.Create(LineMode::Principal, "E", "a", "h(2)")), "accepted");
   // G lies on the same principal line.
-  EXPECT_EQ(Said(f.Create(LineMode::Principal, "G", "a", "h(2)")), "h(2)&a již existuje! @Name");
+  EXPECT_EQ(Said(f.Create(LineMode::Principal, "G", "a", "h(2)")), "h(2)α již existuje! @Name");
   EXPECT_EQ(f.doc().LineCount(), 2);
   EXPECT_EQ(f.PlaneA().OnLineCount, 1);
 }
@@ -441,9 +441,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"unknown_line_perpendicular", LineMode::PerpendicularLine, "C",
                                   "A C", "Přímka nebo úsečka A C ještě neexistuje!", "Second"},
                       RefusalCase{"unknown_plane", LineMode::Steepest, "E", "c",
-                                  "Rovina c ješte neexistuje!", "Second"},
+                                  "Rovina χ ještě neexistuje!", "Second"},
                       RefusalCase{"unknown_plane_principal", LineMode::Principal, "E", "&c",
-                                  "Rovina &c ješte neexistuje!", "Second"}),
+                                  "Rovina χ ještě neexistuje!", "Second"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FullTables, RefuseWithAMessageAndStoreNothing) {
@@ -472,7 +472,7 @@ TEST(FullTables, RefuseWithAMessageAndStoreNothing) {
     while (a.OnLineCount < kOnLinesCapacity) AppendOnLine(a, f.doc().Lines[1]);
     const auto r = f.Create(LineMode::Steepest, "E", "a", "q");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->message, "Rovina a už má největší možný počet přímek (50).");
+    EXPECT_EQ(r->message, "Rovina α už má největší možný počet přímek (50).");
     EXPECT_EQ(f.doc().LineCount(), 1);
     EXPECT_EQ(f.doc().TracePointCount(), 0);
     EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
@@ -564,7 +564,7 @@ TEST(PerpendicularToAPlane, ANameTakenOrAnUnknownPlaneIsRefusedBeforeTheConstruc
   EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "p již existuje! @Name");
   r.name = "q";
   r.second = "c";
-  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "Rovina c ješte neexistuje! @Second");
+  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "Rovina χ ještě neexistuje! @Second");
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
   EXPECT_EQ(f.doc().LineCount(), 1);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::KrokSpeedBtn));

@@ -188,7 +188,7 @@ TEST(HorizontalPlane, IsAcceptedWithoutATraceLine) {
   f.AddPoint("C", 0, 1, 2);
   ASSERT_EQ(f.Create(PlaneMode::ThreePoints, "a", "A", "B", "C"), std::nullopt);
   EXPECT_EQ(f.messages.Texts(),
-            std::vector<std::string>{"Rovina &a je rovnoběžná s rovinou prumetna!"});
+            std::vector<std::string>{"Rovina α je rovnoběžná s rovinou průmětna!"});
   EXPECT_EQ(f.doc().TraceLineCount(), 0);
   EXPECT_EQ(f.doc().Planes[1].Trace.Name.Bytes(), "+");
   EXPECT_EQ(f.doc().ActionLog.Text(), "$&a$");
@@ -260,14 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Tato rovina již existuje!", Field::Name},
                       RefusedCase{"taken_once_cut_to_ten", PlaneMode::ThreePoints, "abcdefghik",
                                   "A", "B", "D", "Tato rovina již existuje!", Field::Name},
+                      // Said as the name edit shows it: A as the Greek capital alpha.
                       RefusedCase{"capital_letter", PlaneMode::ThreePoints, "A", "A", "B", "D",
-                                  "A není vhodný název roviny!", Field::Name},
+                                  "\u0391 není vhodný název roviny!", Field::Name},
                       RefusedCase{"unknown_point", PlaneMode::ThreePoints, "a", "A", "X", "D",
                                   "Bod X ještě neexistuje!", Field::Second},
                       RefusedCase{"unknown_line", PlaneMode::PerpendicularToLine, "a", "A", "q", "",
                                   "Přímka nebo úsečka q ještě neexistuje!", Field::Second},
                       RefusedCase{"unknown_plane", PlaneMode::ParallelToPlane, "a", "A", "g", "",
-                                  "Rovina g ješte neexistuje!", Field::Second}),
+                                  "Rovina γ ještě neexistuje!", Field::Second}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PlanesTable, AFullTableIsRefusedAndNothingIsLeftOfTheTry) {

@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   Request(PointMode::Midpoint, "A", 0, 0, 0, "p"),
                                   "Střed má jen úsečka, p je přímka!", Field::First},
                       RefusedCase{"vertical_plane", Request(PointMode::InPlane, "A", 1, 1, 0, "b"),
-                                  "Rovina b je kolmá k průmětně!", Field::Third},
+                                  "Rovina β je kolmá k průmětně!", Field::Third},
                       RefusedCase{"unknown_plane", Request(PointMode::InPlane, "A", 1, 1, 0, "c"),
-                                  "Rovina c ješte neexistuje!", Field::Third}),
+                                  "Rovina χ ještě neexistuje!", Field::Third}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {

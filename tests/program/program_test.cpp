@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "document/drawing_file.h"
+#include "drawing/drawing_window.h"
 #include "support/fixtures.h"
+#include "support/recording_canvas.h"
 
 namespace tekra {
 namespace {
@@ -44,6 +46,26 @@ TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
   EXPECT_EQ(SerializeDrawing(program.doc()), std::string(32, '\0'));
   EXPECT_FALSE(program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(program.commands.IsEnabled(Control::SmazPoslSpeedBtn));
+}
+
+TEST(OpenDrawing, APerpendicularLineIsToldAgainInEachOpenedDrawing) {
+  const test::TempFolder folder("open-perpendicular");
+  const std::string file = folder.path() + "/k.tkr";
+  auto saved = NewDocument();
+  saved->Lines.Append() = test::MakeLine("k", test::MakePoint("A", 1, 1, 0), 0, 0, 1, "+");
+  saved->ActionLog.Append("k", TableId::Lines);
+  test::WriteFileBytes(file, SerializeDrawing(*saved));
+  Program program;
+  RecordingMessages messages;
+  program.messages = &messages;
+  test::RecordingCanvas canvas(799, 481);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(OpenDrawing(program, file), std::nullopt);
+    RedrawAll(canvas, program, kSilver, true);
+    RedrawAll(canvas, program, kSilver, true);
+  }
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>(2, "Přímka k je kolmá k průmětně, její průmět je bod."));
 }
 
 }  // namespace

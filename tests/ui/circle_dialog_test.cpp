@@ -129,6 +129,12 @@ class CircleDialogTest : public QObject {
     QTest::newRow("rotation: ko") << int(DrawingMode::Rotation) << "StredaPolRB"
                                   << QStringList{"A", "1.5", "-", "k"} << false
                                   << "ko 0 0 0 1.5 1.5 0";
+    QTest::newRow("radius with a decimal comma")
+        << normal << "StredaPolRB" << QStringList{"A", "1,5", "-", "k"} << false
+        << "k 0 0 0 1.5 1.5 0";
+    QTest::newRow("ellipse, decimal commas")
+        << normal << "ElipsaRB" << QStringList{"A", "3,5", "0,25", "e"} << false
+        << "e 0 0 0 3.5 0.25 0";
     QTest::newRow("construction") << int(DrawingMode::Construction) << "StredaPolRB"
                                   << QStringList{"A", "1", "-", "k"} << true << "k 0 0 0 1 1 2";
   }
@@ -184,8 +190,8 @@ class CircleDialogTest : public QObject {
         << "StredaPolRB" << QStringList{"A", "B Z", "-", "k"}
         << "B Z není číslo ani existující úsečka!"
         << "DruhyE";
-    QTest::newRow("second axis not a length") << "ElipsaRB" << QStringList{"A", "3", "2,5", "k"}
-                                              << "2,5 není číslo ani existující úsečka!"
+    QTest::newRow("second axis not a length") << "ElipsaRB" << QStringList{"A", "3", "2,,5", "k"}
+                                              << "2,,5 není číslo ani existující úsečka!"
                                               << "TretiE";
     QTest::newRow("empty name") << "BodyRB" << QStringList{"A", "B", "C", ""}
                                 << "Nejdříve něco zadej!"

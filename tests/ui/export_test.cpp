@@ -152,6 +152,47 @@ class ExportTest : public QObject {
     }
   }
 
+  // Names made from plane names are real Greek text in the vector files, and
+  // a line perpendicular to the projection plane is told once on standard
+  // error, its ground plan drawn as a point with its label.
+  void writesPlaneNamesInGreekAndTellsOfAPerpendicularLine_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("svg") << QString("greek.svg");
+    QTest::newRow("pdf") << QString("greek.pdf");
+    QTest::newRow("png") << QString("greek.png");
+  }
+  void writesPlaneNamesInGreekAndTellsOfAPerpendicularLine() {
+    QFETCH(QString, file);
+    auto doc = NewDocument();
+    test::AddPlane(*doc, "a", true);
+    doc->Points.Append() = test::MakePoint("R&a&b", 2, 3, 4);
+    doc->ActionLog.Append("R&a&b", TableId::Points);
+    doc->Lines.Append() = test::MakeLine("s&a", test::MakePoint("A", -3, 2, 0), 0, 0, 1, "+");
+    doc->ActionLog.Append("s&a", TableId::Lines);
+    Write("greek.tkr", SerializeDrawing(*doc));
+    QFile::remove(Path(file));
+    const Run r = Export({Path("greek.tkr"), Path(file)});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString("Přímka sα je kolmá k průmětně, její průmět je bod.\n"));
+    const std::string bytes = Read(file);
+    if (file.endsWith(".svg")) {
+      QVERIFY(bytes.find(">αβ<") != std::string::npos);   // R's plane names
+      QVERIFY(bytes.find(">α<") != std::string::npos);    // the trace line's
+      QVERIFY(bytes.find("&amp;") == std::string::npos);  // no stored "&" shows
+    } else if (file.endsWith(".pdf")) {
+      QProcess text;
+      text.start("pdftotext", {Path(file), "-"});
+      if (!text.waitForStarted()) QSKIP("pdftotext is not installed");
+      QVERIFY(text.waitForFinished());
+      const QString words = QString::fromUtf8(text.readAllStandardOutput());
+      QVERIFY2(words.contains(QString("Rαβ")), qPrintable(words));
+      QVERIFY2(words.contains(QString("pα")), qPrintable(words));
+      QVERIFY2(!words.contains('&'), qPrintable(words));
+    } else {
+      QVERIFY(QImage(Path(file)).size() == QSize(800, 480));
+    }
+  }
+
   void refusesBadArguments_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");

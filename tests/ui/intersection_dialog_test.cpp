@@ -516,16 +516,16 @@ class IntersectionDialogTest : public QObject {
         << "PrimKruzRB" << QStringList{"k1", "k2", "X"} << "Přímka nebo úsečka k1 ještě neexistuje!"
         << "PrvniE";
     QTest::newRow("unknown first plane")
-        << "RovinyRB" << QStringList{"x", "b", "m"} << "Rovina x ješte neexistuje!"
+        << "RovinyRB" << QStringList{"x", "b", "m"} << "Rovina ξ ještě neexistuje!"
         << "PrvniE";
     QTest::newRow("empty second") << "KruzniceRB" << QStringList{"k1", "", "X"}
                                   << "Nejdříve něco zadej!"
                                   << "DruhyE";
     QTest::newRow("unknown second circle")
-        << "KruzniceRB" << QStringList{"k1", "k9", "X"} << "Kružnice k9 ješte neexistuje!"
+        << "KruzniceRB" << QStringList{"k1", "k9", "X"} << "Kružnice k9 ještě neexistuje!"
         << "DruhyE";
     QTest::newRow("unknown plane")
-        << "PrimRovRB" << QStringList{"p", "x", "X"} << "Rovina x ješte neexistuje!"
+        << "PrimRovRB" << QStringList{"p", "x", "X"} << "Rovina ξ ještě neexistuje!"
         << "DruhyE";
     QTest::newRow("empty name") << "PrimkyRB" << QStringList{"p", "q", ""} << "Nejdříve něco zadej!"
                                 << "TretiE";

@@ -461,7 +461,7 @@ class LineDialogTest : public QObject {
                                         << "Přímka nebo úsečka a ještě neexistuje!"
                                         << "DruhyE";
     QTest::newRow("unknown plane") << QStringList{"RovinaRB", "SpadovaRB"}
-                                   << QStringList{"E", "c", "q"} << "Rovina c ješte neexistuje!"
+                                   << QStringList{"E", "c", "q"} << "Rovina χ ještě neexistuje!"
                                    << "DruhyE";
     QTest::newRow("point on the line") << QStringList{"KolmiceRB"} << QStringList{"B", "p", "q"}
                                        << "Přímka není jednoznačně zadaná!"

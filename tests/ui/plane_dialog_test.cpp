@@ -182,6 +182,12 @@ class PlaneDialogTest : public QObject {
                                 << "&b"
                                 << "4 0 -6 0 3 -6"
                                 << "$h(6)&b$p&b$&b$" << 2 << 1;
+    // Intercepts with decimal commas; the principal line's name carries a
+    // decimal point, as the program writes numbers.
+    QTest::newRow("intercepts, decimal commas")
+        << QStringList{"SouradniceRB"} << QStringList{"4,5", "3", "6,5", "-"} << "&b"
+        << "4.5 0 -6.5 0 3 -6.5"
+        << "$h(6.5)&b$p&b$&b$" << 2 << 1;
     QTest::newRow("three points, U turned round")
         << QStringList{} << QStringList{"A", "B", "C", "c"} << "&c"
         << "4 0 -6 4 -3 -2"
@@ -261,12 +267,15 @@ class PlaneDialogTest : public QObject {
     QTest::newRow("intercept not a number")
         << QStringList{"SouradniceRB"} << QStringList{"4", "x", "6", "-"} << "x není číslo!"
         << "DruhyE";
+    QTest::newRow("intercept with two commas")
+        << QStringList{"SouradniceRB"} << QStringList{"4", "3", "6,,5", "-"} << "6,,5 není číslo!"
+        << "TretiE";
     QTest::newRow("unknown plane")
         << QStringList{"RovnobeznaRB", "RovRovRB"} << QStringList{"A", "g", "-", "-"}
-        << "Rovina g ješte neexistuje!"
+        << "Rovina γ ještě neexistuje!"
         << "DruhyE";
     QTest::newRow("capital name") << QStringList{} << QStringList{"A", "B", "C", "B"}
-                                  << "B není vhodný název roviny!"
+                                  << "\u0392 není vhodný název roviny!"  // B as Greek beta
                                   << "JmenoE";
     QTest::newRow("name taken") << QStringList{} << QStringList{"A", "B", "C", "a"}
                                 << "Tato rovina již existuje!"
@@ -313,7 +322,7 @@ class PlaneDialogTest : public QObject {
     test::Open(dialog);
     Fill({"K", "L", "M", "h"});
     Ok();
-    QCOMPARE(run->Messages(), QStringList{"Rovina &h je rovnoběžná s rovinou prumetna!"});
+    QCOMPARE(run->Messages(), QStringList{"Rovina η je rovnoběžná s rovinou průmětna!"});
     QCOMPARE(doc().PlaneCount(), 2);
     QCOMPARE(doc().TraceLineCount(), 0);
     QCOMPARE(QString::fromStdString(doc().ActionLog.Text()), QString("$&h$"));

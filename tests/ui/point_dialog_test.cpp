@@ -177,10 +177,19 @@ class PointDialogTest : public QObject {
     QTest::newRow("construction: style 2")
         << int(DrawingMode::Construction) << "SouradniceRB" << QStringList{"A", "1", "2"} << false
         << "A 1 2 0 2" << QStringList{"SmazPosl", "SmazKonstr", "SmazKonstrSpeedBtn"};
+    // A Czech user types a decimal comma.
+    QTest::newRow("coordinates with decimal commas")
+        << normal << "SouradniceRB" << QStringList{"A", "2,5", "-0,25", ",5"} << false
+        << "A 2.5 -0.25 0.5 0" << QStringList{"SmazPosl"};
+    QTest::newRow("on line p at 4,5") << normal << "PrimkaRB" << QStringList{"A", "p", "-", "4,5"}
+                                      << false << "A 2.25 4.5 4.5 0" << QStringList{"SmazPosl"};
     QTest::newRow("on line p at 4") << normal << "PrimkaRB" << QStringList{"A", "p", "-", "4"}
                                     << false << "A 2 4 4 0" << QStringList{"SmazPosl"};
     QTest::newRow("in plane a") << normal << "RovinaRB" << QStringList{"A", "0.333", "0", "a"}
                                 << false << "A 0.333 0 5.5 0" << QStringList{"SmazPosl"};
+    QTest::newRow("in plane a, decimal comma")
+        << normal << "RovinaRB" << QStringList{"A", "0,333", "0", "a"} << false << "A 0.333 0 5.5 0"
+        << QStringList{"SmazPosl"};
     QTest::newRow("midpoint of K L") << normal << "UseckaRB" << QStringList{"A", "K L"} << false
                                      << "A 1 2 3 0" << QStringList{"SmazPosl"};
     QTest::newRow("midpoint of L K") << normal << "UseckaRB" << QStringList{"M", "L K"} << false
@@ -268,9 +277,15 @@ class PointDialogTest : public QObject {
     QTest::newRow("x not a number")
         << normal << "SouradniceRB" << QStringList{"A", "x", "2", "3"} << "x není číslo!"
         << "PrvniE";
-    QTest::newRow("comma") << normal << "SouradniceRB" << QStringList{"A", "1", "1,5", "3"}
-                           << "1,5 není číslo!"
-                           << "DruhyE";
+    QTest::newRow("two commas") << normal << "SouradniceRB" << QStringList{"A", "1", "1,,5", "3"}
+                                << "1,,5 není číslo!"
+                                << "DruhyE";
+    QTest::newRow("a list, not a number")
+        << normal << "SouradniceRB" << QStringList{"A", "1", "2", "1,2,3"} << "1,2,3 není číslo!"
+        << "TretiE";
+    QTest::newRow("elevation on a line, comma and point")
+        << normal << "PrimkaRB" << QStringList{"A", "p", "-", "1,5.5"} << "1,5.5 není číslo!"
+        << "TretiE";
     QTest::newRow("empty z") << normal << "SouradniceRB" << QStringList{"A", "1", "2", ""}
                              << "Nejdříve něco zadej!"
                              << "TretiE";
@@ -295,10 +310,10 @@ class PointDialogTest : public QObject {
                                   << "Přímka nebo úsečka q ještě neexistuje!"
                                   << "PrvniE";
     QTest::newRow("unknown plane")
-        << normal << "RovinaRB" << QStringList{"A", "1", "1", "c"} << "Rovina c ješte neexistuje!"
+        << normal << "RovinaRB" << QStringList{"A", "1", "1", "c"} << "Rovina χ ještě neexistuje!"
         << "TretiE";
     QTest::newRow("vertical plane") << normal << "RovinaRB" << QStringList{"A", "1", "1", "b"}
-                                    << "Rovina b je kolmá k průmětně!"
+                                    << "Rovina β je kolmá k průmětně!"
                                     << "TretiE";
     QTest::newRow("midpoint of a line")
         << normal << "UseckaRB" << QStringList{"A", "p"} << "Střed má jen úsečka, p je přímka!"

@@ -180,6 +180,8 @@ class SegmentDialogTest : public QObject {
         << QStringList{"VelikostRB"} << QStringList{"K", "C", "p", "10"} << 1.0 << "6 8";
     QTest::newRow("along p, minus side")
         << QStringList{"VelikostRB"} << QStringList{"K", "C", "p", "10"} << -1.0 << "-6 -8";
+    QTest::newRow("along p, size with a decimal comma")
+        << QStringList{"VelikostRB"} << QStringList{"K", "C", "p", "7,5"} << 1.0 << "4.5 6";
     QTest::newRow("parallel, size from two points")
         << QStringList{"VelikostRB", "RovnobeznaRB"} << QStringList{"K", "C", "p", "A L"} << 1.0
         << "6 8";
@@ -265,6 +267,10 @@ class SegmentDialogTest : public QObject {
     QTest::newRow("size neither number nor points")
         << QStringList{"VelikostRB"} << QStringList{"A", "C", "p", "K"}
         << "K není číslo ani existující úsečka!"
+        << "VelikostE";
+    QTest::newRow("size with commas, neither number nor points")
+        << QStringList{"VelikostRB"} << QStringList{"A", "C", "p", "1,2,3"}
+        << "1,2,3 není číslo ani existující úsečka!"
         << "VelikostE";
     QTest::newRow("size with an unknown point")
         << QStringList{"VelikostRB"} << QStringList{"A", "C", "p", "K X"}

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "drawing/canvas.h"
+#include "document/shown_names.h"
 #include "ui/fonts.h"
 
 namespace tekra {

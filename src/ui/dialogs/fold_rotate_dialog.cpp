@@ -1,6 +1,7 @@
 #include "ui/dialogs/fold_rotate_dialog.h"
 
 #include "document/names.h"
+#include "document/shown_names.h"
 #include "geometry/vectors.h"
 
 namespace tekra {
@@ -173,7 +174,7 @@ void FoldRotateDialog::JmenoEExit() {
   const bool exists = point ? FindPoint(program_.doc(), stored).has_value()
                             : FindLine(program_.doc(), stored).has_value();
   if (exists) {
-    Fail(JmenoE, text + " již existuje!");
+    Fail(JmenoE, ShownText(text) + " již existuje!");
     return;
   }
   JmenoE->SetText(orig);
@@ -194,7 +195,8 @@ void FoldRotateDialog::CheckDruhyE() {
   const PlanVector d{L->line.Dir.X, L->line.Dir.Y};
   const PlanVector w{Real48(P->X - L->line.Base.X), Real48(P->Y - L->line.Base.Y)};
   if (!PlanParallel(d, w))
-    Fail(DruhyE, PrvniE->Text() + " neleží na přímce " + DruhyE->Text() + "!");
+    Fail(DruhyE,
+         ShownText(PrvniE->Text()) + " neleží na přímce " + ShownText(DruhyE->Text()) + "!");
 }
 
 FoldRotateRequest FoldRotateDialog::Request(const std::string& name) const {

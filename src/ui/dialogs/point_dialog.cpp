@@ -1,6 +1,7 @@
 #include "ui/dialogs/point_dialog.h"
 
 #include "document/names.h"
+#include "document/shown_names.h"
 
 namespace tekra {
 
@@ -153,7 +154,7 @@ void PointDialog::CheckPointEdits() {
       }
     } else if (mode == PointMode::Midpoint) {
       if (CheckEdit(PrvniE, "Primka") && !FindSegment(program_.doc(), StoredName(PrvniE->Text())))
-        Fail(PrvniE, "Střed má jen úsečka, " + PrvniE->Text() + " je přímka!");
+        Fail(PrvniE, "Střed má jen úsečka, " + ShownText(PrvniE->Text()) + " je přímka!");
     } else {
       CheckEdit(PrvniE, "Cislo");
     }

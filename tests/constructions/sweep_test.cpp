@@ -34,6 +34,7 @@
 #include "document/command_error.h"
 #include "program/create_line.h"
 #include "program/create_plane.h"
+#include "support/oracle_vectors.h"
 
 namespace tekra {
 namespace {
@@ -49,40 +50,8 @@ constexpr long double kAngle = 0.1L;      // degrees a stored direction may be o
 // The oracle: points and directions in long double, and the few facts of
 // descriptive geometry the constructions must agree with.
 
-struct V {
-  long double x = 0, y = 0, z = 0;
-};
+using namespace test::oracle;
 
-V operator+(V a, V b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-V operator-(V a, V b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-V operator*(long double s, V a) {
-  return {s * a.x, s * a.y, s * a.z};
-}
-long double Dot(V a, V b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-V Cross(V a, V b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-long double Len(V a) {
-  return std::sqrt(Dot(a, a));
-}
-V Unit(V a) {
-  return (1 / Len(a)) * a;
-}
-V Plan(V a) {
-  return {a.x, a.y, 0};
-}
-V Of(const TPointRec& p) {
-  return {p.X.Value(), p.Y.Value(), p.Z.Value()};
-}
-V Of(const TVector3& v) {
-  return {v.X.Value(), v.Y.Value(), v.Z.Value()};
-}
 long double Degrees(long double radians) {
   return radians * 180 / std::numbers::pi_v<long double>;
 }

@@ -39,6 +39,7 @@
 #include "geometry/geometry_builders.h"
 #include "geometry/intersections.h"
 #include "geometry/traces.h"
+#include "support/oracle_vectors.h"
 
 namespace tekra {
 namespace {
@@ -46,62 +47,32 @@ namespace {
 // ---------------------------------------------------------------------------
 // The oracle: vectors and distances of its own, in long double.
 
-struct V {
-  long double x = 0, y = 0, z = 0;
-};
+using namespace test::oracle;
 
-V operator+(V a, V b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-V operator-(V a, V b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-V operator*(long double s, V a) {
-  return {s * a.x, s * a.y, s * a.z};
-}
-long double Inner(V a, V b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-V Outer(V a, V b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-long double Length(V a) {
-  return std::sqrt(Inner(a, a));
-}
 long double PlanLength(V a) {
   return std::sqrt(a.x * a.x + a.y * a.y);
 }
-V Unit(V a) {
-  return (1 / Length(a)) * a;
-}
-V Plan(V a) {
-  return {a.x, a.y, 0};
-}
 long double Distance(V a, V b) {
-  return Length(a - b);
+  return Len(a - b);
 }
 long double PlanDistance(V a, V b) {
   return PlanLength(a - b);
 }
 
-V At(const TPointRec& p) {
-  return {p.X.Value(), p.Y.Value(), p.Z.Value()};
-}
-V At(const TVector3& v) {
-  return {v.X.Value(), v.Y.Value(), v.Z.Value()};
-}
-V At(const Vec3& v) {
+// The records' forms come from the oracle; the kernel's own vectors too.
+using test::oracle::Of;
+V Of(const Vec3& v) {
   return {v.x, v.y, v.z};
 }
 
 // Sine of the angle between two directions.
 long double Sine(V a, V b) {
-  return Length(Outer(a, b)) / (Length(a) * Length(b));
+  return Len(Cross(a, b)) / (Len(a) * Len(b));
 }
 // |cos| of the angle between two directions: the sine of the angle between
 // a line along a and a plane of normal b.
 long double AbsCosine(V a, V b) {
-  return std::fabs(Inner(a, b)) / (Length(a) * Length(b));
+  return std::fabs(Dot(a, b)) / (Len(a) * Len(b));
 }
 // Sine of the angle between the ground plans of two directions.
 long double PlanSine(V a, V b) {
@@ -112,7 +83,7 @@ long double PlanSine(V a, V b) {
 // across dir.
 long double OffLine(V p, V base, V dir) {
   const V w = p - base, u = Unit(dir);
-  return Length(w - Inner(w, u) * u);
+  return Len(w - Dot(w, u) * u);
 }
 long double PlanOffLine(V p, V base, V dir) {
   return OffLine(Plan(p), Plan(base), Plan(dir));
@@ -123,14 +94,14 @@ struct Flat {
   V base, normal;
 };
 Flat FlatOf(const TPlaneRec& E) {
-  return {At(E.Base), Outer(At(E.U), At(E.V))};
+  return {Of(E.Base), Cross(Of(E.U), Of(E.V))};
 }
 long double Off(const Flat& E, V p) {
-  return std::fabs(Inner(p - E.base, E.normal)) / Length(E.normal);
+  return std::fabs(Dot(p - E.base, E.normal)) / Len(E.normal);
 }
 // Sine of the angle between the plane and the projection plane.
 long double Rise(const Flat& E) {
-  return PlanLength(E.normal) / Length(E.normal);
+  return PlanLength(E.normal) / Len(E.normal);
 }
 
 // What the policy allows the kernel to answer.
@@ -199,10 +170,10 @@ std::string Show(V p) {
   return "(" + Num(p.x) + ", " + Num(p.y) + ", " + Num(p.z) + ")";
 }
 std::string Show(const TPointRec& p) {
-  return Show(At(p));
+  return Show(Of(p));
 }
 std::string Show(const TLineRec& L) {
-  return "line Base " + Show(At(L.Base)) + " Dir " + Show(At(L.Dir));
+  return "line Base " + Show(Of(L.Base)) + " Dir " + Show(Of(L.Dir));
 }
 std::string Show(const TCircleRec& K) {
   return "circle centre (" + Num(K.Centre.X) + ", " + Num(K.Centre.Y) + ") r " + Num(K.R1);
@@ -420,7 +391,7 @@ struct Generator {
     std::normal_distribution<long double> normal;
     V d;
     do d = {normal(rng), normal(rng), normal(rng)};
-    while (Length(d) < 1e-3L);
+    while (Len(d) < 1e-3L);
     return Unit(d);
   }
   // A unit direction across u.
@@ -429,8 +400,8 @@ struct Generator {
     V w;
     do {
       const V r = Direction();
-      w = r - Inner(r, n) * n;
-    } while (Length(w) < 0.1L);
+      w = r - Dot(r, n) * n;
+    } while (Len(w) < 0.1L);
     return Unit(w);
   }
 
@@ -506,7 +477,7 @@ struct Generator {
       const PlaneInput in = PlaneOnce(f);
       if (in.byIntercepts) return in;
       const V u = in.p2 - in.p1, v = in.p3 - in.p1;
-      if (Length(u) >= 0.01L && Length(v) >= 0.01L && Sine(u, v) >= 0.01L) return in;
+      if (Len(u) >= 0.01L && Len(v) >= 0.01L && Sine(u, v) >= 0.01L) return in;
     }
   }
 
@@ -531,7 +502,7 @@ struct Generator {
           break;
         }
         case LineKind::kBaseInPlane: {
-          const V n = Unit(E.normal), e1 = Across(n), e2 = Outer(n, e1);
+          const V n = Unit(E.normal), e1 = Across(n), e2 = Cross(n, e1);
           in.p1 = Stored(E.base + Uniform(-10, 10) * e1 + Uniform(-10, 10) * e2);
           in.p2 = Stored(in.p1 + Uniform(1, 15) * Direction());
           break;
@@ -548,7 +519,7 @@ struct Generator {
   // A point placed relative to the plane E (with its trace line when it has
   // one), within 10 units of its base.
   V PlaceIn(const Flat& E, Placing placing) {
-    const V n = Unit(E.normal), e1 = Across(n), e2 = Outer(n, e1);
+    const V n = Unit(E.normal), e1 = Across(n), e2 = Cross(n, e1);
     const V q = E.base + Uniform(-10, 10) * e1 + Uniform(-10, 10) * e2;
     switch (placing) {
       case Placing::kInPlane:
@@ -611,7 +582,7 @@ class Sweep : public ::testing::Test {
 // point; returns whether the kernel refused.
 bool CheckPierce(const TLineRec& L, const TPlaneRec& E, bool projectionPlane, Problems& problems) {
   const Flat flat = FlatOf(E);
-  const V base = At(L.Base), dir = At(L.Dir);
+  const V base = Of(L.Base), dir = Of(L.Dir);
   const long double sine = AbsCosine(dir, flat.normal);
   const Answer expected = ByAngle(sine);
   problems.Allow(expected);
@@ -628,9 +599,9 @@ bool CheckPierce(const TLineRec& L, const TPlaneRec& E, bool projectionPlane, Pr
     return Str("found a point for a line ", DegreesOf(sine), "° off parallel");
   });
   // The point base + t·dir that satisfies the plane's equation.
-  const long double t = Inner(flat.normal, flat.base - base) / Inner(flat.normal, dir);
+  const long double t = Dot(flat.normal, flat.base - base) / Dot(flat.normal, dir);
   const V truth = base + t * dir;
-  const V p = At(*exact);
+  const V p = Of(*exact);
   problems.Check(OffLine(p, base, dir) <= kDistance, [&] {
     return Str("PiercePoint ", Show(p), " off the line by ", OffLine(p, base, dir));
   });
@@ -640,7 +611,7 @@ bool CheckPierce(const TLineRec& L, const TPlaneRec& E, bool projectionPlane, Pr
     return Str("PiercePoint ", Show(p), " is ", Distance(p, truth), " from ", Show(truth));
   });
   if (!stored) return false;
-  const V q = At(*stored);
+  const V q = Of(*stored);
   problems.Check(OffLine(q, base, dir) <= kDistance + kRounding, [&] {
     return Str("LineTracePoint ", Show(q), " off the line by ", OffLine(q, base, dir));
   });
@@ -725,7 +696,7 @@ TEST_F(Sweep, PiercePointOfADocumentPlane) {
 // Calls each with the base of L and the points 10 units either way of it.
 template <typename Each>
 void AlongLine(const TLineRec& L, Each&& each) {
-  const V base = At(L.Base), u = Unit(At(L.Dir));
+  const V base = Of(L.Base), u = Unit(Of(L.Dir));
   for (const long double s : {-10.0L, 0.0L, 10.0L}) each(base + s * u);
 }
 
@@ -760,7 +731,7 @@ TEST_F(Sweep, PlaneTraceLine) {
           });
         });
         problems.Check(trace->Dir.X.Value() >= 0, [&] {
-          return Str("trace direction ", Show(At(trace->Dir)), " runs to -x");
+          return Str("trace direction ", Show(Of(trace->Dir)), " runs to -x");
         });
         problems.Check(trace->Name.Bytes() == "p&E",
                        [&] { return "named " + trace->Name.Bytes(); });
@@ -776,7 +747,7 @@ TEST_F(Sweep, PlaneTraceLine) {
 // A second plane within a few tenths of a degree of E, from E's three
 // points moved along its normal by a common amount and a little each.
 PlaneInput NearlyParallelTo(const TPlaneRec& E, Generator& gen) {
-  const V q1 = At(E.Base), q2 = q1 + At(E.U), q3 = q1 + At(E.V);
+  const V q1 = Of(E.Base), q2 = q1 + Of(E.U), q3 = q1 + Of(E.V);
   const V n = Unit(FlatOf(E).normal);
   const long double span = std::max({Distance(q1, q2), Distance(q1, q3), Distance(q2, q3)});
   const long double shift = gen.OneIn(4) ? 0 : gen.Uniform(-5, 5);
@@ -801,7 +772,7 @@ TEST_F(Sweep, PlaneIntersection) {
       const bool nearlyParallel = i % 2 == 1;
       PlaneInput in2 = nearlyParallel ? NearlyParallelTo(*E1, gen) : gen.Plane(family);
       const V u2 = in2.p2 - in2.p1, v2 = in2.p3 - in2.p1;
-      if (!in2.byIntercepts && (Length(u2) < 0.01L || Length(v2) < 0.01L || Sine(u2, v2) < 0.01L)) {
+      if (!in2.byIntercepts && (Len(u2) < 0.01L || Len(v2) < 0.01L || Sine(u2, v2) < 0.01L)) {
         in2 = gen.Plane(family);  // rounding folded the small plane flat
       }
       MakePlane(in2, *E2);
@@ -888,8 +859,7 @@ std::pair<V, V> PairDirections(PairKind kind, Generator& gen) {
         const long double phi = gen.Uniform(0, 0.3L) * kPi / 180;
         const V w = gen.Across(d1);
         d1 = Stored(d1);
-        d2 =
-            Stored(gen.Uniform(0.5L, 1.5L) * (std::cos(phi) * d1 + std::sin(phi) * Length(d1) * w));
+        d2 = Stored(gen.Uniform(0.5L, 1.5L) * (std::cos(phi) * d1 + std::sin(phi) * Len(d1) * w));
         break;
       }
       case PairKind::kPlansNearlyParallel: {
@@ -905,7 +875,7 @@ std::pair<V, V> PairDirections(PairKind kind, Generator& gen) {
         d2 = typed(10);
         break;
     }
-    if (Length(d1) >= 0.1L && Length(d2) >= 0.1L) return {d1, d2};
+    if (Len(d1) >= 0.1L && Len(d2) >= 0.1L) return {d1, d2};
   }
 }
 
@@ -935,8 +905,8 @@ TEST_F(Sweep, LinesThroughACommonPoint) {
       const auto [d1, d2] = PairDirections(family.kind, gen);
       const LineInput in1 = Through(c, d1, gen), in2 = Through(c, d2, gen);
       const TLineRec L1 = LineOf(in1), L2 = LineOf(in2);
-      const V common = At(Rec(c));
-      const long double sine = Sine(At(L1.Dir), At(L2.Dir));
+      const V common = Of(Rec(c));
+      const long double sine = Sine(Of(L1.Dir), Of(L2.Dir));
       const Answer expected = ByAngle(sine);
       const auto crossing = GroundPlanCrossing(L1, L2);
       const auto point = LineIntersection(L1, L2, false);
@@ -952,13 +922,13 @@ TEST_F(Sweep, LinesThroughACommonPoint) {
       } else {
         problems.Check(expected != Answer::kNone,
                        [&] { return Str("a crossing of lines ", DegreesOf(sine), "° apart"); });
-        const V p = At(*crossing);
+        const V p = Of(*crossing);
         problems.Check(Distance(p, common) <= kDistance, [&] {
           return Str("GroundPlanCrossing ", Show(p), " is ", Distance(p, common), " away");
         });
       }
       if (point && onTrace) {
-        const V q = At(*point), r = At(*onTrace);
+        const V q = Of(*point), r = Of(*onTrace);
         problems.Check(Distance(q, common) <= kDistance, [&] {
           return Str("LineIntersection ", Show(q), " is ", Distance(q, common), " away");
         });
@@ -987,7 +957,7 @@ TEST_F(Sweep, GroundPlanCrossingOfAnyLines) {
       if (family.onTrace) c1.z = c2.z = 0;
       const LineInput in1 = Through(c1, d1, gen), in2 = Through(c2, d2, gen);
       const TLineRec L1 = LineOf(in1), L2 = LineOf(in2);
-      const V b1 = At(L1.Base), e1 = At(L1.Dir), b2 = At(L2.Base), e2 = At(L2.Dir);
+      const V b1 = Of(L1.Base), e1 = Of(L1.Dir), b2 = Of(L2.Base), e2 = Of(L2.Dir);
       const long double planSine =
           PlanLength(e1) == 0 || PlanLength(e2) == 0 ? 0 : PlanSine(e1, e2);
       const long double sine = Sine(e1, e2);
@@ -1006,7 +976,7 @@ TEST_F(Sweep, GroundPlanCrossingOfAnyLines) {
                      DegreesOf(planSine), "° apart");
         });
       } else {
-        const V p = At(*crossing);
+        const V p = Of(*crossing);
         problems.Check(ByAngle(sine) != Answer::kNone,
                        [&] { return Str("a point for lines ", DegreesOf(sine), "° apart"); });
         problems.Check(OffLine(p, b1, e1) <= kDistance,
@@ -1018,15 +988,15 @@ TEST_F(Sweep, GroundPlanCrossingOfAnyLines) {
         } else if (planSine < kSinBelow) {
           // The point of L1 nearest to L2: where L1 meets the plane through
           // L2 that holds the common perpendicular.
-          const V m = Outer(e2, Outer(e1, e2));
-          const V nearest = b1 + (Inner(m, b2 - b1) / Inner(m, e1)) * e1;
+          const V m = Cross(e2, Cross(e1, e2));
+          const V nearest = b1 + (Dot(m, b2 - b1) / Dot(m, e1)) * e1;
           problems.Check(Distance(p, nearest) <= kDistance, [&] {
             return Str(Show(p), " is ", Distance(p, nearest), " from the nearest point ",
                        Show(nearest));
           });
         }
         if (point && planSine > kSinAbove) {
-          const V q = At(*point);
+          const V q = Of(*point);
           problems.Check(PlanOffLine(q, b1, e1) <= kDistance + kPlanRounding &&
                              PlanOffLine(q, b2, e2) <= kDistance + kPlanRounding,
                          [&] {
@@ -1115,12 +1085,12 @@ TEST_F(Sweep, LineCircleIntersection) {
       } while (r < 0.01L || Distance(in.p1, in.p2) < 0.01L);
       const TLineRec L = LineOf(in);
       const TCircleRec K = gen.Circle(c, r);
-      const V base = At(L.Base), dir = At(L.Dir), centre = PlanPoint(At(K.Centre));
+      const V base = Of(L.Base), dir = Of(L.Dir), centre = PlanPoint(Of(K.Centre));
       const long double radius = K.R1.Value();
       // A line within 0.1° of the vertical meets the circle in its foot.
       const long double footMiss = std::fabs(PlanDistance(base, centre) - radius);
       const long double across = PlanOffLine(centre, base, dir);
-      const long double planShare = PlanLength(dir) / Length(dir);
+      const long double planShare = PlanLength(dir) / Len(dir);
       const Answer asFoot = ByMiss(footMiss), asLine = ByMiss(across - radius);
       const Answer expected = planShare < kSinBelow   ? asFoot
                               : planShare > kSinAbove ? asLine
@@ -1158,7 +1128,7 @@ TEST_F(Sweep, LineCircleIntersection) {
             problems.Check(std::fabs(PlanDistance(p1, p2) - chord) <= kDistance, [&] {
               return Str("points ", PlanDistance(p1, p2), " apart, the chord is ", chord);
             });
-            problems.Check(Inner(p1 - p2, Plan(dir)) > 0, [] {
+            problems.Check(Dot(p1 - p2, Plan(dir)) > 0, [] {
               return std::string("the first point is not the one further along the line");
             });
           }
@@ -1240,7 +1210,7 @@ TEST_F(Sweep, CircleCircleIntersection) {
           break;
       }
       const TCircleRec K1 = gen.Circle(c1, r1), K2 = gen.Circle(c2, r2);
-      const V m1 = PlanPoint(At(K1.Centre)), m2 = PlanPoint(At(K2.Centre));
+      const V m1 = PlanPoint(Of(K1.Centre)), m2 = PlanPoint(Of(K2.Centre));
       const long double s1 = K1.R1.Value(), s2 = K2.R1.Value();
       const long double d = PlanDistance(m1, m2);
       const long double miss = std::max(d - s1 - s2, std::fabs(s1 - s2) - d);
@@ -1301,7 +1271,7 @@ bool SamePoint(const TPointRec& a, const TPointRec& b) {
 // A steepest line of a plane with a trace line, through the ground plan of p.
 void CheckSteepest(const char* label, const TLineRec& L, const Flat& flat, V p,
                    Problems& problems) {
-  const V dir = At(L.Dir), base = At(L.Base), n = flat.normal;
+  const V dir = Of(L.Dir), base = Of(L.Base), n = flat.normal;
   const V along{n.y, -n.x, 0};  // the trace's direction
   const V ahead = base + 10 * Unit(dir);
   problems.Check(Off(flat, base) <= kDistance && Off(flat, ahead) <= kDistance, [&] {
@@ -1312,15 +1282,15 @@ void CheckSteepest(const char* label, const TLineRec& L, const Flat& flat, V p,
     return Str(label, ": Dir ", Show(dir), " is ", DegreesOf(AbsCosine(dir, along)),
                "° off square to the trace");
   });
-  if (PlanLength(dir) > kSinAbove * Length(dir)) {
+  if (PlanLength(dir) > kSinAbove * Len(dir)) {
     problems.Check(PlanSine(dir, n) <= kSinPolicy, [&] {
       return Str(label, ": the ground plan of Dir ", Show(dir), " is ", DegreesOf(PlanSine(dir, n)),
                  "° off square to the trace");
     });
   }
   problems.Check(dir.x >= 0, [&] { return Str(label, ": Dir ", Show(dir), " runs to -x"); });
-  const V T = At(L.Trace);
-  const long double offTrace = std::fabs(Inner(n, T - flat.base)) / PlanLength(n);
+  const V T = Of(L.Trace);
+  const long double offTrace = std::fabs(Dot(n, T - flat.base)) / PlanLength(n);
   problems.Check(L.Trace.Name.Bytes() != "+" && T.z == 0 && offTrace <= kDistance + kPlanRounding,
                  [&] { return Str(label, ": Trace ", Show(T), " off the trace by ", offTrace); });
   problems.Check(PlanOffLine(p, T, n) <= kDistance + kPlanRounding, [&] {
@@ -1343,7 +1313,7 @@ TEST_F(Sweep, SteepestLine) {
         MakePlane(pin, *E1);
         const Flat flat = FlatOf(*E1);
         const TPointRec P = Rec(gen.PlaceIn(flat, placing));
-        const V p = At(P);
+        const V p = Of(P);
         const long double off = Off(flat, p);
         const Answer onPlane = ByMiss(off);
         const SteepestResult r = SteepestLine(P, *E1);
@@ -1364,14 +1334,14 @@ TEST_F(Sweep, SteepestLine) {
           CheckSteepest("SteepestLineAtTrace", a, flat, p, problems);
           if (r.inPlane) CheckSteepest("SteepestLine", r.line, flat, p, problems);
           problems.Check(
-              a.Base.Z.Value() == 0 && PlanDistance(At(a.Base), At(a.Trace)) <= kPlanRounding, [&] {
+              a.Base.Z.Value() == 0 && PlanDistance(Of(a.Base), Of(a.Trace)) <= kPlanRounding, [&] {
                 return Str("SteepestLineAtTrace: Base ", Show(a.Base), " is not the Trace ",
                            Show(a.Trace), " unrounded");
               });
         } else {
           // A plane level within 0.1° has no trace line: the line runs along
           // x through the point of the plane above or below P.
-          const V dir = At(a.Dir), base = At(a.Base);
+          const V dir = Of(a.Dir), base = Of(a.Base);
           problems.Check(Rise(flat) < kSinAbove, [&] {
             return Str("no trace line for a plane rising at ", DegreesOf(Rise(flat)), "°");
           });
@@ -1416,7 +1386,7 @@ TEST_F(Sweep, PointOnLine) {
       for (int i = 0; i < 100; ++i) {
         const LineInput in = gen.Line(family.kind, family.offset, level);
         const TLineRec L = LineOf(in);
-        const V base = At(L.Base), dir = At(L.Dir);
+        const V base = Of(L.Base), dir = Of(L.Dir);
         const V q = base + gen.Uniform(-3, 3) * dir;
         const V w = gen.Across(dir);
         V at = q;
@@ -1438,7 +1408,7 @@ TEST_F(Sweep, PointOnLine) {
             break;
         }
         const TPointRec P = Rec(at);
-        const long double off = OffLine(At(P), base, dir);
+        const long double off = OffLine(Of(P), base, dir);
         const Answer expected = ByMiss(off);
         const bool on = PointOnLine(P, L);
         Problems problems;
@@ -1473,7 +1443,7 @@ TEST_F(Sweep, PointInPlane) {
         MakePlane(pin, *E1);
         const Flat flat = FlatOf(*E1);
         const TPointRec P = Rec(gen.PlaceIn(flat, placing));
-        const long double off = Off(flat, At(P));
+        const long double off = Off(flat, Of(P));
         const Answer expected = ByMiss(off);
         const bool in = PointInPlane(P, *E1);
         Problems problems;

@@ -25,10 +25,6 @@ bool Principal(const TLineRec& line, const TPlaneRec& E) {
   return PlanParallel(PlanView(line.Dir), PlanView(E.Trace.Dir));
 }
 
-bool SamePoint(const TPointRec& a, const TPointRec& b) {
-  return a.Name == b.Name && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
-}
-
 // Where p stands among the points of E (1-based), 0 when E does not list it.
 int PlanePointIndex(const TPlaneRec& E, const TPointRec& p) {
   for (int k = 1; k <= E.OnPointCount; ++k) {

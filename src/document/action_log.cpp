@@ -69,15 +69,6 @@ void UndoDerived(Document& doc, TableId derivedTable, std::string_view derivedNa
   if (LastName(doc, derivedTable) == derivedName) DropLast(doc, derivedTable);
 }
 
-bool SamePoint(const TPointRec& a, const TPointRec& b) {
-  return a.Name == b.Name && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
-}
-
-bool SameLine(const TLineRec& a, const TLineRec& b) {
-  return a.Name == b.Name && SamePoint(a.Base, b.Base) && a.Dir.X == b.Dir.X &&
-         a.Dir.Y == b.Dir.Y && a.Dir.Z == b.Dir.Z;
-}
-
 // Takes the newest entry of a list that `same` recognises out of it.
 template <typename Rec, std::size_t N, typename Same>
 void Unlist(std::array<Rec, N>& list, std::uint8_t& count, const Same& same) {

@@ -45,6 +45,15 @@ std::string StoredPlaneName(std::string_view typed) {
   return ShortString<10>("&" + std::string(typed)).Bytes();
 }
 
+bool SamePoint(const TPointRec& a, const TPointRec& b) {
+  return a.Name == b.Name && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
+}
+
+bool SameLine(const TLineRec& a, const TLineRec& b) {
+  return a.Name == b.Name && SamePoint(a.Base, b.Base) && a.Dir.X == b.Dir.X &&
+         a.Dir.Y == b.Dir.Y && a.Dir.Z == b.Dir.Z;
+}
+
 std::unique_ptr<Document> NewDocument() {
   auto doc = std::make_unique<Document>();
   ResetDocument(*doc);

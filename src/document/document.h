@@ -28,6 +28,8 @@ class Table {
   explicit Table(const char* nounGenitivePlural) : noun_(nounGenitivePlural) {}
 
   int Count() const { return count_; }
+  // What the table holds, as the messages say it ("bodů", "přímek", ...).
+  const char* Noun() const { return noun_; }
   bool Full() const { return count_ >= Capacity; }
   // Record i, 1 <= i <= capacity.
   Rec& operator[](int i) { return items_.at(static_cast<std::size_t>(i - 1)); }
@@ -99,6 +101,11 @@ struct Document {
   int CircleCount() const { return Circles.Count(); }
   int ArcCount() const { return Arcs.Count(); }
 };
+
+// The same point record: name and all three coordinates equal.
+bool SamePoint(const TPointRec& a, const TPointRec& b);
+// The same line record: name, base point and direction equal.
+bool SameLine(const TLineRec& a, const TLineRec& b);
 
 // Names of a segment from A to B: "A B" and "B A", each cut to 20 characters.
 void SetSegmentNames(TSegmentRec& segment, std::string_view a, std::string_view b);

@@ -20,6 +20,10 @@ TVector3 CrossProduct(const TVector3& a, const TVector3& b) {
   return {Real48(ay * bz - az * by), Real48(az * bx - ax * bz), Real48(ax * by - ay * bx)};
 }
 
+bool GroundPlanZero(const TVector3& v) {
+  return v.X.Value() == 0.0L && v.Y.Value() == 0.0L;
+}
+
 TVector3 OrientPositiveX(const TVector3& v) {
   if (v.X.Value() < 0.0L) return {Real48(-v.X.Value()), Real48(-v.Y.Value()), Real48(-v.Z.Value())};
   return v;

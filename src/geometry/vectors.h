@@ -20,6 +20,10 @@ TVector3 Difference(const TPointRec& a, const TPointRec& b);
 // a × b, each component rounded to Real48.
 TVector3 CrossProduct(const TVector3& a, const TVector3& b);
 
+// Whether the ground-plan part of a direction is zero: a line of that
+// direction stands perpendicular to the projection plane.
+bool GroundPlanZero(const TVector3& v);
+
 // v, or -v when v.X < 0: the orientation in which line directions are kept.
 TVector3 OrientPositiveX(const TVector3& v);
 

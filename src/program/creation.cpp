@@ -58,7 +58,7 @@ TLineRec* ListOwner(Document& doc, const GivenLine& given) {
 }
 
 bool Vertical(const TVector3& dir) {
-  return dir.X.Value() == 0.0L && dir.Y.Value() == 0.0L;
+  return GroundPlanZero(dir);
 }
 
 void AdvanceLetter(std::string& letter, const std::function<bool(const std::string&)>& taken) {

@@ -11,21 +11,10 @@
 
 #include "document/document.h"
 #include "document/names.h"
+#include "document/refusal.h"
 #include "program/program.h"
 
 namespace tekra {
-
-// The input a refusal concerns; the dialog puts the focus on its edit.
-enum class Field { None, First, Second, Third, Fourth, Name };
-
-struct Refusal {
-  std::string message;  // Czech, ready for an error box
-  Field field = Field::None;
-};
-
-// Nothing when the object was created; otherwise why it was not. A refused
-// creation leaves the document, the commands and the view as they were.
-using Refused = std::optional<Refusal>;
 
 // "Velikost musí být větší než nula!": a length, radius or semi-axis of 0 or
 // less describes no object.

@@ -1264,7 +1264,7 @@ const std::pair<const char*, Placing> kPlaneSweepPlacings[] = {
     {"point 0.02-1 off", Placing::kOff},
 };
 
-bool SamePoint(const TPointRec& a, const TPointRec& b) {
+bool SameCoords(const TPointRec& a, const TPointRec& b) {
   return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
 }
 
@@ -1324,9 +1324,9 @@ TEST_F(Sweep, SteepestLine) {
           return Str("inPlane ", r.inPlane, " for a point ", off, " off the plane");
         });
         problems.Check(
-            SamePoint(r.line.Base, r.inPlane ? P : a.Base) && r.line.Dir.X == a.Dir.X &&
+            SameCoords(r.line.Base, r.inPlane ? P : a.Base) && r.line.Dir.X == a.Dir.X &&
                 r.line.Dir.Y == a.Dir.Y && r.line.Dir.Z == a.Dir.Z &&
-                SamePoint(r.line.Trace, a.Trace),
+                SameCoords(r.line.Trace, a.Trace),
             [] {
               return std::string("SteepestLine is not SteepestLineAtTrace with the point as Base");
             });

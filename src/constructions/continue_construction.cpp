@@ -6,15 +6,13 @@
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
 #include "constructions/rotate_plane.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
 
 namespace tekra {
 
 void ContinueConstruction(Program& program) {
-  const StepArgs& a = *program.stepArgs;
+  const StepArgs& a = *program.step.args;
   // Every routine takes its arguments by value, so it can overwrite StepArgs.
-  switch (program.doc().StepKind) {
+  switch (program.step.kind) {
     case kStepFoldPointOnLine:
       FoldPointOnLine(program, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
                       a.SavedResultOnly, a.SavedStepByStep);
@@ -51,55 +49,22 @@ void ContinueConstruction(Program& program) {
   }
 }
 
-Refused PlayOnCopy(const Document& doc, const CommandState& commands,
+Refused PlayOnCopy(const Document& doc, const StepState& step,
                    const std::function<void(Program&)>& start) {
   Program copy;
   *copy.document = doc;
-  copy.commands = commands;
-  copy.commands.onChange = nullptr;
-  try {
+  copy.step = step;
+  return RefusalOnError([&] {
     start(copy);
     // No construction has more than eight phases; the bound only guards
     // against a playback that would never end.
-    for (int press = 0; press < 16 && SteppingEnabled(copy.commands); ++press) {
-      if (copy.doc().StepNumber == 0) break;
-      ++copy.doc().StepNumber;
+    for (int press = 0; press < 16 && copy.step.waiting; ++press) {
+      if (copy.step.phase == 0) break;
+      ++copy.step.phase;
       ContinueConstruction(copy);
     }
-  } catch (const CommandError& e) {
-    return Refusal{e.what(), Field::None};
-  } catch (const std::exception&) {
-    return Refusal{kUnexpectedError, Field::None};
-  }
-  return std::nullopt;
-}
-
-void StepCommand(Program& program, WindowHost& host) {
-  Document& doc = program.doc();
-  if (doc.StepNumber == 0) {
-    EndStepping(program.commands);
-    host.RepaintBoth();
-    return;
-  }
-  // A phase may take objects out again: everything is drawn in white
-  // first, so that what is gone does not stay on the screen.
-  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
-  ++doc.StepNumber;
-  try {
-    DocumentTransaction transaction(doc);
-    ContinueConstruction(program);
-    transaction.Commit();
-  } catch (const CommandError& e) {
-    doc.StepNumber = 0;
-    EndStepping(program.commands);
-    program.Say().Error(e.what());
-  } catch (const std::exception&) {
-    doc.StepNumber = 0;
-    EndStepping(program.commands);
-    program.Say().Error(kUnexpectedError);
-  }
-  host.RepaintBoth();
+    return Refused{};
+  });
 }
 
 }  // namespace tekra

@@ -37,20 +37,20 @@ Coords FoldPoint(const Coords& p, const TVector3& d) {
 void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name, int style,
                      bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   a.SavedPoint = P;
   a.SavedLine = L;
   a.SavedName = name;
   a.SavedStyle = style;
   a.SavedResultOnly = ro;
   a.SavedStepByStep = step;
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1: {
       TPointRec& F = NewPoint(doc, a.SavedName, a.SavedStyle);
       SetCoords(F, FoldPoint(CoordsOf(P), L.Dir));
       const TPointRec folded = F;
       if (ro && !step) {
-        doc.StepNumber = 0;  // the result alone, at once: no fold segment
+        program.step.phase = 0;  // the result alone, at once: no fold segment
       } else {
         NewSegment(doc, P, folded);
       }
@@ -58,8 +58,8 @@ void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name
     }
     case 2:
       DropLastSegments(doc, 1);
-      EndStepping(program.commands);
-      doc.StepNumber = 0;
+      EndWaiting(program.step);
+      program.step.phase = 0;
       break;
     default:
       break;
@@ -68,7 +68,7 @@ void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name
 
 void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   const auto saveArguments = [&] {
     a.SavedLine = L;
     a.SavedStyle = style;
@@ -77,18 +77,18 @@ void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro
   };
   saveArguments();
   const int n = L.OnPointCount;
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1:
       for (int k = 1; k <= n; ++k) {
         a.SavedName = "(" + L.OnPoint(k).Name.Bytes() + ")";
         // Every point gets its own first phase, also when folding a point
         // alone would end the construction after it.
-        doc.StepNumber = 1;
+        program.step.phase = 1;
         FoldPointOnLine(program, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal,
                         a.SavedResultOnly, a.SavedStepByStep);
         saveArguments();
       }
-      doc.StepNumber = 1;
+      program.step.phase = 1;
       a.SavedName = name;
       break;
     case 2: {
@@ -101,14 +101,14 @@ void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro
       M.OnPointCount = static_cast<std::uint8_t>(n);
       M.Dir = FoldedDirection(L, M);
       if (step && !ro) {
-        EndStepping(program.commands);
-        doc.StepNumber = 0;
+        EndWaiting(program.step);
+        program.step.phase = 0;
       }
       break;
     }
     case 3:
-      EndStepping(program.commands);
-      doc.StepNumber = 0;
+      EndWaiting(program.step);
+      program.step.phase = 0;
       DropLastSegments(doc, n);
       break;
     default:

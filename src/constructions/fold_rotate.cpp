@@ -12,6 +12,7 @@
 #include "document/cp1250.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
+#include "program/step_command.h"
 
 namespace tekra {
 
@@ -167,66 +168,65 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
 // object and pair of flags.
 void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) {
   Document& doc = program.doc();
-  CommandState& commands = program.commands;
   const bool ro = r.resultOnly;
   const bool step = r.stepByStep;
   const int style = r.style;
   const std::string& name = x.name;
   const bool fold = r.operation == FoldOperation::Fold;
-  doc.StepNumber = 1;
+  program.step.phase = 1;
 
   if (r.object == FoldObject::Plane) {
-    doc.StepKind = kStepRotatePlane;
+    program.step.kind = kStepRotatePlane;
     if (step) {
-      EnableStepping(commands);
+      BeginWaiting(program.step);
       RotatePlane(program, *x.plane, style, ro, step);
       return;
     }
     // The phases in turn; a phase may run the next one itself.
     const int last = ro ? 7 : 6;
-    doc.StepNumber = 0;
-    while (doc.StepNumber < last) {
-      ++doc.StepNumber;
+    program.step.phase = 0;
+    while (program.step.phase < last) {
+      ++program.step.phase;
       RotatePlane(program, *x.plane, style, ro, step);
     }
     if (!ro) {
-      doc.StepNumber = 0;
-      EndStepping(commands);
+      program.step.phase = 0;
+      EndWaiting(program.step);
     }
     return;
   }
 
   if (r.object == FoldObject::Point) {
     if (fold) {
-      if (ro && step) EnableStepping(commands);
-      doc.StepKind = kStepFoldPointOnLine;
+      if (ro && step) BeginWaiting(program.step);
+      program.step.kind = kStepFoldPointOnLine;
       FoldPointOnLine(program, x.P, x.L, name, style, ro, step);
     } else if (r.intoPlane) {
-      doc.StepKind = kStepRotatePointIntoPlane;
+      program.step.kind = kStepRotatePointIntoPlane;
       if (step) {
-        EnableStepping(commands);
+        BeginWaiting(program.step);
         RotatePointIntoPlane(program, x.P, *x.plane, name, style, ro, step);
       } else {
         // Phase 5 ends stepping itself.
         const int last = ro ? 5 : 4;
         for (int phase = 1; phase <= last; ++phase) {
-          doc.StepNumber = phase;
+          program.step.phase = phase;
           RotatePointIntoPlane(program, x.P, *x.plane, name, style, ro, step);
         }
-        if (!ro) EndStepping(commands);
+        if (!ro) EndWaiting(program.step);
       }
     } else if (!ro && !step) {
       RotatePointOnLine(program, x.P, x.L, name, kStyleNormal, ro, step);
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
-      doc.StepNumber = 0;
+      program.step.phase = 0;
     } else if (!step) {
-      doc.StepNumber = 2;
-      doc.StepKind = kStepRotatePointOnLine;
+      program.step.phase = 2;
+      program.step.kind = kStepRotatePointOnLine;
       RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
     } else {
-      EnableStepping(commands);
-      doc.StepKind = kStepRotatePointOnLine;
+      BeginWaiting(program.step);
+      program.step.kind = kStepRotatePointOnLine;
       RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
     }
     return;
@@ -235,19 +235,19 @@ void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) 
   if (fold) {
     if (!ro && !step) {
       FoldLine(program, x.L, name, kStyleNormal, ro, step);
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       FoldLine(program, x.L, name, style, ro, step);
-      doc.StepNumber = 0;
+      program.step.phase = 0;
     } else if (!step) {
       // The points are folded with their segments, which go at once.
       FoldLine(program, x.L, name, style, false, true);
       DropLastSegments(doc, x.L.OnPointCount);
-      doc.StepNumber = 2;
-      doc.StepKind = kStepFoldLine;
+      program.step.phase = 2;
+      program.step.kind = kStepFoldLine;
       FoldLine(program, x.L, name, style, ro, step);
     } else {
-      EnableStepping(commands);
-      doc.StepKind = kStepFoldLine;
+      BeginWaiting(program.step);
+      program.step.kind = kStepFoldLine;
       FoldLine(program, x.L, name, style, ro, step);
     }
     return;
@@ -255,23 +255,23 @@ void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) 
 
   if (!ro && !step) {
     for (int phase = 1; phase <= 3; ++phase) {
-      doc.StepNumber = phase;
+      program.step.phase = phase;
       RotateLine(program, x.L, name, kStyleNormal, ro, step);
     }
-    doc.StepNumber = 4;
+    program.step.phase = 4;
     RotateLine(program, x.L, name, style, ro, step);
-    doc.StepNumber = 0;
-    EndStepping(commands);
+    program.step.phase = 0;
+    EndWaiting(program.step);
   } else if (!step) {
-    doc.StepNumber = 3;
+    program.step.phase = 3;
     RotateLine(program, x.L, name, style, ro, step);
-    doc.StepNumber = 4;
-    doc.StepKind = kStepRotateLine;
+    program.step.phase = 4;
+    program.step.kind = kStepRotateLine;
     RotateLine(program, x.L, name, style, ro, step);
-    EndStepping(commands);
+    EndWaiting(program.step);
   } else {
-    EnableStepping(commands);
-    doc.StepKind = kStepRotateLine;
+    BeginWaiting(program.step);
+    program.step.kind = kStepRotateLine;
     RotateLine(program, x.L, name, style, ro, step);
   }
 }
@@ -280,7 +280,7 @@ void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) 
 // included, on a copy of the program: a table that would overflow in any
 // phase shows here, before the real document is touched.
 Refused TryOnCopy(Program& program, const FoldRotateRequest& r, const Arguments& x) {
-  return PlayOnCopy(program.doc(), program.commands, [&](Program& copy) { Dispatch(copy, r, x); });
+  return PlayOnCopy(program.doc(), program.step, [&](Program& copy) { Dispatch(copy, r, x); });
 }
 
 }  // namespace
@@ -304,19 +304,17 @@ Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotate
   Arguments x;
   Resolve(program, request, x);
   Document& doc = program.doc();
-  try {
-    DocumentTransaction transaction(doc);
-    Dispatch(program, request, x);
-    transaction.Commit();
-  } catch (const CommandError& e) {
-    EndStepping(program.commands);
-    return Refusal{e.what(), Field::None};
-  } catch (const std::exception&) {
-    EndStepping(program.commands);
-    return Refusal{kUnexpectedError, Field::None};
+  if (auto refused = AllOrNothing(doc, program.step, [&] {
+        Dispatch(program, request, x);
+        return Refused{};
+      })) {
+    EndWaiting(program.step);
+    ShowStepState(program);
+    return refused;
   }
-  if (!SteppingEnabled(program.commands)) {
-    doc.StepNumber = 0;
+  ShowStepState(program);
+  if (!program.step.waiting) {
+    program.step.phase = 0;
     program.commands.Enable(
         {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
     NoteNewStyle(program, static_cast<std::uint8_t>(request.style));

@@ -183,10 +183,4 @@ bool AnyConstructionRecord(const Document& doc) {
          any(doc.Circles);
 }
 
-void SettleDeleteConstruction(const Document& doc, CommandState& commands) {
-  const bool any = AnyConstructionRecord(doc);
-  commands.SetEnabled(Control::SmazKonstrSpeedBtn, any);
-  commands.SetEnabled(Control::SmazKonstr, any);
-}
-
 }  // namespace tekra

@@ -85,6 +85,5 @@ Refused RefuseTakenNames(const NamesToCheck& names,
 // Whether a record of construction style is left, which "Smaž pomocnou
 // konstrukci" would remove; the command is there exactly then.
 bool AnyConstructionRecord(const Document& doc);
-void SettleDeleteConstruction(const Document& doc, CommandState& commands);
 
 }  // namespace tekra

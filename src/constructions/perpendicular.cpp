@@ -16,6 +16,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/step_command.h"
 
 namespace tekra {
 
@@ -131,28 +132,27 @@ TVector3 FoldedSlopeDirection(const TLineRec& s, const TPointRec& foldedP1) {
 }
 
 void EndConstruction(Program& program) {
-  program.doc().StepNumber = 0;
-  EndStepping(program.commands);
-  SettleDeleteConstruction(program.doc(), program.commands);
+  program.step.phase = 0;
+  EndWaiting(program.step);
+  NoteConstructionRecords(program.step, ConstructionRecords::Recount);
 }
 
 // The calls as the line dialog makes them for each pair of flags.
 void Drive(Program& program, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
            int style, bool ro, bool step) {
-  Document& doc = program.doc();
   if (step) {
-    doc.StepKind = kStepPerpendicularToPlane;
-    EnableStepping(program.commands);
-    doc.StepNumber = 1;
+    program.step.kind = kStepPerpendicularToPlane;
+    BeginWaiting(program.step);
+    program.step.phase = 1;
     PerpendicularToPlane(program, A, rho, n, style, ro, step);
     return;
   }
   if (ro) {
-    doc.StepNumber = 7;
+    program.step.phase = 7;
     PerpendicularToPlane(program, A, rho, n, style, ro, step);
   } else {
     for (int phase = 1; phase <= 7; ++phase) {
-      doc.StepNumber = phase;
+      program.step.phase = phase;
       PerpendicularToPlane(program, A, rho, n, style, ro, step);
     }
   }
@@ -218,7 +218,7 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
       }))
     return refused;
 
-  return PlayOnCopy(doc, CommandState{},
+  return PlayOnCopy(doc, StepState{},
                     [&](Program& copy) { Drive(copy, A, rho, n, kStyleNormal, ro, step); });
 }
 
@@ -234,7 +234,7 @@ std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPoin
 void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::string n, int style,
                           bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   // Folding a point overwrites the arguments; they are put back after it.
   const auto saveArguments = [&] {
     a.SavedPlane = rho;
@@ -249,7 +249,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
   // step command was left with otherwise.
   if (PlaneRefusal(doc, A, rho)) return;
   const TLineRec s = a.SavedLine;  // from phase 1 on
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1: {
       TLineRec& stored = NewLine(doc, SlopeName(n), kStyleConstruction);
       const TLineRec slope = SlopeLine(A, rho);
@@ -272,11 +272,11 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
     }
     case 3: {
       const TPointRec I = doc.Points.Last();
-      doc.StepNumber = 1;
+      program.step.phase = 1;
       FoldPointOnLine(program, I, s, std::string(kFoldedHelperPoint), kStyleNormal, true, true);
       saveArguments();
       a.SavedLine = s;
-      doc.StepNumber = 3;
+      program.step.phase = 3;
       break;
     }
     case 4: {
@@ -288,11 +288,11 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       break;
     }
     case 5:
-      doc.StepNumber = 1;
+      program.step.phase = 1;
       FoldPointOnLine(program, A, s, FoldedName(A.Name.Bytes()), kStyleNormal, true, true);
       saveArguments();
       a.SavedLine = s;
-      doc.StepNumber = 5;
+      program.step.phase = 5;
       break;
     case 6: {
       const TLineRec F = doc.Lines.Last();
@@ -361,18 +361,15 @@ Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TP
                                   const std::string& n, int style, bool ro, bool step) {
   const std::string name = StoredName(n);
   if (auto refused = Check(program.doc(), A, rho, name, ro, step)) return refused;
-  Document& doc = program.doc();
-  try {
-    DocumentTransaction transaction(doc);
-    Drive(program, A, rho, name, style, ro, step);
-    transaction.Commit();
-  } catch (const CommandError& e) {
-    EndStepping(program.commands);
-    return Refusal{e.what(), Field::None};
-  } catch (const std::exception&) {
-    EndStepping(program.commands);
-    return Refusal{kUnexpectedError, Field::None};
+  if (auto refused = AllOrNothing(program.doc(), program.step, [&] {
+        Drive(program, A, rho, name, style, ro, step);
+        return Refused{};
+      })) {
+    EndWaiting(program.step);
+    ShowStepState(program);
+    return refused;
   }
+  ShowStepState(program);
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/step_command.h"
 
 namespace tekra {
 
@@ -325,19 +326,18 @@ std::optional<std::string> NoRoom(const std::string& planes, const char* table, 
 // first one with the step command made available.
 void Dispatch(Program& program, const TPlaneRec& p1, const TPlaneRec& p2, const std::string& n,
               int style, bool ro, bool step) {
-  Document& doc = program.doc();
   if (step) {
-    doc.StepKind = kStepPlanesIntersection;
-    EnableStepping(program.commands);
-    doc.StepNumber = 1;
+    program.step.kind = kStepPlanesIntersection;
+    BeginWaiting(program.step);
+    program.step.phase = 1;
     PlanesIntersection(program, p1, p2, n, style, ro, step);
     return;
   }
   for (int phase = 1; phase <= 4; ++phase) {
-    doc.StepNumber = phase;
+    program.step.phase = phase;
     PlanesIntersection(program, p1, p2, n, style, ro, step);
   }
-  doc.StepNumber = 0;
+  program.step.phase = 0;
 }
 
 // The kernel's message when p1 and p2 are parallel, or nothing.
@@ -415,7 +415,7 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   // The whole construction on a copy, step by step with the clean-up, so
   // that every phase runs: lines that fail to meet show here, before the
   // document is touched.
-  return PlayOnCopy(doc, CommandState{},
+  return PlayOnCopy(doc, StepState{},
                     [&](Program& copy) { Dispatch(copy, p1, p2, n, kStyleNormal, true, true); });
 }
 
@@ -453,7 +453,7 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
 void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::string n, int style,
                         bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   const auto setBack = [&] {
     a.SavedName = n;
     a.SavedStyle = style;
@@ -463,7 +463,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
   // Later phases work with the planes as the first one ordered them.
   const TPlaneRec& alpha = a.SavedPlane;
   const TPlaneRec& beta = a.SavedPlane2;
-  if (doc.StepNumber == 1) {
+  if (program.step.phase == 1) {
     // Arguments that describe no pair of planes the construction can work
     // with make no construction.
     if (GeometricProblem(p1, p2)) return;
@@ -477,7 +477,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
     return;
   }
   if (GeometricProblem(alpha, beta)) return;
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 2: {
       // The last point of each slope line folded about their common ground
       // plan, with its fold segment.
@@ -485,11 +485,11 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       for (const int k : {last - 1, last}) {
         const TLineRec L = doc.Lines[k];
         const TPointRec P = L.OnPoint(L.OnPointCount);
-        doc.StepNumber = 1;
+        program.step.phase = 1;
         FoldPointOnLine(program, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
       }
       setBack();
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       break;
     }
     case 3: {
@@ -536,15 +536,15 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       X.Trace.Name = kNoTrace;
       ListInPlanes(doc, alpha, beta, Q, X);
       if (step && !ro) {
-        doc.StepNumber = 0;
-        EndStepping(program.commands);
+        program.step.phase = 0;
+        EndWaiting(program.step);
       }
       break;
     }
     case 5: {
       if (!ro || !step) break;
-      doc.StepNumber = 0;
-      EndStepping(program.commands);
+      program.step.phase = 0;
+      EndWaiting(program.step);
       // Everything before the common point and the intersection line goes:
       // the points of phase 1, the folded points and the folded common
       // point; the principal line of beta when one was made, the slope
@@ -558,7 +558,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
       DropLastSegments(doc, 2);
       DropLastTracePoints(doc, 2);
-      SettleDeleteConstruction(doc, program.commands);
+      NoteConstructionRecords(program.step, ConstructionRecords::Recount);
       break;
     }
     default:
@@ -585,21 +585,18 @@ Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::str
     if (auto refused = StoreResultOnly(program, i1, i2, name, style)) return refused;
   } else {
     if (auto refused = Check(doc, *p1, *p2, name)) return refused;
-    try {
-      DocumentTransaction transaction(doc);
-      Dispatch(program, *p1, *p2, name, style, ro, step);
-      transaction.Commit();
-    } catch (const CommandError& e) {
-      EndStepping(program.commands);
-      doc.StepNumber = 0;
-      return Refusal{e.what(), Field::None};
-    } catch (const std::exception&) {
-      EndStepping(program.commands);
-      doc.StepNumber = 0;
-      return Refusal{kUnexpectedError, Field::None};
+    if (auto refused = AllOrNothing(doc, program.step, [&] {
+          Dispatch(program, *p1, *p2, name, style, ro, step);
+          return Refused{};
+        })) {
+      EndWaiting(program.step);
+      program.step.phase = 0;
+      ShowStepState(program);
+      return refused;
     }
+    ShowStepState(program);
   }
-  if (!SteppingEnabled(program.commands)) {
+  if (!program.step.waiting) {
     program.commands.Enable(
         {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
     // All at once the construction lines stay.

@@ -42,7 +42,7 @@ long double PlanAngle(const TVector3& u, const TVector3& v) {
 void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string name, int style,
                        bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   const auto saveArguments = [&] {
     a.SavedPoint = P;
     a.SavedLine = L;
@@ -54,7 +54,7 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
   saveArguments();
   // The folded helper is named after the point it comes from.
   const std::string foldedName = "(" + P.Name.Bytes() + ")";
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1:
       FoldPointOnLine(program, a.SavedPoint, a.SavedLine, foldedName, kStyleNormal, ro, step);
       saveArguments();
@@ -73,8 +73,8 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
         NewSegment(doc, T, Fd);  // the radius of the rotation
       }
       if (!ro) {
-        doc.StepNumber = 0;
-        EndStepping(program.commands);
+        program.step.phase = 0;
+        EndWaiting(program.step);
       }
       break;
     }
@@ -82,8 +82,8 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
       DropLastSegments(doc, 2);  // fold segment and radius
       DropLastArcs(doc, 1);
       RemovePointAt(doc, doc.PointCount() - 1);  // the rotated point moves into (A)'s place
-      doc.StepNumber = 0;
-      EndStepping(program.commands);
+      program.step.phase = 0;
+      EndWaiting(program.step);
       break;
     default:
       break;
@@ -92,7 +92,7 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
 
 void RotateLine(Program& program, TLineRec L, std::string name, int style, bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   const auto saveArguments = [&] {
     a.SavedLine = L;
     a.SavedStyle = style;
@@ -101,7 +101,7 @@ void RotateLine(Program& program, TLineRec L, std::string name, int style, bool 
   };
   saveArguments();
   const int n = L.OnPointCount;
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1:
       FoldLine(program, L, name, style, ro, step);
       a.SavedName = name;
@@ -115,17 +115,17 @@ void RotateLine(Program& program, TLineRec L, std::string name, int style, bool 
     case 3:
       a.FoldedOffset = n;
       for (int k = 1; k <= n; ++k) {
-        doc.StepNumber = 2;
+        program.step.phase = 2;
         RotatePointOnLine(program, L.OnPoint(k), L, L.OnPoint(k).Name.Bytes() + "o", kStyleNormal,
                           a.SavedResultOnly, a.SavedStepByStep);
         saveArguments();
         // Rotating a point alone would have ended here.
-        doc.StepNumber = 2;
-        EnableStepping(program.commands);
+        program.step.phase = 2;
+        BeginWaiting(program.step);
       }
       if (!(ro && !step)) DropLastSegments(doc, n);  // the radii; the arcs stay
       a.SavedName = name;
-      doc.StepNumber = 3;
+      program.step.phase = 3;
       break;
     case 4: {
       TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
@@ -136,14 +136,14 @@ void RotateLine(Program& program, TLineRec L, std::string name, int style, bool 
       M.OnPointCount = static_cast<std::uint8_t>(n);
       M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
       if (step && !ro) {
-        doc.StepNumber = 0;
-        EndStepping(program.commands);
+        program.step.phase = 0;
+        EndWaiting(program.step);
       }
       break;
     }
     case 5: {
-      doc.StepNumber = 0;
-      EndStepping(program.commands);
+      program.step.phase = 0;
+      EndWaiting(program.step);
       RemoveLineAt(doc, doc.LineCount() - 1);  // the rotated line takes (p)'s place
       // The rotated points take the places of the folded ones.
       const int firstFolded = doc.PointCount() - 2 * n + 1;

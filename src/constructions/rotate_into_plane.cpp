@@ -40,8 +40,8 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
 void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::string name, int style,
                           bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
-  switch (doc.StepNumber) {
+  StepArgs& a = *program.step.args;
+  switch (program.step.phase) {
     case 1: {
       a.SavedPlane = rho;
       a.SavedPoint = P;
@@ -67,15 +67,15 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       S.OnPointCount = 1;
       S.OnPoint(1) = S.Base;
       a.SavedLine = S;
-      EnableStepping(program.commands);
+      BeginWaiting(program.step);
       break;
     }
     case 2: {
       const TLineRec S = a.SavedLine;
       a.SavedName = "(" + S.Name.Bytes() + ")";
-      doc.StepNumber = 1;
+      program.step.phase = 1;
       FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
       // Only the folded line is wanted: its folded base point and fold
       // segment go again.
@@ -128,14 +128,14 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       const TPointRec result = R;
       NewSegment(doc, result, N);
       if (step && !ro) {
-        doc.StepNumber = 0;
-        EndStepping(program.commands);
+        program.step.phase = 0;
+        EndWaiting(program.step);
       }
       break;
     }
     case 5:
-      EndStepping(program.commands);
-      doc.StepNumber = 0;
+      EndWaiting(program.step);
+      program.step.phase = 0;
       DropLastLines(doc, 2);  // S and its folded line
       DropLastSegments(doc, 1);
       RemovePointAt(doc, doc.PointCount() - 1);  // R takes N's place

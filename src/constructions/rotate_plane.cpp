@@ -184,7 +184,7 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
 
 void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step) {
   Document& doc = program.doc();
-  StepArgs& a = *program.stepArgs;
+  StepArgs& a = *program.step.args;
   // The plane as phase 1 extended it; the plane in Planes stays as it is.
   const TPlaneRec& E = a.SavedPlane;
   const auto setBack = [&] {
@@ -192,7 +192,7 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
     a.SavedResultOnly = ro;
     a.SavedStepByStep = step;
   };
-  switch (doc.StepNumber) {
+  switch (program.step.phase) {
     case 1: {
       a.FoldedOffset = 0;
       a.AddedLineCount = 0;
@@ -224,7 +224,7 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
         ++a.AddedLineCount;
         AppendOnLine(plane, L);
       }
-      program.commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      NoteConstructionRecords(program.step, ConstructionRecords::Added);
       break;
     }
     case 2: {
@@ -232,17 +232,17 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       const int n = E.OnPointCount;
       const int firstSlope = doc.LineCount() - n;
       for (int k = 1; k <= n; ++k) {
-        doc.StepNumber = 1;
+        program.step.phase = 1;
         FoldPointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
                         "(" + E.OnPoint(k).Name.Bytes() + ")", kStyleNormal, false, false);
       }
       setBack();
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       break;
     }
     case 3: {
       if (E.OnLineCount == 0) {
-        doc.StepNumber = 4;
+        program.step.phase = 4;
         ContinueConstruction(program);
         break;
       }
@@ -251,14 +251,14 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       // the same point or a name cut when stored cannot be taken instead.
       const int foldedBefore = doc.PointCount() - E.OnPointCount;
       const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
-      for (int i = 1; i <= E.OnLineCount && doc.StepNumber != 4; ++i) {
+      for (int i = 1; i <= E.OnLineCount && program.step.phase != 4; ++i) {
         const TLineRec& line = E.OnLine(i);
         ++a.AddedLineCount;
         if (Principal(line, E)) {
           // Its points all lie at one elevation: it folds into no line.
           doc.Lines.Append() = line;
           doc.ActionLog.Append(line.Name.View(), TableId::Lines);
-          doc.StepNumber = 4;
+          program.step.phase = 4;
           ContinueConstruction(program);
           break;
         }
@@ -277,26 +277,26 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       break;
     }
     case 4: {
-      doc.StepNumber = 2;
+      program.step.phase = 2;
       a.SavedStyle = style;
       const int n = E.OnPointCount;
       a.FoldedOffset = n;
       const int firstSlope = doc.LineCount() - a.AddedLineCount;
       for (int k = 1; k <= n; ++k) {
-        doc.StepNumber = 2;
+        program.step.phase = 2;
         RotatePointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
                           E.OnPoint(k).Name.Bytes() + "o", a.SavedStyle, false, false);
         setBack();
         // Rotating a point alone would have ended the playback here.
-        doc.StepNumber = 2;
-        EnableStepping(program.commands);
+        program.step.phase = 2;
+        BeginWaiting(program.step);
       }
-      doc.StepNumber = 4;
+      program.step.phase = 4;
       break;
     }
     case 5: {
       if (a.OrigLineCount == 0) {
-        doc.StepNumber = 6;
+        program.step.phase = 6;
         ContinueConstruction(program);
         break;
       }
@@ -343,17 +343,17 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
         }
       }
       if (!a.SavedResultOnly) {
-        EndStepping(program.commands);
+        EndWaiting(program.step);
       } else if (a.AddedSegmentCount == 0) {
-        doc.StepNumber = 7;
+        program.step.phase = 7;
         ContinueConstruction(program);
       }
       break;
     }
     case 7: {
       if (!a.SavedResultOnly) break;
-      EndStepping(program.commands);
-      program.commands.Disable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      EndWaiting(program.step);
+      NoteConstructionRecords(program.step, ConstructionRecords::Gone);
       const int n = E.OnPointCount;
       DropLastArcs(doc, n);
       DropLastTracePoints(doc, n);  // of the slope lines

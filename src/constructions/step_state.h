@@ -1,18 +1,20 @@
-// The state of a step-by-step construction: which phase runs next
-// (Document::StepNumber), which construction the step command continues
-// (Document::StepKind) and the arguments kept between phases. None of it is
-// saved with the drawing.
+// The state of a step-by-step construction: which construction the step
+// command continues (StepKind), which phase runs next (StepNumber), whether
+// a construction waits for the step command, and the arguments kept between
+// phases. The program owns one; none of it is saved with the drawing.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "document/document.h"
 #include "document/records.h"
-#include "program/command_state.h"
 
 namespace tekra {
 
-// Values of Document::StepKind.
+// Values of StepState::kind.
 inline constexpr std::int32_t kStepNone = 0;
 inline constexpr std::int32_t kStepFoldPointOnLine = 1;
 inline constexpr std::int32_t kStepRotatePointOnLine = 2;
@@ -43,12 +45,47 @@ struct StepArgs {
   std::string SavedName;  // as stored (Windows-1250)
 };
 
-// The step command becomes available and the object and editing commands
-// are locked while the construction waits for it.
-void EnableStepping(CommandState& commands);
-// The step command goes away and the locked commands come back.
-void EndStepping(CommandState& commands);
-// Whether a construction waits for the step command.
-bool SteppingEnabled(const CommandState& commands);
+// What a construction did to "Smaž pomocnou konstrukci" since the program
+// last looked: records of construction style were stored, the construction
+// took its records out and the command goes with them, or whether any are
+// left is to be seen from the document.
+enum class ConstructionRecords { Unchanged, Added, Gone, Recount };
+
+// What changed since the program last mirrored the step state onto the main
+// window's commands. A playback that ends gives the locked commands back; one
+// that begins after that (or without an end before it) locks them again.
+struct StepChanges {
+  bool ended = false;
+  bool began = false;
+  ConstructionRecords records = ConstructionRecords::Unchanged;
+};
+
+struct StepState {
+  std::int32_t kind = kStepNone;  // StepKind
+  std::int32_t phase = 0;         // StepNumber: the phase the next call runs
+  // A construction waits for the step command.
+  bool waiting = false;
+  // On the heap: two plane records make it half a megabyte.
+  std::unique_ptr<StepArgs> args = std::make_unique<StepArgs>();
+  StepChanges changes;
+
+  StepState() = default;
+  StepState(const StepState& other);
+  StepState& operator=(const StepState& other);
+  StepState(StepState&&) = default;
+  StepState& operator=(StepState&&) = default;
+};
+
+// The construction now waits for the step command.
+void BeginWaiting(StepState& step);
+// The playback ends: nothing waits for the step command any more.
+void EndWaiting(StepState& step);
+// Notes what happened to the records of construction style.
+void NoteConstructionRecords(StepState& step, ConstructionRecords what);
+
+// Runs an operation on the document and the step state all or nothing: when
+// it refuses or an error abandons it, both are put back as they were and the
+// error becomes the refusal (see RefusalOnError).
+Refused AllOrNothing(Document& doc, StepState& step, const std::function<Refused()>& operation);
 
 }  // namespace tekra

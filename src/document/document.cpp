@@ -82,7 +82,6 @@ void ResetDocument(Document& doc) {
   doc.Planes.Clear();
   doc.TraceLines.Clear();
   doc.Circles.Clear();
-  doc.StepNumber = 0;
   doc.ActionLog.Clear();
   doc.ZeroVector = TVector3{};
   // The arcs are not part of the reset: at program start they are empty, and
@@ -110,6 +109,23 @@ DocumentTransaction::DocumentTransaction(Document& doc)
 
 DocumentTransaction::~DocumentTransaction() {
   if (saved_) doc_ = *saved_;
+}
+
+Refused RefusalOnError(const std::function<Refused()>& operation) {
+  try {
+    return operation();
+  } catch (const CommandError& e) {
+    return Refusal{e.what(), Field::None};
+  } catch (const std::exception&) {
+    return Refusal{kUnexpectedError, Field::None};
+  }
+}
+
+Refused AllOrNothing(Document& doc, const std::function<Refused()>& operation) {
+  DocumentTransaction transaction(doc);
+  Refused refused = RefusalOnError(operation);
+  if (!refused) transaction.Commit();
+  return refused;
 }
 
 }  // namespace tekra

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "document/action_journal.h"
+#include "document/command_error.h"
 #include "document/records.h"
+#include "document/refusal.h"
 
 namespace tekra {
 
@@ -88,10 +91,6 @@ struct Document {
   ActionJournal ActionLog;
   TVector3 ZeroVector{};  // the zero direction the trace computations use
 
-  // Step state of a step-by-step construction; not saved.
-  std::int32_t StepNumber = 0;
-  std::int32_t StepKind = 0;
-
   int PointCount() const { return Points.Count(); }
   int TracePointCount() const { return TracePoints.Count(); }
   int SegmentCount() const { return Segments.Count(); }
@@ -136,5 +135,13 @@ class DocumentTransaction {
   Document& doc_;
   std::unique_ptr<Document> saved_;
 };
+
+// Runs an operation and turns the error that abandons it into its refusal:
+// a CommandError's own message, kUnexpectedError for any other exception.
+Refused RefusalOnError(const std::function<Refused()>& operation);
+
+// Runs an operation on the document all or nothing: when it refuses or an
+// error abandons it (see RefusalOnError), the document is put back as it was.
+Refused AllOrNothing(Document& doc, const std::function<Refused()>& operation);
 
 }  // namespace tekra

@@ -287,7 +287,7 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
   AdvanceLineLetter(program, request.name);
   // While a step-by-step construction waits, the commands stay locked; its
   // end makes them available again.
-  if (!SteppingEnabled(program.commands)) {
+  if (!program.step.waiting) {
     program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn,
                              Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazPosl,
                              Control::SmazVseBitBtn, Control::SmazVse});

@@ -5,6 +5,7 @@
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
 #include "program/placement.h"
+#include "program/step_command.h"
 
 namespace tekra {
 
@@ -24,9 +25,9 @@ void EnableReduce(Program& program) {
 // The controls that only make sense while the axes are shown.
 void SetViewControls(Program& program, bool on) {
   CommandState& c = program.commands;
-  for (Control k : {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
-                    Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn,
-                    Control::Jednotka})
+  for (Control k :
+       {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
+        Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn, Control::Jednotka})
     c.SetEnabled(k, on);
   // Reducing stays unavailable at the smallest unit, whatever else happens.
   c.SetEnabled(Control::ZmensitBitBtn, on && program.view.Unit > kSmallestUnit);
@@ -133,9 +134,10 @@ void DeleteAllCommand(Program& program, WindowHost& host) {
   GiveUpPlacement(program, host);
   // A construction waiting for the step command has nothing left to
   // continue: the playback ends and the commands it locked come back.
-  if (program.doc().StepNumber != 0 || SteppingEnabled(program.commands)) {
-    program.doc().StepNumber = 0;
-    EndStepping(program.commands);
+  if (program.step.phase != 0 || program.step.waiting) {
+    program.step.phase = 0;
+    EndWaiting(program.step);
+    ShowStepState(program);
   }
   DeleteAll(program.doc(), program.commands, program.names);
   host.RepaintBoth();

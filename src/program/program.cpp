@@ -6,6 +6,9 @@ namespace tekra {
 
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName) {
   ResetDocument(program.doc());
+  // The phase goes with the drawing; a construction that waited is not
+  // continued on the new one.
+  program.step.phase = 0;
   // An opened drawing is new to the user: its perpendicular lines are told
   // again, even where the previous drawing had the same ones.
   program.view.ReportedPerpendicularLines.clear();

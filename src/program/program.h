@@ -21,8 +21,9 @@ struct Program {
   DefaultNames names;
   ViewState view;
   View3DState view3d;
-  // The arguments of the step-by-step construction; they outlive it.
-  std::unique_ptr<StepArgs> stepArgs = std::make_unique<StepArgs>();
+  // The step-by-step construction: its kind, phase and arguments (which
+  // outlive it), and whether it waits for the step command.
+  StepState step;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.

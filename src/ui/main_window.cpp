@@ -9,8 +9,8 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "constructions/continue_construction.h"
 #include "document/drawing_file.h"
+#include "program/step_command.h"
 #include "ui/fonts.h"
 #include "ui/printing.h"
 #include "ui/windows/drawing_window.h"

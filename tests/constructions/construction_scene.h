@@ -4,17 +4,19 @@
 // short texts to compare with what must remain.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "constructions/new_records.h"
 #include "constructions/continue_construction.h"
 #include "constructions/fold_rotate.h"
+#include "constructions/new_records.h"
 #include "geometry/traces.h"
 #include "program/host_double.h"
+#include "program/step_command.h"
 #include "support/fixtures.h"
 
 namespace tekra::test {
@@ -119,7 +121,13 @@ struct Scene {
 
   Tables Now() { return Tables::Of(doc()); }
   std::string Log() { return doc().ActionLog.Text(); }
-  bool Stepping() { return SteppingEnabled(program.commands); }
+  // Whether the step command is there; it is exactly while a construction
+  // waits for it.
+  bool Stepping() {
+    const bool shown = program.commands.IsEnabled(Control::KrokSpeedBtn);
+    EXPECT_EQ(program.step.waiting, shown);
+    return shown;
+  }
 
   Refused Start(const FoldRotateRequest& r) { return StartFoldOrRotation(program, host, r); }
   void Press() { StepCommand(program, host); }

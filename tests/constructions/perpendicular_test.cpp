@@ -59,7 +59,7 @@ void ConstructAll(Scene& s, const std::string& name, bool ro, bool step, int sty
   ASSERT_EQ(Perpendicular(s, "A", name, ro, step, style), std::nullopt);
   for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
   ASSERT_FALSE(s.Stepping());
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{});
 }
 
@@ -242,7 +242,7 @@ TEST(PerpendicularToPlane, ThePhasesStepByStep) {
     Scene s;
     WorkedExample(s);
     ASSERT_EQ(Perpendicular(s, "A", "k", ro, true), std::nullopt);
-    EXPECT_EQ(s.doc().StepKind, kStepPerpendicularToPlane);
+    EXPECT_EQ(s.program.step.kind, kStepPerpendicularToPlane);
     const std::size_t last = ro ? 8 : 7;
     for (std::size_t phase = 1; phase <= last; ++phase) {
       SCOPED_TRACE("phase " + std::to_string(phase));
@@ -513,7 +513,7 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
     c.build(s);
     const test::Tables before = s.Now();
     const std::string log = s.Log();
-    const StepArgs args = *s.program.stepArgs;
+    const StepArgs args = *s.program.step.args;
     const Refused refused = Perpendicular(s, "A", "k", c.ro, c.step);
     if (std::string(c.message).empty()) {
       EXPECT_EQ(refused, std::nullopt) << refused->message;
@@ -528,10 +528,10 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
               c.message);
     EXPECT_EQ(s.Now(), before);
     EXPECT_EQ(s.Log(), log);
-    EXPECT_EQ(s.doc().StepNumber, 0);
+    EXPECT_EQ(s.program.step.phase, 0);
     EXPECT_FALSE(s.Stepping());
     EXPECT_TRUE(s.program.commands.IsEnabled(Control::PrimkaBitBtn));
-    EXPECT_EQ(s.program.stepArgs->SavedName, args.SavedName);
+    EXPECT_EQ(s.program.step.args->SavedName, args.SavedName);
   }
 }
 

@@ -186,11 +186,11 @@ TEST_P(PhaseTables, RemainAfterOkAndEachStep) {
     EXPECT_EQ(s.program.commands.IsEnabled(Control::BodBitBtn), last);
     EXPECT_EQ(s.program.commands.IsEnabled(Control::SklopOtoc), last);
   }
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_EQ(s.Log(), logBefore + c.logAdded);
   // A stray call past the last phase changes nothing.
   const Tables done = s.Now();
-  s.doc().StepNumber = 6;
+  s.program.step.phase = 6;
   ContinueConstruction(s.program);
   EXPECT_EQ(s.Now(), done);
   EXPECT_GE(s.host.repaints, static_cast<int>(c.states.size()));

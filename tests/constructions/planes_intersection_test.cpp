@@ -106,7 +106,7 @@ void RunAll(Scene& s, const char* first, const char* second, Flags f, int style 
   ASSERT_EQ(Start(s, first, second, f, style), std::nullopt);
   for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
   ASSERT_FALSE(s.Stepping());
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{});
 }
 
@@ -367,13 +367,13 @@ TEST(PlanesIntersection, PhasesOfThePlayback) {
     Scene s;
     c.c->build(s);
     ASSERT_EQ(Start(s, c.c->first, c.c->second, {c.ro, true}), std::nullopt);
-    EXPECT_EQ(s.doc().StepKind, kStepPlanesIntersection);
+    EXPECT_EQ(s.program.step.kind, kStepPlanesIntersection);
     for (std::size_t k = 0; k < c.presses.size(); ++k) {
       SCOPED_TRACE("press " + std::to_string(k));
       if (k > 0) s.Press();
       const Press& e = c.presses[k];
       const Document& d = s.doc();
-      EXPECT_EQ(d.StepNumber, e.stepNumber);
+      EXPECT_EQ(s.program.step.phase, e.stepNumber);
       EXPECT_EQ(d.PointCount(), e.points);
       EXPECT_EQ(d.TracePointCount(), e.tracePoints);
       EXPECT_EQ(d.LineCount(), e.lines);
@@ -606,7 +606,7 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
       }
       EXPECT_EQ(after, lists);
       EXPECT_FALSE(s.Stepping());
-      EXPECT_EQ(s.doc().StepNumber, 0);
+      EXPECT_EQ(s.program.step.phase, 0);
       EXPECT_EQ(PlanesIntersectionRefusal(s.doc(), Plane(s, c.first), Plane(s, c.second), "x"),
                 std::optional<std::string>(c.message));
     }

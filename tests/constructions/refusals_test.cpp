@@ -148,14 +148,14 @@ TEST_P(Refusals, StoreNothing) {
   const test::Tables before = s.Now();
   const std::string log = s.Log();
   const int repaints = s.host.repaints;
-  s.doc().StepNumber = 0;
+  s.program.step.phase = 0;
   const Refused refused = s.Start(c.request);
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(refused->message, c.message);
   EXPECT_EQ(refused->field, c.field);
   EXPECT_EQ(s.Now(), before);
   EXPECT_EQ(s.Log(), log);
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_FALSE(s.Stepping());
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::BodBitBtn));
   EXPECT_EQ(s.host.repaints, repaints);

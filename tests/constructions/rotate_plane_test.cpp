@@ -381,7 +381,7 @@ TEST(RotatePlane, PhasesOfThePlayback) {
       if (k > 0) s.Press();
       const Press& e = c.presses[k];
       const Document& d = s.doc();
-      EXPECT_EQ(d.StepNumber, e.stepNumber);
+      EXPECT_EQ(s.program.step.phase, e.stepNumber);
       EXPECT_EQ(d.PointCount(), e.points);
       EXPECT_EQ(d.LineCount(), e.lines);
       EXPECT_EQ(d.SegmentCount(), e.segments);

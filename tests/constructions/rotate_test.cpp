@@ -113,13 +113,13 @@ TEST(RotateLine, ASubConstructionLeavesTheRotationsArgumentsBehind) {
   auto r = test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true);
   r.style = kStyleBold;
   ASSERT_EQ(s.Start(r), std::nullopt);
-  const StepArgs& a = *s.program.stepArgs;
+  const StepArgs& a = *s.program.step.args;
   EXPECT_EQ(a.SavedLine.Name.Bytes(), "q");
   EXPECT_EQ(a.SavedName, "qo");
   EXPECT_EQ(a.SavedStyle, kStyleBold);
   EXPECT_TRUE(a.SavedResultOnly);
   EXPECT_TRUE(a.SavedStepByStep);
-  EXPECT_EQ(s.doc().StepKind, kStepRotateLine);
+  EXPECT_EQ(s.program.step.kind, kStepRotateLine);
   s.Press();
   s.Press();
   EXPECT_EQ(a.SavedName, "qo");

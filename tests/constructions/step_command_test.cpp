@@ -32,7 +32,7 @@ TEST(StepCommand, AfterADrawingWasOpenedMidwayItEndsThePlayback) {
   s.Press();
   ASSERT_EQ(OpenDrawing(s.program, file), std::nullopt);
   EXPECT_TRUE(s.Stepping());
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   const test::Tables opened = s.Now();
   const int repaints = s.host.repaints;
 
@@ -41,7 +41,7 @@ TEST(StepCommand, AfterADrawingWasOpenedMidwayItEndsThePlayback) {
   EXPECT_FALSE(s.Stepping());
   EXPECT_FALSE(s.program.commands.IsEnabled(Control::KrokKrok));
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::BodBitBtn));
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_EQ(s.host.repaints, repaints + 1);
   EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{});
 }
@@ -50,14 +50,14 @@ TEST(StepCommand, EveryPressRunsOnePhaseAndRepaints) {
   Scene s;
   test::BuildLines(s);
   ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)), std::nullopt);
-  EXPECT_EQ(s.doc().StepNumber, 1);
+  EXPECT_EQ(s.program.step.phase, 1);
   const int repaints = s.host.repaints;
   s.Press();
-  EXPECT_EQ(s.doc().StepNumber, 2);
+  EXPECT_EQ(s.program.step.phase, 2);
   s.Press();
   // The rotation of each point would end the playback; the line's phase
   // keeps it going.
-  EXPECT_EQ(s.doc().StepNumber, 3);
+  EXPECT_EQ(s.program.step.phase, 3);
   EXPECT_TRUE(s.Stepping());
   EXPECT_EQ(s.host.repaints, repaints + 2);
 }
@@ -86,12 +86,12 @@ TEST(ContinueConstruction, UnknownKindsAndPlaneKindsWithoutAPlaneDoNothing) {
        {kStepNone, kStepRotatePlane, kStepPerpendicularToPlane, kStepPlanesIntersection, 9, -1}) {
     Scene s;
     test::BuildLines(s);
-    s.program.stepArgs->SavedLine = FindLine(s.doc(), "q")->record;
-    s.program.stepArgs->SavedName = "x";
-    s.doc().StepKind = kind;
+    s.program.step.args->SavedLine = FindLine(s.doc(), "q")->record;
+    s.program.step.args->SavedName = "x";
+    s.program.step.kind = kind;
     const test::Tables before = s.Now();
     for (int phase = 1; phase <= 8; ++phase) {
-      s.doc().StepNumber = phase;
+      s.program.step.phase = phase;
       ContinueConstruction(s.program);
     }
     EXPECT_EQ(s.Now(), before) << kind;
@@ -116,7 +116,7 @@ TEST(StepCommand, APhaseWithoutRoomIsUndoneAndEndsThePlayback) {
   EXPECT_EQ(s.Log(), log);
   EXPECT_FALSE(s.Stepping());
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::SklopOtocSpeedBtn));
-  EXPECT_EQ(s.doc().StepNumber, 0);
+  EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_EQ(s.messages.Texts(),
             std::vector<std::string>{"Výkres už má největší možný počet oblouků (20)."});
 }

@@ -239,7 +239,6 @@ TEST_F(ActionLog, DeleteAllEmptiesEverythingAndResetsTheNames) {
   test::AddLine(*doc, "a", true);
   test::AddPlane(*doc, "b", true);
   doc->Arcs.Append();
-  doc->StepNumber = 3;
   names.DefaultPointLetter = "D";
   names.DefaultLineLetter = "c";
   commands.SetModeButton(DrawingMode::Construction);
@@ -250,7 +249,6 @@ TEST_F(ActionLog, DeleteAllEmptiesEverythingAndResetsTheNames) {
   EXPECT_EQ(doc->ActionLog.Text(), "$");
   EXPECT_EQ(names.DefaultPointLetter, "A");
   EXPECT_EQ(names.DefaultLineLetter, "a");
-  EXPECT_EQ(doc->StepNumber, 3);
   EXPECT_EQ(commands.Mode(), DrawingMode::Construction);
   for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazKonstrSpeedBtn,
                     Control::SmazKonstr, Control::SmazVseBitBtn, Control::SmazVse,

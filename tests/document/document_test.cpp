@@ -12,7 +12,6 @@ TEST(Document, ResetSetsTheProjectionPlaneAndEmptiesTheLog) {
   auto doc = NewDocument();
   test::AddPoint(*doc, "A");
   doc->Arcs.Append();
-  doc->StepNumber = 4;
   ResetDocument(*doc);
   const TPlaneRec& p = doc->ProjectionPlane;
   EXPECT_EQ(ShownName(p.Name.View()), "průmětna");
@@ -24,7 +23,6 @@ TEST(Document, ResetSetsTheProjectionPlaneAndEmptiesTheLog) {
   EXPECT_EQ(p.V.Z.Value(), 0.0L);
   EXPECT_EQ(p.Shown, 0);
   EXPECT_EQ(doc->PointCount(), 0);
-  EXPECT_EQ(doc->StepNumber, 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
   EXPECT_EQ(doc->ArcCount(), 1);  // arcs are not part of the reset
 }

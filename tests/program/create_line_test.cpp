@@ -9,6 +9,7 @@
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
 #include "program/host_double.h"
+#include "program/step_command.h"
 #include "support/fixtures.h"
 
 namespace tekra {
@@ -517,8 +518,9 @@ TEST_P(PerpendicularToAPlane, LeavesThePerpendicularAndUndoTakesEverythingBack) 
        {Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik})
     EXPECT_EQ(f.program.commands.IsEnabled(k), !stepping) << ControlName(k);
   while (f.program.commands.IsEnabled(Control::KrokSpeedBtn)) {
-    ++f.doc().StepNumber;
+    ++f.program.step.phase;
     ContinueConstruction(f.program);
+    ShowStepState(f.program);
   }
   for (Control k : {Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})
     EXPECT_TRUE(f.program.commands.IsEnabled(k)) << ControlName(k);

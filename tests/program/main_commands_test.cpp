@@ -5,6 +5,7 @@
 #include "constructions/step_state.h"
 #include "program/create_point.h"
 #include "program/host_double.h"
+#include "program/step_command.h"
 #include "support/fixtures.h"
 
 namespace tekra {
@@ -58,19 +59,20 @@ TEST(DeleteAllCommand, EndsAPlaybackAndGivesTheCommandsBack) {
   Program program;
   test::HostDouble host{program};
   test::AddPoint(program.doc(), "A");
-  program.doc().StepNumber = 2;
-  EnableStepping(program.commands);
+  program.step.phase = 2;
+  BeginWaiting(program.step);
+  ShowStepState(program);
   ASSERT_FALSE(program.commands.IsEnabled(Control::Bod));
 
   DeleteAllCommand(program, host);
 
-  EXPECT_EQ(program.doc().StepNumber, 0);
+  EXPECT_EQ(program.step.phase, 0);
   EXPECT_EQ(program.doc().PointCount(), 0);
   for (Control c : {Control::Bod, Control::BodBitBtn, Control::Primka, Control::Usecka,
                     Control::Kruznice, Control::Rovina})
     EXPECT_TRUE(program.commands.IsEnabled(c)) << static_cast<int>(c);
-  for (Control c : {Control::KrokKrok, Control::KrokSpeedBtn, Control::SmazPosl,
-                    Control::SklopOtoc, Control::Prunik})
+  for (Control c : {Control::KrokKrok, Control::KrokSpeedBtn, Control::SmazPosl, Control::SklopOtoc,
+                    Control::Prunik})
     EXPECT_FALSE(program.commands.IsEnabled(c)) << static_cast<int>(c);
 }
 

@@ -439,7 +439,7 @@ class IntersectionDialogTest : public QObject {
     QAction* step = run->main().Action(Control::KrokKrok);
     QAction* point = run->main().Action(Control::Bod);
     if (stepByStep) {
-      QCOMPARE(doc().StepNumber, 1);
+      QCOMPARE(run->program->step.phase, 1);
       QVERIFY(step->isEnabled());
       QVERIFY(run->main().Button(Control::KrokSpeedBtn)->isEnabled());
       QVERIFY(!point->isEnabled());  // the object commands wait for the end
@@ -447,7 +447,7 @@ class IntersectionDialogTest : public QObject {
     }
     QVERIFY(!step->isEnabled());
     QVERIFY(point->isEnabled());
-    QCOMPARE(doc().StepNumber, 0);
+    QCOMPARE(run->program->step.phase, 0);
 
     const auto m = FindLine(doc(), "m");
     QVERIFY(m);

@@ -1,0 +1,28 @@
+// The step command and how the main window shows the step state: the step
+// command is there and the object and editing commands are locked exactly
+// while a construction waits for it.
+#pragma once
+
+#include "program/main_commands.h"
+#include "program/program.h"
+
+namespace tekra {
+
+// Mirrors what the construction calls since the last time did to the step
+// state onto the main window's commands, in the order they happened: a
+// playback that ended takes the step command away and gives the locked
+// commands back; one that began makes the step command available and locks
+// the object and editing commands; "Smaž pomocnou konstrukci" follows the
+// construction's records. Run after every call of a construction.
+void ShowStepState(Program& program);
+
+// "Krokuj" / "Krok za krokem": the drawing erased, the next phase, both
+// windows repainted.
+// A construction interrupted by opening a drawing (the phase counter was
+// reset with the drawing) is not continued on the new drawing: the press
+// only takes the step command away. Should a phase find no room in a table,
+// the document and the step state stay as they were before that phase, the
+// playback ends and the reason is shown.
+void StepCommand(Program& program, WindowHost& host);
+
+}  // namespace tekra

@@ -9,39 +9,39 @@
 
 namespace tekra {
 
-void ContinueConstruction(Program& program) {
-  const StepArgs& a = *program.step.args;
+void ContinueConstruction(Document& doc, StepState& state) {
+  const StepArgs& a = *state.args;
   // Every routine takes its arguments by value, so it can overwrite StepArgs.
-  switch (program.step.kind) {
+  switch (state.kind) {
     case kStepFoldPointOnLine:
-      FoldPointOnLine(program, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
+      FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
                       a.SavedResultOnly, a.SavedStepByStep);
       break;
     case kStepRotatePointOnLine:
-      RotatePointOnLine(program, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
+      RotatePointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
                         a.SavedResultOnly, a.SavedStepByStep);
       break;
     case kStepFoldLine:
-      FoldLine(program, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
+      FoldLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
                a.SavedStepByStep);
       break;
     case kStepRotateLine:
-      RotateLine(program, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
+      RotateLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
                  a.SavedStepByStep);
       break;
     case kStepRotatePointIntoPlane:
-      RotatePointIntoPlane(program, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
+      RotatePointIntoPlane(doc, state, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
                            a.SavedResultOnly, a.SavedStepByStep);
       break;
     case kStepRotatePlane:
-      RotatePlane(program, a.SavedPlane, a.SavedStyle, a.SavedResultOnly, a.SavedStepByStep);
+      RotatePlane(doc, state, a.SavedPlane, a.SavedStyle, a.SavedResultOnly, a.SavedStepByStep);
       break;
     case kStepPerpendicularToPlane:
-      PerpendicularToPlane(program, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
+      PerpendicularToPlane(doc, state, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
                            a.SavedResultOnly, a.SavedStepByStep);
       break;
     case kStepPlanesIntersection:
-      PlanesIntersection(program, a.SavedPlane, a.SavedPlane2, a.SavedName, a.SavedStyle,
+      PlanesIntersection(doc, state, a.SavedPlane, a.SavedPlane2, a.SavedName, a.SavedStyle,
                          a.SavedResultOnly, a.SavedStepByStep);
       break;
     default:
@@ -50,18 +50,17 @@ void ContinueConstruction(Program& program) {
 }
 
 Refused PlayOnCopy(const Document& doc, const StepState& step,
-                   const std::function<void(Program&)>& start) {
-  Program copy;
-  *copy.document = doc;
-  copy.step = step;
+                   const std::function<void(Document&, StepState&)>& start) {
+  const auto copy = std::make_unique<Document>(doc);
+  StepState state = step;
   return RefusalOnError([&] {
-    start(copy);
+    start(*copy, state);
     // No construction has more than eight phases; the bound only guards
     // against a playback that would never end.
-    for (int press = 0; press < 16 && copy.step.waiting; ++press) {
-      if (copy.step.phase == 0) break;
-      ++copy.step.phase;
-      ContinueConstruction(copy);
+    for (int press = 0; press < 16 && state.waiting; ++press) {
+      if (state.phase == 0) break;
+      ++state.phase;
+      ContinueConstruction(*copy, state);
     }
     return Refused{};
   });

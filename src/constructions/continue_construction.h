@@ -1,19 +1,19 @@
-// The step command: each press runs the next phase of the construction that
-// waits for it.
+// What the step command runs: the next phase of the construction that waits
+// for it; and a whole playback on a copy, to see beforehand whether it can
+// be made.
 #pragma once
 
 #include <functional>
 
-#include "program/creation.h"
-#include "program/main_commands.h"
-#include "program/program.h"
+#include "constructions/step_state.h"
+#include "document/document.h"
 
 namespace tekra {
 
 // Runs the phase StepState::phase of the construction StepState::kind with
 // the arguments kept in StepArgs. Kinds without a construction do
 // nothing, and so does a phase the construction does not have.
-void ContinueConstruction(Program& program);
+void ContinueConstruction(Document& doc, StepState& state);
 
 // Plays a whole construction on a copy of the document (with a copy of the
 // step state): start makes its first call, then the step command's
@@ -21,6 +21,6 @@ void ContinueConstruction(Program& program);
 // phase, or a value out of range, shows here as the refusal, before the real
 // document is touched.
 Refused PlayOnCopy(const Document& doc, const StepState& step,
-                   const std::function<void(Program&)>& start);
+                   const std::function<void(Document&, StepState&)>& start);
 
 }  // namespace tekra

@@ -34,23 +34,22 @@ Coords FoldPoint(const Coords& p, const TVector3& d) {
   return {p.X + wx * p.Z / s, p.Y + wy * p.Z / s, 0};
 }
 
-void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name, int style,
-                     bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
+                     int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
   a.SavedPoint = P;
   a.SavedLine = L;
   a.SavedName = name;
   a.SavedStyle = style;
   a.SavedResultOnly = ro;
   a.SavedStepByStep = step;
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1: {
       TPointRec& F = NewPoint(doc, a.SavedName, a.SavedStyle);
       SetCoords(F, FoldPoint(CoordsOf(P), L.Dir));
       const TPointRec folded = F;
       if (ro && !step) {
-        program.step.phase = 0;  // the result alone, at once: no fold segment
+        state.phase = 0;  // the result alone, at once: no fold segment
       } else {
         NewSegment(doc, P, folded);
       }
@@ -58,17 +57,17 @@ void FoldPointOnLine(Program& program, TPointRec P, TLineRec L, std::string name
     }
     case 2:
       DropLastSegments(doc, 1);
-      EndWaiting(program.step);
-      program.step.phase = 0;
+      EndWaiting(state);
+      state.phase = 0;
       break;
     default:
       break;
   }
 }
 
-void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
+              bool step) {
+  StepArgs& a = *state.args;
   const auto saveArguments = [&] {
     a.SavedLine = L;
     a.SavedStyle = style;
@@ -77,18 +76,18 @@ void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro
   };
   saveArguments();
   const int n = L.OnPointCount;
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1:
       for (int k = 1; k <= n; ++k) {
         a.SavedName = "(" + L.OnPoint(k).Name.Bytes() + ")";
         // Every point gets its own first phase, also when folding a point
         // alone would end the construction after it.
-        program.step.phase = 1;
-        FoldPointOnLine(program, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal,
+        state.phase = 1;
+        FoldPointOnLine(doc, state, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal,
                         a.SavedResultOnly, a.SavedStepByStep);
         saveArguments();
       }
-      program.step.phase = 1;
+      state.phase = 1;
       a.SavedName = name;
       break;
     case 2: {
@@ -101,14 +100,14 @@ void FoldLine(Program& program, TLineRec L, std::string name, int style, bool ro
       M.OnPointCount = static_cast<std::uint8_t>(n);
       M.Dir = FoldedDirection(L, M);
       if (step && !ro) {
-        EndWaiting(program.step);
-        program.step.phase = 0;
+        EndWaiting(state);
+        state.phase = 0;
       }
       break;
     }
     case 3:
-      EndWaiting(program.step);
-      program.step.phase = 0;
+      EndWaiting(state);
+      state.phase = 0;
       DropLastSegments(doc, n);
       break;
     default:

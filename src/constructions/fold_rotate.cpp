@@ -10,9 +10,9 @@
 #include "constructions/rotate_into_plane.h"
 #include "constructions/rotate_plane.h"
 #include "document/cp1250.h"
+#include "document/names.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
-#include "program/step_command.h"
 
 namespace tekra {
 
@@ -35,8 +35,8 @@ bool SameGroundPlan(const TPointRec& a, const TPointRec& b) {
 }
 
 // "Přímka p" or "Úsečka A B", for messages.
-std::string LineWord(const GivenLine& given, const std::string& typed) {
-  return (given.isSegment ? "Úsečka " : "Přímka ") + typed;
+std::string LineWord(const FoldRotateNames& names, const std::string& typed) {
+  return (names.secondIsSegment ? "Úsečka " : "Přímka ") + typed;
 }
 
 // The names the construction leaves in the tables, by kind of record; the
@@ -74,14 +74,14 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
 }
 
 // Looks the records up and refuses what no construction can be made of.
-Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
-  Document& doc = program.doc();
+Refused Resolve(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
+                Arguments& x) {
   // The typed names as messages write them (planes in Greek).
   const std::string first = ShownText(r.first), second = ShownText(r.second);
   if (r.first.empty()) return Refusal{"Nejdříve něco zadej!", Field::First};
   if (r.object == FoldObject::Plane) {
     if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
-    const auto plane = FindPlane(doc, StoredName(r.first));
+    const auto plane = FindPlane(doc, names.first);
     if (!plane)
       return Refusal{"Rovina " + ShownPlaneName(r.first) + " ještě neexistuje!", Field::First};
     x.plane = std::make_unique<TPlaneRec>(plane->record);
@@ -89,14 +89,14 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     return std::nullopt;
   }
   if (r.name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
-  x.name = StoredName(r.name);
+  x.name = names.name;
   const bool fold = r.operation == FoldOperation::Fold;
   const char* const cannot = fold ? ", nelze ji sklopit!" : ", nelze ji otočit!";
 
   if (r.object == FoldObject::Line) {
-    const auto found = FindLine(doc, StoredName(r.first));
+    const auto found = FindLine(doc, names.first);
     if (!found) {
-      if (FindSegment(doc, StoredName(r.first)))
+      if (FindSegment(doc, names.first))
         return Refusal{"Sklopit nebo otočit lze jen přímku, " + first + " je úsečka!",
                        Field::First};
       return Refusal{"Přímka " + first + " ještě neexistuje!", Field::First};
@@ -117,13 +117,13 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     return std::nullopt;
   }
 
-  const auto P = FindPoint(doc, StoredName(r.first));
+  const auto P = FindPoint(doc, names.first);
   if (!P) return Refusal{"Bod " + first + " ještě neexistuje!", Field::First};
   x.P = *P;
   if (r.second.empty()) return Refusal{"Nejdříve něco zadej!", Field::Second};
 
   if (!fold && r.intoPlane) {
-    const auto plane = FindPlane(doc, StoredName(r.second));
+    const auto plane = FindPlane(doc, names.second);
     if (!plane)
       return Refusal{"Rovina " + ShownPlaneName(r.second) + " ještě neexistuje!", Field::Second};
     x.plane = std::make_unique<TPlaneRec>(plane->record);
@@ -145,10 +145,10 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
     return std::nullopt;
   }
 
-  const auto given = LineByName(doc, r.second);
-  if (!given) return Refusal{"Přímka nebo úsečka " + second + " ještě neexistuje!", Field::Second};
-  x.L = given->line;
-  const std::string line = LineWord(*given, second);
+  if (!names.secondLine)
+    return Refusal{"Přímka nebo úsečka " + second + " ještě neexistuje!", Field::Second};
+  x.L = *names.secondLine;
+  const std::string line = LineWord(names, second);
   if (Vertical(x.L))
     return Refusal{
         line + " je kolmá k průmětně" + (fold ? ", bod nelze sklopit!" : ", bod nelze otočit!"),
@@ -166,161 +166,149 @@ Refused Resolve(Program& program, const FoldRotateRequest& r, Arguments& x) {
 
 // The construction's calls, as the dialog makes them for each operation,
 // object and pair of flags.
-void Dispatch(Program& program, const FoldRotateRequest& r, const Arguments& x) {
-  Document& doc = program.doc();
+void Dispatch(Document& doc, StepState& state, const FoldRotateRequest& r, const Arguments& x) {
   const bool ro = r.resultOnly;
   const bool step = r.stepByStep;
   const int style = r.style;
   const std::string& name = x.name;
   const bool fold = r.operation == FoldOperation::Fold;
-  program.step.phase = 1;
+  state.phase = 1;
 
   if (r.object == FoldObject::Plane) {
-    program.step.kind = kStepRotatePlane;
+    state.kind = kStepRotatePlane;
     if (step) {
-      BeginWaiting(program.step);
-      RotatePlane(program, *x.plane, style, ro, step);
+      BeginWaiting(state);
+      RotatePlane(doc, state, *x.plane, style, ro, step);
       return;
     }
     // The phases in turn; a phase may run the next one itself.
     const int last = ro ? 7 : 6;
-    program.step.phase = 0;
-    while (program.step.phase < last) {
-      ++program.step.phase;
-      RotatePlane(program, *x.plane, style, ro, step);
+    state.phase = 0;
+    while (state.phase < last) {
+      ++state.phase;
+      RotatePlane(doc, state, *x.plane, style, ro, step);
     }
     if (!ro) {
-      program.step.phase = 0;
-      EndWaiting(program.step);
+      state.phase = 0;
+      EndWaiting(state);
     }
     return;
   }
 
   if (r.object == FoldObject::Point) {
     if (fold) {
-      if (ro && step) BeginWaiting(program.step);
-      program.step.kind = kStepFoldPointOnLine;
-      FoldPointOnLine(program, x.P, x.L, name, style, ro, step);
+      if (ro && step) BeginWaiting(state);
+      state.kind = kStepFoldPointOnLine;
+      FoldPointOnLine(doc, state, x.P, x.L, name, style, ro, step);
     } else if (r.intoPlane) {
-      program.step.kind = kStepRotatePointIntoPlane;
+      state.kind = kStepRotatePointIntoPlane;
       if (step) {
-        BeginWaiting(program.step);
-        RotatePointIntoPlane(program, x.P, *x.plane, name, style, ro, step);
+        BeginWaiting(state);
+        RotatePointIntoPlane(doc, state, x.P, *x.plane, name, style, ro, step);
       } else {
         // Phase 5 ends stepping itself.
         const int last = ro ? 5 : 4;
         for (int phase = 1; phase <= last; ++phase) {
-          program.step.phase = phase;
-          RotatePointIntoPlane(program, x.P, *x.plane, name, style, ro, step);
+          state.phase = phase;
+          RotatePointIntoPlane(doc, state, x.P, *x.plane, name, style, ro, step);
         }
-        if (!ro) EndWaiting(program.step);
+        if (!ro) EndWaiting(state);
       }
     } else if (!ro && !step) {
-      RotatePointOnLine(program, x.P, x.L, name, kStyleNormal, ro, step);
-      program.step.phase = 2;
-      RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
-      program.step.phase = 0;
+      RotatePointOnLine(doc, state, x.P, x.L, name, kStyleNormal, ro, step);
+      state.phase = 2;
+      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
+      state.phase = 0;
     } else if (!step) {
-      program.step.phase = 2;
-      program.step.kind = kStepRotatePointOnLine;
-      RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
+      state.phase = 2;
+      state.kind = kStepRotatePointOnLine;
+      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
     } else {
-      BeginWaiting(program.step);
-      program.step.kind = kStepRotatePointOnLine;
-      RotatePointOnLine(program, x.P, x.L, name, style, ro, step);
+      BeginWaiting(state);
+      state.kind = kStepRotatePointOnLine;
+      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
     }
     return;
   }
 
   if (fold) {
     if (!ro && !step) {
-      FoldLine(program, x.L, name, kStyleNormal, ro, step);
-      program.step.phase = 2;
-      FoldLine(program, x.L, name, style, ro, step);
-      program.step.phase = 0;
+      FoldLine(doc, state, x.L, name, kStyleNormal, ro, step);
+      state.phase = 2;
+      FoldLine(doc, state, x.L, name, style, ro, step);
+      state.phase = 0;
     } else if (!step) {
       // The points are folded with their segments, which go at once.
-      FoldLine(program, x.L, name, style, false, true);
+      FoldLine(doc, state, x.L, name, style, false, true);
       DropLastSegments(doc, x.L.OnPointCount);
-      program.step.phase = 2;
-      program.step.kind = kStepFoldLine;
-      FoldLine(program, x.L, name, style, ro, step);
+      state.phase = 2;
+      state.kind = kStepFoldLine;
+      FoldLine(doc, state, x.L, name, style, ro, step);
     } else {
-      BeginWaiting(program.step);
-      program.step.kind = kStepFoldLine;
-      FoldLine(program, x.L, name, style, ro, step);
+      BeginWaiting(state);
+      state.kind = kStepFoldLine;
+      FoldLine(doc, state, x.L, name, style, ro, step);
     }
     return;
   }
 
   if (!ro && !step) {
     for (int phase = 1; phase <= 3; ++phase) {
-      program.step.phase = phase;
-      RotateLine(program, x.L, name, kStyleNormal, ro, step);
+      state.phase = phase;
+      RotateLine(doc, state, x.L, name, kStyleNormal, ro, step);
     }
-    program.step.phase = 4;
-    RotateLine(program, x.L, name, style, ro, step);
-    program.step.phase = 0;
-    EndWaiting(program.step);
+    state.phase = 4;
+    RotateLine(doc, state, x.L, name, style, ro, step);
+    state.phase = 0;
+    EndWaiting(state);
   } else if (!step) {
-    program.step.phase = 3;
-    RotateLine(program, x.L, name, style, ro, step);
-    program.step.phase = 4;
-    program.step.kind = kStepRotateLine;
-    RotateLine(program, x.L, name, style, ro, step);
-    EndWaiting(program.step);
+    state.phase = 3;
+    RotateLine(doc, state, x.L, name, style, ro, step);
+    state.phase = 4;
+    state.kind = kStepRotateLine;
+    RotateLine(doc, state, x.L, name, style, ro, step);
+    EndWaiting(state);
   } else {
-    BeginWaiting(program.step);
-    program.step.kind = kStepRotateLine;
-    RotateLine(program, x.L, name, style, ro, step);
+    BeginWaiting(state);
+    state.kind = kStepRotateLine;
+    RotateLine(doc, state, x.L, name, style, ro, step);
   }
-}
-
-// Runs the whole construction, every phase the step command would run
-// included, on a copy of the program: a table that would overflow in any
-// phase shows here, before the real document is touched.
-Refused TryOnCopy(Program& program, const FoldRotateRequest& r, const Arguments& x) {
-  return PlayOnCopy(program.doc(), program.step, [&](Program& copy) { Dispatch(copy, r, x); });
 }
 
 }  // namespace
 
-Refused CheckFoldOrRotation(Program& program, const FoldRotateRequest& request) {
+Refused CheckFoldOrRotation(const Document& doc, const StepState& state,
+                            const FoldRotateRequest& request, const FoldRotateNames& names) {
   Arguments x;
-  if (auto refused = Resolve(program, request, x)) return refused;
-  const Document& doc = program.doc();
-  const NamesToStore names = NamesOf(request, x);
+  if (auto refused = Resolve(doc, request, names, x)) return refused;
+  const NamesToStore taken = NamesOf(request, x);
   if (auto refused = RefuseTakenNames(
-          names.points, [&](const std::string& n) { return FindPoint(doc, n).has_value(); }))
+          taken.points, [&](const std::string& n) { return FindPoint(doc, n).has_value(); }))
     return refused;
   if (auto refused = RefuseTakenNames(
-          names.lines, [&](const std::string& n) { return FindLine(doc, n).has_value(); }))
+          taken.lines, [&](const std::string& n) { return FindLine(doc, n).has_value(); }))
     return refused;
-  return TryOnCopy(program, request, x);
+  // The whole construction, every phase the step command would run
+  // included, on a copy: a table that would overflow in any phase shows
+  // here, before the real document is touched.
+  return PlayOnCopy(doc, state, [&](Document& d, StepState& s) { Dispatch(d, s, request, x); });
 }
 
-Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request) {
-  if (auto refused = CheckFoldOrRotation(program, request)) return refused;
+Refused RunFoldOrRotation(Document& doc, StepState& state, const FoldRotateRequest& request,
+                          const FoldRotateNames& names) {
+  if (auto refused = CheckFoldOrRotation(doc, state, request, names)) return refused;
   Arguments x;
-  Resolve(program, request, x);
-  Document& doc = program.doc();
-  if (auto refused = AllOrNothing(doc, program.step, [&] {
-        Dispatch(program, request, x);
-        return Refused{};
-      })) {
-    EndWaiting(program.step);
-    ShowStepState(program);
-    return refused;
+  Resolve(doc, request, names, x);
+  Refused refused = AllOrNothing(doc, state, [&] {
+    Dispatch(doc, state, request, x);
+    return Refused{};
+  });
+  if (refused) {
+    EndWaiting(state);
+  } else if (!state.waiting) {
+    state.phase = 0;
   }
-  ShowStepState(program);
-  if (!program.step.waiting) {
-    program.step.phase = 0;
-    program.commands.Enable(
-        {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
-    NoteNewStyle(program, static_cast<std::uint8_t>(request.style));
-  }
-  host.RepaintBoth();
-  return std::nullopt;
+  return refused;
 }
 
 }  // namespace tekra

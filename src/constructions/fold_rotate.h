@@ -3,10 +3,12 @@
 // once, with the result only, or step by step.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "program/creation.h"
-#include "program/main_commands.h"
+#include "constructions/step_state.h"
+#include "document/document.h"
+#include "document/refusal.h"
 
 namespace tekra {
 
@@ -26,6 +28,14 @@ struct FoldRotateRequest {
   bool stepByStep = false;  // "Krok po kroku"
 };
 
+// The request's names as the tables store them, and the line or segment the
+// second one names, looked up by the program.
+struct FoldRotateNames {
+  std::string first, second, name;     // as stored (Windows-1250)
+  std::optional<TLineRec> secondLine;  // a line, or the line through a segment
+  bool secondIsSegment = false;
+};
+
 // Why the construction cannot be made, before anything is stored: a name
 // that names nothing, a line that cannot be folded (vertical) or rotated
 // (vertical, or without a trace point), a point whose ground plan is the
@@ -33,12 +43,15 @@ struct FoldRotateRequest {
 // projection plane, a point on the trace line of its plane, a name the
 // construction would store twice, or too little room in a table for any of
 // its phases. The field says which edit the refusal concerns.
-Refused CheckFoldOrRotation(Program& program, const FoldRotateRequest& request);
+Refused CheckFoldOrRotation(const Document& doc, const StepState& state,
+                            const FoldRotateRequest& request, const FoldRotateNames& names);
 
 // Checks, then starts the construction as the dialog drives it: all phases
-// at once, the result only, or the first phase with the step command made
-// available for the others. Both windows are repainted. On refusal nothing
-// is changed.
-Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request);
+// at once, the result only, or the first phase with the construction left
+// waiting for the step command. On refusal nothing is changed; should an
+// error abandon it, the document and the step state stay as they were and
+// nothing waits.
+Refused RunFoldOrRotation(Document& doc, StepState& state, const FoldRotateRequest& request,
+                          const FoldRotateNames& names);
 
 }  // namespace tekra

@@ -5,14 +5,14 @@
 // their log entries with them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "document/document.h"
-#include "program/command_state.h"
-#include "program/creation.h"
+#include "document/refusal.h"
 
 namespace tekra {
 

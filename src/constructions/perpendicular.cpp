@@ -10,13 +10,13 @@
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
+#include "document/names.h"
 #include "document/shown_names.h"
-#include "drawing/objects.h"
+#include "geometry/elevation_text.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
-#include "program/step_command.h"
 
 namespace tekra {
 
@@ -131,32 +131,32 @@ TVector3 FoldedSlopeDirection(const TLineRec& s, const TPointRec& foldedP1) {
   return VectorRecord((length / PlanNorm(d)) * d);
 }
 
-void EndConstruction(Program& program) {
-  program.step.phase = 0;
-  EndWaiting(program.step);
-  NoteConstructionRecords(program.step, ConstructionRecords::Recount);
+void EndConstruction(StepState& state) {
+  state.phase = 0;
+  EndWaiting(state);
+  NoteConstructionRecords(state, ConstructionRecords::Recount);
 }
 
 // The calls as the line dialog makes them for each pair of flags.
-void Drive(Program& program, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
-           int style, bool ro, bool step) {
+void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec& rho,
+           const std::string& n, int style, bool ro, bool step) {
   if (step) {
-    program.step.kind = kStepPerpendicularToPlane;
-    BeginWaiting(program.step);
-    program.step.phase = 1;
-    PerpendicularToPlane(program, A, rho, n, style, ro, step);
+    state.kind = kStepPerpendicularToPlane;
+    BeginWaiting(state);
+    state.phase = 1;
+    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
     return;
   }
   if (ro) {
-    program.step.phase = 7;
-    PerpendicularToPlane(program, A, rho, n, style, ro, step);
+    state.phase = 7;
+    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
   } else {
     for (int phase = 1; phase <= 7; ++phase) {
-      program.step.phase = phase;
-      PerpendicularToPlane(program, A, rho, n, style, ro, step);
+      state.phase = phase;
+      PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
     }
   }
-  EndConstruction(program);
+  EndConstruction(state);
 }
 
 // The names the construction leaves in the tables, by kind of record; trace
@@ -218,8 +218,9 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
       }))
     return refused;
 
-  return PlayOnCopy(doc, StepState{},
-                    [&](Program& copy) { Drive(copy, A, rho, n, kStyleNormal, ro, step); });
+  return PlayOnCopy(doc, StepState{}, [&](Document& d, StepState& s) {
+    Drive(d, s, A, rho, n, kStyleNormal, ro, step);
+  });
 }
 
 }  // namespace
@@ -231,10 +232,9 @@ std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPoin
   return std::nullopt;
 }
 
-void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::string n, int style,
-                          bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRec rho,
+                          std::string n, int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
   // Folding a point overwrites the arguments; they are put back after it.
   const auto saveArguments = [&] {
     a.SavedPlane = rho;
@@ -249,7 +249,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
   // step command was left with otherwise.
   if (PlaneRefusal(doc, A, rho)) return;
   const TLineRec s = a.SavedLine;  // from phase 1 on
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1: {
       TLineRec& stored = NewLine(doc, SlopeName(n), kStyleConstruction);
       const TLineRec slope = SlopeLine(A, rho);
@@ -272,11 +272,11 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
     }
     case 3: {
       const TPointRec I = doc.Points.Last();
-      program.step.phase = 1;
-      FoldPointOnLine(program, I, s, std::string(kFoldedHelperPoint), kStyleNormal, true, true);
+      state.phase = 1;
+      FoldPointOnLine(doc, state, I, s, std::string(kFoldedHelperPoint), kStyleNormal, true, true);
       saveArguments();
       a.SavedLine = s;
-      program.step.phase = 3;
+      state.phase = 3;
       break;
     }
     case 4: {
@@ -288,11 +288,11 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       break;
     }
     case 5:
-      program.step.phase = 1;
-      FoldPointOnLine(program, A, s, FoldedName(A.Name.Bytes()), kStyleNormal, true, true);
+      state.phase = 1;
+      FoldPointOnLine(doc, state, A, s, FoldedName(A.Name.Bytes()), kStyleNormal, true, true);
       saveArguments();
       a.SavedLine = s;
-      program.step.phase = 5;
+      state.phase = 5;
       break;
     case 6: {
       const TLineRec F = doc.Lines.Last();
@@ -337,7 +337,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
         const TPointRec folded = doc.Points[doc.PointCount() - 1];
         NewSegment(doc, folded, G);
       }
-      if (step && !ro) EndConstruction(program);
+      if (step && !ro) EndConstruction(state);
       break;
     }
     case 8: {
@@ -349,7 +349,7 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
       const int firstPoint = doc.PointCount() - kHelperPoints;
       for (int k = 0; k < kHelperPoints; ++k) RemovePointAt(doc, firstPoint);
       DropLastSegments(doc, kSegments);
-      EndConstruction(program);
+      EndConstruction(state);
       break;
     }
     default:
@@ -357,20 +357,16 @@ void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::str
   }
 }
 
-Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
-                                  const std::string& n, int style, bool ro, bool step) {
-  const std::string name = StoredName(n);
-  if (auto refused = Check(program.doc(), A, rho, name, ro, step)) return refused;
-  if (auto refused = AllOrNothing(program.doc(), program.step, [&] {
-        Drive(program, A, rho, name, style, ro, step);
-        return Refused{};
-      })) {
-    EndWaiting(program.step);
-    ShowStepState(program);
-    return refused;
-  }
-  ShowStepState(program);
-  return std::nullopt;
+Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
+                                const TPlaneRec& rho, const std::string& n, int style, bool ro,
+                                bool step) {
+  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused;
+  Refused refused = AllOrNothing(doc, state, [&] {
+    Drive(doc, state, A, rho, n, style, ro, step);
+    return Refused{};
+  });
+  if (refused) EndWaiting(state);
+  return refused;
 }
 
 }  // namespace tekra

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "program/creation.h"
-#include "program/program.h"
+#include "constructions/step_state.h"
+#include "document/document.h"
+#include "document/refusal.h"
 
 namespace tekra {
 
@@ -48,20 +49,20 @@ std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPoin
 //   their log entries; the perpendicular takes the place of s.
 // Every record is logged when it is stored. Refused input
 // (PerpendicularRefusal) is never passed.
-void PerpendicularToPlane(Program& program, TPointRec A, TPlaneRec rho, std::string n, int style,
-                          bool ro, bool step);
+void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRec rho,
+                          std::string n, int style, bool ro, bool step);
 
-// The line dialog's "K rovině": checks (a refusal changes nothing), then
-// drives the construction: every phase at once, only the result
-// ("Jen výsledek"), or the first phase with the step command made available
-// for the others ("Krok po kroku"). Whichever way, what remains in the end is
-// the perpendicular n with its one trace point "P" + n and its foot
-// "Rs" + n, all logged, so that undo removes exactly them (and the helper
-// objects of the construction with them when they stay). The caller has
-// nothing more to store or log. Does not repaint. n is as typed (UTF-8),
-// already decorated as the drawing mode wants it; style is the style of the
-// result (2 in construction mode, 1 bold, else 0).
-Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
-                                  const std::string& n, int style, bool ro, bool step);
+// The construction as the line dialog's "K rovině" drives it, for the
+// perpendicular from A to rho named n (as stored): checks (a refusal changes
+// nothing), then every phase at once, only the result ("Jen výsledek"), or
+// the first phase with the construction left waiting for the step command
+// ("Krok po kroku"). Whichever way, what remains in the end is the
+// perpendicular n with its one trace point "P" + n and its foot "Rs" + n,
+// all logged, so that undo removes exactly them (and the helper objects of
+// the construction with them when they stay). Should an error abandon it,
+// the document and the step state stay as they were and nothing waits.
+Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
+                                const TPlaneRec& rho, const std::string& n, int style, bool ro,
+                                bool step);
 
 }  // namespace tekra

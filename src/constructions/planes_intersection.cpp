@@ -9,10 +9,10 @@
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
+#include "document/names.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
-#include "program/step_command.h"
 
 namespace tekra {
 
@@ -324,20 +324,20 @@ std::optional<std::string> NoRoom(const std::string& planes, const char* table, 
 
 // The phases as the intersection dialog drives them: all at once, or the
 // first one with the step command made available.
-void Dispatch(Program& program, const TPlaneRec& p1, const TPlaneRec& p2, const std::string& n,
-              int style, bool ro, bool step) {
+void Dispatch(Document& doc, StepState& state, const TPlaneRec& p1, const TPlaneRec& p2,
+              const std::string& n, int style, bool ro, bool step) {
   if (step) {
-    program.step.kind = kStepPlanesIntersection;
-    BeginWaiting(program.step);
-    program.step.phase = 1;
-    PlanesIntersection(program, p1, p2, n, style, ro, step);
+    state.kind = kStepPlanesIntersection;
+    BeginWaiting(state);
+    state.phase = 1;
+    PlanesIntersection(doc, state, p1, p2, n, style, ro, step);
     return;
   }
   for (int phase = 1; phase <= 4; ++phase) {
-    program.step.phase = phase;
-    PlanesIntersection(program, p1, p2, n, style, ro, step);
+    state.phase = phase;
+    PlanesIntersection(doc, state, p1, p2, n, style, ro, step);
   }
-  program.step.phase = 0;
+  state.phase = 0;
 }
 
 // The kernel's message when p1 and p2 are parallel, or nothing.
@@ -415,19 +415,19 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   // The whole construction on a copy, step by step with the clean-up, so
   // that every phase runs: lines that fail to meet show here, before the
   // document is touched.
-  return PlayOnCopy(doc, StepState{},
-                    [&](Program& copy) { Dispatch(copy, p1, p2, n, kStyleNormal, true, true); });
+  return PlayOnCopy(doc, StepState{}, [&](Document& d, StepState& s) {
+    Dispatch(d, s, p1, p2, n, kStyleNormal, true, true);
+  });
 }
 
 // "Jen výsledek" alone: no construction, the line itself, stored like the
 // intersection line of planes whose traces meet: with its trace point when
 // it has one, logged, and listed in both planes.
-Refused StoreResultOnly(Program& program, int i1, int i2, const std::string& n, int style) {
-  Document& doc = program.doc();
+Refused StoreResultOnly(Document& doc, int i1, int i2, const std::string& n, int style) {
   const std::string name = Cut15(n);
   if (FindLine(doc, name) || FindCircle(doc, name))
     return Refusal{ShownName(name) + " již existuje!", Field::Third};
-  return RunCreation(doc, [&]() -> Refused {
+  return AllOrNothing(doc, [&]() -> Refused {
     // Parallel planes were reported before.
     TLineRec L = Required(PlaneIntersection(doc.Planes[i1], doc.Planes[i2]));
     L.Name = name;
@@ -450,10 +450,9 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
   return std::nullopt;
 }
 
-void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::string n, int style,
-                        bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec p2, std::string n,
+                        int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
   const auto setBack = [&] {
     a.SavedName = n;
     a.SavedStyle = style;
@@ -463,7 +462,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
   // Later phases work with the planes as the first one ordered them.
   const TPlaneRec& alpha = a.SavedPlane;
   const TPlaneRec& beta = a.SavedPlane2;
-  if (program.step.phase == 1) {
+  if (state.phase == 1) {
     // Arguments that describe no pair of planes the construction can work
     // with make no construction.
     if (GeometricProblem(p1, p2)) return;
@@ -477,7 +476,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
     return;
   }
   if (GeometricProblem(alpha, beta)) return;
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 2: {
       // The last point of each slope line folded about their common ground
       // plan, with its fold segment.
@@ -485,11 +484,11 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       for (const int k : {last - 1, last}) {
         const TLineRec L = doc.Lines[k];
         const TPointRec P = L.OnPoint(L.OnPointCount);
-        program.step.phase = 1;
-        FoldPointOnLine(program, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
+        state.phase = 1;
+        FoldPointOnLine(doc, state, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
       }
       setBack();
-      program.step.phase = 2;
+      state.phase = 2;
       break;
     }
     case 3: {
@@ -536,15 +535,15 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       X.Trace.Name = kNoTrace;
       ListInPlanes(doc, alpha, beta, Q, X);
       if (step && !ro) {
-        program.step.phase = 0;
-        EndWaiting(program.step);
+        state.phase = 0;
+        EndWaiting(state);
       }
       break;
     }
     case 5: {
       if (!ro || !step) break;
-      program.step.phase = 0;
-      EndWaiting(program.step);
+      state.phase = 0;
+      EndWaiting(state);
       // Everything before the common point and the intersection line goes:
       // the points of phase 1, the folded points and the folded common
       // point; the principal line of beta when one was made, the slope
@@ -558,7 +557,7 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
       for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
       DropLastSegments(doc, 2);
       DropLastTracePoints(doc, 2);
-      NoteConstructionRecords(program.step, ConstructionRecords::Recount);
+      NoteConstructionRecords(state, ConstructionRecords::Recount);
       break;
     }
     default:
@@ -566,44 +565,28 @@ void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::strin
   }
 }
 
-Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
-                                bool ro, bool step) {
-  Document& doc = program.doc();
-  if (i1 < 1 || i1 > doc.PlaneCount()) return Refusal{"Rovina ještě neexistuje!", Field::First};
-  if (i2 < 1 || i2 > doc.PlaneCount()) return Refusal{"Rovina ještě neexistuje!", Field::Second};
+IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
+                                      const std::string& n, int style, bool ro, bool step) {
+  if (i1 < 1 || i1 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::First}};
+  if (i2 < 1 || i2 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::Second}};
   // The name as the dialog keeps it for the construction.
-  const std::string name = ShortString<25>(StoredName(n)).Bytes();
+  const std::string name = ShortString<25>(n).Bytes();
   const auto p1 = std::make_unique<TPlaneRec>(doc.Planes[i1]);
   const auto p2 = std::make_unique<TPlaneRec>(doc.Planes[i2]);
   // Parallel planes meet nowhere: said like every intersection that does
   // not exist, and nothing is stored.
-  if (auto why = ParallelPlanes(*p1, *p2)) {
-    program.Say().Information(*why);
-    return std::nullopt;
+  if (auto why = ParallelPlanes(*p1, *p2)) return {std::nullopt, *why};
+  if (ro && !step) return {StoreResultOnly(doc, i1, i2, name, style)};
+  if (auto refused = Check(doc, *p1, *p2, name)) return {refused};
+  Refused refused = AllOrNothing(doc, state, [&] {
+    Dispatch(doc, state, *p1, *p2, name, style, ro, step);
+    return Refused{};
+  });
+  if (refused) {
+    EndWaiting(state);
+    state.phase = 0;
   }
-  if (ro && !step) {
-    if (auto refused = StoreResultOnly(program, i1, i2, name, style)) return refused;
-  } else {
-    if (auto refused = Check(doc, *p1, *p2, name)) return refused;
-    if (auto refused = AllOrNothing(doc, program.step, [&] {
-          Dispatch(program, *p1, *p2, name, style, ro, step);
-          return Refused{};
-        })) {
-      EndWaiting(program.step);
-      program.step.phase = 0;
-      ShowStepState(program);
-      return refused;
-    }
-    ShowStepState(program);
-  }
-  if (!program.step.waiting) {
-    program.commands.Enable(
-        {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
-    // All at once the construction lines stay.
-    if (!ro) NoteNewStyle(program, kStyleConstruction);
-    NoteNewStyle(program, static_cast<std::uint8_t>(style));
-  }
-  return std::nullopt;
+  return {refused};
 }
 
 }  // namespace tekra

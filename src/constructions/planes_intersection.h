@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "program/creation.h"
-#include "program/program.h"
+#include "constructions/step_state.h"
+#include "document/document.h"
+#include "document/refusal.h"
 
 namespace tekra {
 
@@ -44,19 +45,26 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
 //   out again, with their log entries.
 // Arguments that describe no pair of planes it can work with (see
 // PlanesIntersectionRefusal) make nothing.
-void PlanesIntersection(Program& program, TPlaneRec p1, TPlaneRec p2, std::string n, int style,
-                        bool ro, bool step);
+void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec p2, std::string n,
+                        int style, bool ro, bool step);
+
+// What the intersection dialog's construction came to: a refusal (which
+// changed nothing), or, for parallel planes, the information that the
+// intersection does not exist (nothing is stored), or neither.
+struct IntersectionRun {
+  Refused refused;
+  std::optional<std::string> information{};
+};
 
 // The intersection dialog's "Rovin" when the traces were found parallel,
-// for the planes at indices i1 and i2 of Planes: every phase at once, the
-// result line alone ("Jen výsledek": no construction; the line logged and
-// listed in both planes like any intersection line, with its trace point
-// when it has one), or the first phase with the step command made
-// available ("Krok po kroku"). Parallel planes are said through the
-// program's messages as an intersection that does not exist: nothing is
-// stored and nothing is returned. Otherwise a refusal changes nothing. n is
-// as typed (UTF-8). Does not repaint.
-Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
-                                bool ro, bool step);
+// for the planes at indices i1 and i2 of Planes, the line named n (as
+// stored): every phase at once, the result line alone ("Jen výsledek": no
+// construction; the line logged and listed in both planes like any
+// intersection line, with its trace point when it has one), or the first
+// phase with the construction left waiting for the step command ("Krok po
+// kroku"). Should an error abandon it, the document and the step state stay
+// as they were and nothing waits.
+IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
+                                      const std::string& n, int style, bool ro, bool step);
 
 }  // namespace tekra

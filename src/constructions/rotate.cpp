@@ -39,10 +39,9 @@ long double PlanAngle(const TVector3& u, const TVector3& v) {
   return std::acos(std::clamp(c, -1.0L, 1.0L));
 }
 
-void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string name, int style,
-                       bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
+                       int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
   const auto saveArguments = [&] {
     a.SavedPoint = P;
     a.SavedLine = L;
@@ -54,9 +53,9 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
   saveArguments();
   // The folded helper is named after the point it comes from.
   const std::string foldedName = "(" + P.Name.Bytes() + ")";
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1:
-      FoldPointOnLine(program, a.SavedPoint, a.SavedLine, foldedName, kStyleNormal, ro, step);
+      FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, foldedName, kStyleNormal, ro, step);
       saveArguments();
       a.FoldedOffset = 1;
       break;
@@ -73,8 +72,8 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
         NewSegment(doc, T, Fd);  // the radius of the rotation
       }
       if (!ro) {
-        program.step.phase = 0;
-        EndWaiting(program.step);
+        state.phase = 0;
+        EndWaiting(state);
       }
       break;
     }
@@ -82,17 +81,17 @@ void RotatePointOnLine(Program& program, TPointRec P, TLineRec L, std::string na
       DropLastSegments(doc, 2);  // fold segment and radius
       DropLastArcs(doc, 1);
       RemovePointAt(doc, doc.PointCount() - 1);  // the rotated point moves into (A)'s place
-      program.step.phase = 0;
-      EndWaiting(program.step);
+      state.phase = 0;
+      EndWaiting(state);
       break;
     default:
       break;
   }
 }
 
-void RotateLine(Program& program, TLineRec L, std::string name, int style, bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
+                bool step) {
+  StepArgs& a = *state.args;
   const auto saveArguments = [&] {
     a.SavedLine = L;
     a.SavedStyle = style;
@@ -101,31 +100,31 @@ void RotateLine(Program& program, TLineRec L, std::string name, int style, bool 
   };
   saveArguments();
   const int n = L.OnPointCount;
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1:
-      FoldLine(program, L, name, style, ro, step);
+      FoldLine(doc, state, L, name, style, ro, step);
       a.SavedName = name;
       break;
     case 2:
       a.SavedName = "(" + L.Name.Bytes() + ")";
-      FoldLine(program, L, a.SavedName, kStyleNormal, true, false);
+      FoldLine(doc, state, L, a.SavedName, kStyleNormal, true, false);
       saveArguments();
       a.SavedName = name;
       break;
     case 3:
       a.FoldedOffset = n;
       for (int k = 1; k <= n; ++k) {
-        program.step.phase = 2;
-        RotatePointOnLine(program, L.OnPoint(k), L, L.OnPoint(k).Name.Bytes() + "o", kStyleNormal,
-                          a.SavedResultOnly, a.SavedStepByStep);
+        state.phase = 2;
+        RotatePointOnLine(doc, state, L.OnPoint(k), L, L.OnPoint(k).Name.Bytes() + "o",
+                          kStyleNormal, a.SavedResultOnly, a.SavedStepByStep);
         saveArguments();
         // Rotating a point alone would have ended here.
-        program.step.phase = 2;
-        BeginWaiting(program.step);
+        state.phase = 2;
+        BeginWaiting(state);
       }
       if (!(ro && !step)) DropLastSegments(doc, n);  // the radii; the arcs stay
       a.SavedName = name;
-      program.step.phase = 3;
+      state.phase = 3;
       break;
     case 4: {
       TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
@@ -136,14 +135,14 @@ void RotateLine(Program& program, TLineRec L, std::string name, int style, bool 
       M.OnPointCount = static_cast<std::uint8_t>(n);
       M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
       if (step && !ro) {
-        program.step.phase = 0;
-        EndWaiting(program.step);
+        state.phase = 0;
+        EndWaiting(state);
       }
       break;
     }
     case 5: {
-      program.step.phase = 0;
-      EndWaiting(program.step);
+      state.phase = 0;
+      EndWaiting(state);
       RemoveLineAt(doc, doc.LineCount() - 1);  // the rotated line takes (p)'s place
       // The rotated points take the places of the folded ones.
       const int firstFolded = doc.PointCount() - 2 * n + 1;

@@ -37,11 +37,10 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
   return S;
 }
 
-void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::string name, int style,
-                          bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
-  switch (program.step.phase) {
+void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
+                          std::string name, int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
+  switch (state.phase) {
     case 1: {
       a.SavedPlane = rho;
       a.SavedPoint = P;
@@ -67,16 +66,16 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       S.OnPointCount = 1;
       S.OnPoint(1) = S.Base;
       a.SavedLine = S;
-      BeginWaiting(program.step);
+      BeginWaiting(state);
       break;
     }
     case 2: {
       const TLineRec S = a.SavedLine;
       a.SavedName = "(" + S.Name.Bytes() + ")";
-      program.step.phase = 1;
-      FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
-      program.step.phase = 2;
-      FoldLine(program, S, a.SavedName, kStyleNormal, true, true);
+      state.phase = 1;
+      FoldLine(doc, state, S, a.SavedName, kStyleNormal, true, true);
+      state.phase = 2;
+      FoldLine(doc, state, S, a.SavedName, kStyleNormal, true, true);
       // Only the folded line is wanted: its folded base point and fold
       // segment go again.
       DropLastSegments(doc, 1);
@@ -128,14 +127,14 @@ void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::str
       const TPointRec result = R;
       NewSegment(doc, result, N);
       if (step && !ro) {
-        program.step.phase = 0;
-        EndWaiting(program.step);
+        state.phase = 0;
+        EndWaiting(state);
       }
       break;
     }
     case 5:
-      EndWaiting(program.step);
-      program.step.phase = 0;
+      EndWaiting(state);
+      state.phase = 0;
       DropLastLines(doc, 2);  // S and its folded line
       DropLastSegments(doc, 1);
       RemovePointAt(doc, doc.PointCount() - 1);  // R takes N's place

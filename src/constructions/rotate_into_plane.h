@@ -9,7 +9,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
-#include "program/program.h"
+#include "constructions/step_state.h"
 
 namespace tekra {
 
@@ -24,7 +24,7 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
 // ("s" + name, a construction object) with its trace point; 2: S folded to
 // (S); 3: P swung back onto (S) at N ("(" + name + ")") with its arc; 4:
 // the result R on S above N's foot, and the segment R N; 5: only R stays.
-void RotatePointIntoPlane(Program& program, TPointRec P, TPlaneRec rho, std::string name, int style,
-                          bool ro, bool step);
+void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
+                          std::string name, int style, bool ro, bool step);
 
 }  // namespace tekra

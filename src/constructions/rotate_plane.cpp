@@ -182,9 +182,8 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
   return std::nullopt;
 }
 
-void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step) {
-  Document& doc = program.doc();
-  StepArgs& a = *program.step.args;
+void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool ro, bool step) {
+  StepArgs& a = *state.args;
   // The plane as phase 1 extended it; the plane in Planes stays as it is.
   const TPlaneRec& E = a.SavedPlane;
   const auto setBack = [&] {
@@ -192,7 +191,7 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
     a.SavedResultOnly = ro;
     a.SavedStepByStep = step;
   };
-  switch (program.step.phase) {
+  switch (state.phase) {
     case 1: {
       a.FoldedOffset = 0;
       a.AddedLineCount = 0;
@@ -224,7 +223,7 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
         ++a.AddedLineCount;
         AppendOnLine(plane, L);
       }
-      NoteConstructionRecords(program.step, ConstructionRecords::Added);
+      NoteConstructionRecords(state, ConstructionRecords::Added);
       break;
     }
     case 2: {
@@ -232,18 +231,18 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       const int n = E.OnPointCount;
       const int firstSlope = doc.LineCount() - n;
       for (int k = 1; k <= n; ++k) {
-        program.step.phase = 1;
-        FoldPointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
+        state.phase = 1;
+        FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
                         "(" + E.OnPoint(k).Name.Bytes() + ")", kStyleNormal, false, false);
       }
       setBack();
-      program.step.phase = 2;
+      state.phase = 2;
       break;
     }
     case 3: {
       if (E.OnLineCount == 0) {
-        program.step.phase = 4;
-        ContinueConstruction(program);
+        state.phase = 4;
+        ContinueConstruction(doc, state);
         break;
       }
       // The folded points are the newest points, in the order of the points
@@ -251,15 +250,15 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       // the same point or a name cut when stored cannot be taken instead.
       const int foldedBefore = doc.PointCount() - E.OnPointCount;
       const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
-      for (int i = 1; i <= E.OnLineCount && program.step.phase != 4; ++i) {
+      for (int i = 1; i <= E.OnLineCount && state.phase != 4; ++i) {
         const TLineRec& line = E.OnLine(i);
         ++a.AddedLineCount;
         if (Principal(line, E)) {
           // Its points all lie at one elevation: it folds into no line.
           doc.Lines.Append() = line;
           doc.ActionLog.Append(line.Name.View(), TableId::Lines);
-          program.step.phase = 4;
-          ContinueConstruction(program);
+          state.phase = 4;
+          ContinueConstruction(doc, state);
           break;
         }
         TLineRec& M = NewLine(doc, "(" + line.Name.Bytes() + ")", a.SavedStyle);
@@ -277,27 +276,27 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
       break;
     }
     case 4: {
-      program.step.phase = 2;
+      state.phase = 2;
       a.SavedStyle = style;
       const int n = E.OnPointCount;
       a.FoldedOffset = n;
       const int firstSlope = doc.LineCount() - a.AddedLineCount;
       for (int k = 1; k <= n; ++k) {
-        program.step.phase = 2;
-        RotatePointOnLine(program, E.OnPoint(k), doc.Lines[firstSlope + k],
+        state.phase = 2;
+        RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
                           E.OnPoint(k).Name.Bytes() + "o", a.SavedStyle, false, false);
         setBack();
         // Rotating a point alone would have ended the playback here.
-        program.step.phase = 2;
-        BeginWaiting(program.step);
+        state.phase = 2;
+        BeginWaiting(state);
       }
-      program.step.phase = 4;
+      state.phase = 4;
       break;
     }
     case 5: {
       if (a.OrigLineCount == 0) {
-        program.step.phase = 6;
-        ContinueConstruction(program);
+        state.phase = 6;
+        ContinueConstruction(doc, state);
         break;
       }
       const int rotatedBefore = doc.PointCount() - E.OnPointCount;
@@ -343,17 +342,17 @@ void RotatePlane(Program& program, TPlaneRec rho, int style, bool ro, bool step)
         }
       }
       if (!a.SavedResultOnly) {
-        EndWaiting(program.step);
+        EndWaiting(state);
       } else if (a.AddedSegmentCount == 0) {
-        program.step.phase = 7;
-        ContinueConstruction(program);
+        state.phase = 7;
+        ContinueConstruction(doc, state);
       }
       break;
     }
     case 7: {
       if (!a.SavedResultOnly) break;
-      EndWaiting(program.step);
-      NoteConstructionRecords(program.step, ConstructionRecords::Gone);
+      EndWaiting(state);
+      NoteConstructionRecords(state, ConstructionRecords::Gone);
       const int n = E.OnPointCount;
       DropLastArcs(doc, n);
       DropLastTracePoints(doc, n);  // of the slope lines

@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "drawing/canvas.h"
 #include "drawing/draw_support.h"
+#include "geometry/elevation_text.h"
 #include "program/program.h"
 
 namespace tekra {
@@ -34,14 +35,6 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
 // hundredths) and every trace point exactly there. For a trace point: every
 // point there and the earlier trace points. In table order, at most 50.
 std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point);
-
-// An elevation as its label shows it: whole numbers without decimals, others
-// with one decimal ("3", "2.5", "-1").
-std::string ElevationText(long double z);
-// The elevation text of an earlier point in a row of coincident labels, which
-// decides whether to write decimals from z rounded to one decimal: 2.04
-// gives "2" there.
-std::string RowElevationText(long double z);
 
 void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);
 void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);

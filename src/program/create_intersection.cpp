@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "constructions/new_records.h"
-#include "constructions/planes_intersection.h"
 #include "document/cp1250.h"
 #include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/construction_commands.h"
 
 namespace tekra {
 

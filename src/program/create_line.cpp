@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "constructions/new_records.h"
-#include "constructions/perpendicular.h"
 #include "constructions/step_state.h"
 #include "document/cp1250.h"
 #include "document/shown_names.h"
@@ -12,6 +11,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/construction_commands.h"
 
 namespace tekra {
 

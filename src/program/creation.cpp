@@ -73,16 +73,7 @@ void AdvanceLetter(std::string& letter, const std::function<bool(const std::stri
 }
 
 Refused RunCreation(Document& doc, const std::function<Refused()>& create) {
-  DocumentTransaction transaction(doc);
-  try {
-    Refused refused = create();
-    if (!refused) transaction.Commit();
-    return refused;
-  } catch (const CommandError& e) {
-    return Refusal{e.what(), Field::None};
-  } catch (const std::exception&) {
-    return Refusal{kUnexpectedError, Field::None};
-  }
+  return AllOrNothing(doc, create);
 }
 
 }  // namespace tekra

@@ -51,7 +51,7 @@ void StepCommand(Program& program, WindowHost& host) {
   Redraw3D(host.SpaceCanvas(), program, true);
   ++step.phase;
   const Refused failed = AllOrNothing(program.doc(), step, [&] {
-    ContinueConstruction(program);
+    ContinueConstruction(program.doc(), program.step);
     return Refused{};
   });
   if (failed) {

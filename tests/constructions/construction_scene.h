@@ -12,9 +12,10 @@
 #include <string>
 
 #include "constructions/continue_construction.h"
-#include "constructions/fold_rotate.h"
 #include "constructions/new_records.h"
+#include "document/names.h"
 #include "geometry/traces.h"
+#include "program/construction_commands.h"
 #include "program/host_double.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"

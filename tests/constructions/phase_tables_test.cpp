@@ -191,7 +191,7 @@ TEST_P(PhaseTables, RemainAfterOkAndEachStep) {
   // A stray call past the last phase changes nothing.
   const Tables done = s.Now();
   s.program.step.phase = 6;
-  ContinueConstruction(s.program);
+  ContinueConstruction(s.doc(), s.program.step);
   EXPECT_EQ(s.Now(), done);
   EXPECT_GE(s.host.repaints, static_cast<int>(c.states.size()));
 }

@@ -92,7 +92,7 @@ TEST(ContinueConstruction, UnknownKindsAndPlaneKindsWithoutAPlaneDoNothing) {
     const test::Tables before = s.Now();
     for (int phase = 1; phase <= 8; ++phase) {
       s.program.step.phase = phase;
-      ContinueConstruction(s.program);
+      ContinueConstruction(s.doc(), s.program.step);
     }
     EXPECT_EQ(s.Now(), before) << kind;
   }

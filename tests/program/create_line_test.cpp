@@ -519,7 +519,7 @@ TEST_P(PerpendicularToAPlane, LeavesThePerpendicularAndUndoTakesEverythingBack) 
     EXPECT_EQ(f.program.commands.IsEnabled(k), !stepping) << ControlName(k);
   while (f.program.commands.IsEnabled(Control::KrokSpeedBtn)) {
     ++f.program.step.phase;
-    ContinueConstruction(f.program);
+    ContinueConstruction(f.doc(), f.program.step);
     ShowStepState(f.program);
   }
   for (Control k : {Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})

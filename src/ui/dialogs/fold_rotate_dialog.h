@@ -4,7 +4,7 @@
 // step with the main window's step command.
 #pragma once
 
-#include "constructions/fold_rotate.h"
+#include "program/construction_commands.h"
 #include "ui/dialogs/object_dialog.h"
 
 namespace tekra {

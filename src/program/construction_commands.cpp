@@ -1,0 +1,73 @@
+#include "program/construction_commands.h"
+
+#include "constructions/perpendicular.h"
+#include "constructions/planes_intersection.h"
+#include "program/creation.h"
+#include "program/step_command.h"
+
+namespace tekra {
+
+namespace {
+
+FoldRotateNames NamesOf(const Document& doc, const FoldRotateRequest& request) {
+  FoldRotateNames names;
+  names.first = StoredName(request.first);
+  names.second = StoredName(request.second);
+  names.name = StoredName(request.name);
+  if (const auto given = LineByName(doc, request.second)) {
+    names.secondLine = given->line;
+    names.secondIsSegment = given->isSegment;
+  }
+  return names;
+}
+
+// A construction that ended at once leaves its records for undo and delete
+// all.
+void OfferUndoAndDeleteAll(Program& program) {
+  program.commands.Enable(
+      {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+}
+
+}  // namespace
+
+Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request) {
+  const Refused refused =
+      RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
+  ShowStepState(program);
+  if (refused) return refused;
+  if (!program.step.waiting) {
+    OfferUndoAndDeleteAll(program);
+    NoteNewStyle(program, static_cast<std::uint8_t>(request.style));
+  }
+  host.RepaintBoth();
+  return std::nullopt;
+}
+
+Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
+                                  const std::string& n, int style, bool ro, bool step) {
+  const Refused refused =
+      RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, ro, step);
+  ShowStepState(program);
+  return refused;
+}
+
+Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
+                                bool ro, bool step) {
+  const IntersectionRun run =
+      RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, ro, step);
+  ShowStepState(program);
+  if (run.information) {
+    program.Say().Information(*run.information);
+    return std::nullopt;
+  }
+  if (run.refused) return run.refused;
+  if (!program.step.waiting) {
+    OfferUndoAndDeleteAll(program);
+    // All at once the construction lines stay.
+    if (!ro) NoteNewStyle(program, kStyleConstruction);
+    NoteNewStyle(program, static_cast<std::uint8_t>(style));
+  }
+  return std::nullopt;
+}
+
+}  // namespace tekra

@@ -79,7 +79,7 @@ void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int
   switch (state.phase) {
     case 1:
       for (int k = 1; k <= n; ++k) {
-        a.SavedName = "(" + L.OnPoint(k).Name.Bytes() + ")";
+        a.SavedName = FoldedName(L.OnPoint(k).Name.Bytes());
         // Every point gets its own first phase, also when folding a point
         // alone would end the construction after it.
         state.phase = 1;

@@ -13,6 +13,7 @@
 #include "document/names.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
+#include "geometry/vectors.h"
 
 namespace tekra {
 
@@ -27,7 +28,7 @@ struct Arguments {
 };
 
 bool Vertical(const TLineRec& L) {
-  return L.Dir.X.Value() == 0 && L.Dir.Y.Value() == 0;
+  return GroundPlanZero(L.Dir);
 }
 
 bool SameGroundPlan(const TPointRec& a, const TPointRec& b) {
@@ -48,27 +49,26 @@ struct NamesToStore {
 NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
   NamesToStore n;
   const bool ro = r.resultOnly;
-  const auto cut = [](const std::string& s) { return ShortString<15>(s).Bytes(); };
-  const auto folded = [&](const TPointRec& p) { return cut("(" + p.Name.Bytes() + ")"); };
+  const auto folded = [&](const TPointRec& p) { return FoldedName(p.Name.Bytes()); };
   if (r.object == FoldObject::Point) {
-    n.points.push_back({cut(x.name), Field::Name});
+    n.points.push_back({Cut15(x.name), Field::Name});
     if (r.operation == FoldOperation::Rotate && !r.intoPlane && !ro)
       n.points.push_back({folded(x.P), Field::First});
     if (r.intoPlane && !ro) {
-      n.points.push_back({cut("(" + x.name + ")"), Field::Name});
-      n.points.push_back({cut("Ps" + x.name), Field::Name});
-      n.lines.push_back({cut("s" + x.name), Field::Name});
-      n.lines.push_back({cut("(s" + x.name + ")"), Field::Name});
+      n.points.push_back({FoldedName(x.name), Field::Name});
+      n.points.push_back({Cut15("Ps" + x.name), Field::Name});
+      n.lines.push_back({Cut15("s" + x.name), Field::Name});
+      n.lines.push_back({Cut15("(s" + x.name + ")"), Field::Name});
     }
   } else if (r.object == FoldObject::Line) {
-    n.lines.push_back({cut(x.name), Field::Name});
+    n.lines.push_back({Cut15(x.name), Field::Name});
     const bool fold = r.operation == FoldOperation::Fold;
     for (int k = 1; k <= x.L.OnPointCount; ++k) {
       const TPointRec& p = x.L.OnPoint(k);
       if (fold || !ro) n.points.push_back({folded(p), Field::First});
-      if (!fold) n.points.push_back({cut(p.Name.Bytes() + "o"), Field::First});
+      if (!fold) n.points.push_back({RotatedName(p.Name.Bytes()), Field::First});
     }
-    if (!fold && !ro) n.lines.push_back({cut("(" + x.L.Name.Bytes() + ")"), Field::First});
+    if (!fold && !ro) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
   }
   return n;
 }

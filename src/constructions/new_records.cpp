@@ -163,6 +163,10 @@ std::string FoldedName(const std::string& name) {
   return Cut15("(" + name + ")");
 }
 
+std::string RotatedName(const std::string& name) {
+  return Cut15(name + "o");
+}
+
 Refused RefuseTakenNames(const NamesToCheck& names,
                          const std::function<bool(const std::string&)>& exists) {
   for (std::size_t i = 0; i < names.size(); ++i) {

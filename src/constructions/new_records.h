@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,6 +75,19 @@ void RemoveLineAt(Document& doc, int index);
 std::string Cut15(const std::string& name);
 // The folded form of a name, "(" + name + ")", cut likewise.
 std::string FoldedName(const std::string& name);
+// The rotated form of a name, name + "o", cut likewise.
+std::string RotatedName(const std::string& name);
+// Whether table can take needed more records; otherwise why not, after what
+// cannot be made: what + ": tabulka " + the table's noun + " by přetekla
+// (nových záznamů: …, volných: …)."
+template <typename TableT>
+std::optional<std::string> NoRoom(const std::string& what, const TableT& table, int needed) {
+  if (table.Count() + needed <= TableT::kCapacity) return std::nullopt;
+  return what + ": tabulka " + table.Noun() +
+         " by přetekla (nových záznamů: " + std::to_string(needed) +
+         ", volných: " + std::to_string(TableT::kCapacity - table.Count()) + ").";
+}
+
 // Names a construction is going to store, each with the input a refusal
 // concerns.
 using NamesToCheck = std::vector<std::pair<std::string, Field>>;

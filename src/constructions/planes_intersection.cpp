@@ -40,7 +40,7 @@ bool HasTraceLine(const TPlaneRec& E) {
 // no normal at all.
 bool Upright(const TPlaneRec& E) {
   const TVector3 n = Normal(E);
-  return n.Z.Value() == 0 || (n.X.Value() == 0 && n.Y.Value() == 0);
+  return n.Z.Value() == 0 || GroundPlanZero(n);
 }
 
 // The ground-plan direction of the common vertical plane: perpendicular to
@@ -314,14 +314,6 @@ void ListInPlanes(Document& doc, const TPlaneRec& alpha, const TPlaneRec& beta, 
   }
 }
 
-std::optional<std::string> NoRoom(const std::string& planes, const char* table, int needed,
-                                  int count, int capacity) {
-  if (count + needed <= capacity) return std::nullopt;
-  return "Průnik rovin " + planes + " nelze sestrojit: tabulka " + table +
-         " by přetekla (nových záznamů: " + std::to_string(needed) +
-         ", volných: " + std::to_string(capacity - count) + ").";
-}
-
 // The phases as the intersection dialog drives them: all at once, or the
 // first one with the step command made available.
 void Dispatch(Document& doc, StepState& state, const TPlaneRec& p1, const TPlaneRec& p2,
@@ -397,14 +389,11 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   const std::string both = ShownName(p1.Name.View()) + " a " + ShownName(p2.Name.View());
   const int newPoints = r.caseA ? 5 : 6;
   const int newLines = r.caseA && beta.OnPointCount > 0 ? 6 : 5;
-  if (auto why = NoRoom(both, "bodů", newPoints, doc.PointCount(), 50))
-    return Refusal{*why, Field::None};
-  if (auto why = NoRoom(both, "stopníků přímek", 2, doc.TracePointCount(), 50))
-    return Refusal{*why, Field::None};
-  if (auto why = NoRoom(both, "úseček", 2, doc.SegmentCount(), 25))
-    return Refusal{*why, Field::None};
-  if (auto why = NoRoom(both, "přímek", newLines, doc.LineCount(), 50))
-    return Refusal{*why, Field::None};
+  const std::string cannot = "Průnik rovin " + both + " nelze sestrojit";
+  if (auto why = NoRoom(cannot, doc.Points, newPoints)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.TracePoints, 2)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.Segments, 2)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.Lines, newLines)) return Refusal{*why, Field::None};
   for (const TPlaneRec* E : {&alpha, &beta}) {
     const int i = PlaneIndex(doc, *E);
     if (i == 0) continue;

@@ -52,7 +52,7 @@ void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L,
   };
   saveArguments();
   // The folded helper is named after the point it comes from.
-  const std::string foldedName = "(" + P.Name.Bytes() + ")";
+  const std::string foldedName = FoldedName(P.Name.Bytes());
   switch (state.phase) {
     case 1:
       FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, foldedName, kStyleNormal, ro, step);
@@ -106,7 +106,7 @@ void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, i
       a.SavedName = name;
       break;
     case 2:
-      a.SavedName = "(" + L.Name.Bytes() + ")";
+      a.SavedName = FoldedName(L.Name.Bytes());
       FoldLine(doc, state, L, a.SavedName, kStyleNormal, true, false);
       saveArguments();
       a.SavedName = name;
@@ -115,7 +115,7 @@ void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, i
       a.FoldedOffset = n;
       for (int k = 1; k <= n; ++k) {
         state.phase = 2;
-        RotatePointOnLine(doc, state, L.OnPoint(k), L, L.OnPoint(k).Name.Bytes() + "o",
+        RotatePointOnLine(doc, state, L.OnPoint(k), L, RotatedName(L.OnPoint(k).Name.Bytes()),
                           kStyleNormal, a.SavedResultOnly, a.SavedStepByStep);
         saveArguments();
         // Rotating a point alone would have ended here.

@@ -22,7 +22,7 @@ TVector3 PlanOf(const TVector3& v) {
 std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rho) {
   if (rho.Trace.Name == kNoTrace) return std::nullopt;
   TLineRec S = SteepestLineAtTrace(rho.Base, rho);
-  if (S.Dir.X.Value() == 0 && S.Dir.Y.Value() == 0) return std::nullopt;
+  if (GroundPlanZero(S.Dir)) return std::nullopt;
   // The vertical through P meets ρ at the elevation of ρ above P.
   TLineRec V{};
   V.Base = P;
@@ -71,7 +71,7 @@ void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRe
     }
     case 2: {
       const TLineRec S = a.SavedLine;
-      a.SavedName = "(" + S.Name.Bytes() + ")";
+      a.SavedName = FoldedName(S.Name.Bytes());
       state.phase = 1;
       FoldLine(doc, state, S, a.SavedName, kStyleNormal, true, true);
       state.phase = 2;
@@ -98,7 +98,7 @@ void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRe
       // ground plan of S leave T together.
       const long double side = F.Dir.X * (Q.X - T.X) + F.Dir.Y * (Q.Y - T.Y);
       if (side < 0) d1 = -d1;
-      TPointRec& N = NewPoint(doc, "(" + a.SavedName + ")", kStyleNormal);
+      TPointRec& N = NewPoint(doc, FoldedName(a.SavedName), kStyleNormal);
       SetCoords(N, {T.X + d1 * F.Dir.X / d2, T.Y + d1 * F.Dir.Y / d2, T.Z + d1 * F.Dir.Z / d2});
       const TPointRec folded = N;
       NewArc(doc, F.Trace, a.SavedPoint, folded, std::fabs(d1),

@@ -129,14 +129,6 @@ void RemoveSegmentAt(Document& doc, int index) {
   doc.Segments.RemoveAt(index);
 }
 
-std::optional<std::string> NoRoom(const std::string& plane, const char* table, int needed,
-                                  int count, int capacity) {
-  if (count + needed <= capacity) return std::nullopt;
-  return "Rovinu " + plane + " nelze otočit: tabulka " + table +
-         " by přetekla (nových záznamů: " + std::to_string(needed) +
-         ", volných: " + std::to_string(capacity - count) + ").";
-}
-
 }  // namespace
 
 std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneRec& E) {
@@ -174,11 +166,12 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
         ++rotatedSegments;
     }
   }
-  if (auto r = NoRoom(name, "bodů", helpers.points + 2 * n, doc.PointCount(), 50)) return r;
-  if (auto r = NoRoom(name, "stopníků přímek", n, doc.TracePointCount(), 50)) return r;
-  if (auto r = NoRoom(name, "úseček", 2 * n + rotatedSegments, doc.SegmentCount(), 25)) return r;
-  if (auto r = NoRoom(name, "přímek", n + folded + E.OnLineCount, doc.LineCount(), 50)) return r;
-  if (auto r = NoRoom(name, "oblouků", n, doc.ArcCount(), 20)) return r;
+  const std::string cannot = "Rovinu " + name + " nelze otočit";
+  if (auto r = NoRoom(cannot, doc.Points, helpers.points + 2 * n)) return r;
+  if (auto r = NoRoom(cannot, doc.TracePoints, n)) return r;
+  if (auto r = NoRoom(cannot, doc.Segments, 2 * n + rotatedSegments)) return r;
+  if (auto r = NoRoom(cannot, doc.Lines, n + folded + E.OnLineCount)) return r;
+  if (auto r = NoRoom(cannot, doc.Arcs, n)) return r;
   return std::nullopt;
 }
 
@@ -233,7 +226,7 @@ void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool
       for (int k = 1; k <= n; ++k) {
         state.phase = 1;
         FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                        "(" + E.OnPoint(k).Name.Bytes() + ")", kStyleNormal, false, false);
+                        FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, false, false);
       }
       setBack();
       state.phase = 2;
@@ -261,7 +254,7 @@ void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool
           ContinueConstruction(doc, state);
           break;
         }
-        TLineRec& M = NewLine(doc, "(" + line.Name.Bytes() + ")", a.SavedStyle);
+        TLineRec& M = NewLine(doc, FoldedName(line.Name.Bytes()), a.SavedStyle);
         for (int j = 1; j <= line.OnPointCount; ++j)
           M.OnPoint(j) = doc.Points[foldedBefore + PlanePointIndex(E, line.OnPoint(j))];
         M.OnPointCount = line.OnPointCount;
@@ -284,7 +277,7 @@ void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool
       for (int k = 1; k <= n; ++k) {
         state.phase = 2;
         RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                          E.OnPoint(k).Name.Bytes() + "o", a.SavedStyle, false, false);
+                          RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, false, false);
         setBack();
         // Rotating a point alone would have ended the playback here.
         state.phase = 2;
@@ -303,7 +296,7 @@ void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool
       for (int i = 1; i <= a.OrigLineCount; ++i) {
         const TLineRec& line = E.OnLine(i);
         ++a.AddedLineCount;
-        TLineRec& M = NewLine(doc, line.Name.Bytes() + "o", a.SavedStyle);
+        TLineRec& M = NewLine(doc, RotatedName(line.Name.Bytes()), a.SavedStyle);
         for (int j = 1; j <= line.OnPointCount; ++j)
           M.OnPoint(j) = doc.Points[rotatedBefore + PlanePointIndex(E, line.OnPoint(j))];
         M.OnPointCount = line.OnPointCount;

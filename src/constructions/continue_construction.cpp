@@ -6,8 +6,7 @@
 #include "constructions/rotate.h"
 #include "constructions/rotate_into_plane.h"
 #include "constructions/rotate_plane.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 
 namespace tekra {
 

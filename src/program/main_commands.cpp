@@ -2,9 +2,8 @@
 
 #include "constructions/step_state.h"
 #include "document/action_log.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
 #include "program/placement.h"
+#include "program/redraw.h"
 
 namespace tekra {
 
@@ -16,6 +15,15 @@ void EraseBoth(Program& program, WindowHost& host) {
   Redraw3D(host.SpaceCanvas(), program, true);
 }
 
+// The unit changed by step, before the redraw in colour. 10 is the smallest
+// unit: there reducing becomes unavailable.
+void ZoomBy(Program& program, int step) {
+  SetZoomStep(program.view, step);
+  ApplyZoomStep(program.view);
+  if (program.view.Unit == kSmallestUnit)
+    program.commands.Disable({Control::ZmensitBitBtn, Control::Zmensit});
+}
+
 void EnableReduce(Program& program) {
   if (program.view.Unit > kSmallestUnit)
     program.commands.Enable({Control::ZmensitBitBtn, Control::Zmensit});
@@ -24,9 +32,9 @@ void EnableReduce(Program& program) {
 // The controls that only make sense while the axes are shown.
 void SetViewControls(Program& program, bool on) {
   CommandState& c = program.commands;
-  for (Control k : {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
-                    Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn,
-                    Control::Jednotka})
+  for (Control k :
+       {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
+        Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn, Control::Jednotka})
     c.SetEnabled(k, on);
   // Reducing stays unavailable at the smallest unit, whatever else happens.
   c.SetEnabled(Control::ZmensitBitBtn, on && program.view.Unit > kSmallestUnit);
@@ -41,7 +49,7 @@ void GiveUpPlacement(Program& program, WindowHost& host) {
 
 void EnlargeUnit(Program& program, WindowHost& host) {
   EraseBoth(program, host);
-  SetZoomStep(program.view, +10);
+  ZoomBy(program, +10);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
   EnableReduce(program);
@@ -50,7 +58,7 @@ void EnlargeUnit(Program& program, WindowHost& host) {
 void ReduceUnit(Program& program, WindowHost& host) {
   if (program.view.Unit <= kSmallestUnit) return;
   EraseBoth(program, host);
-  SetZoomStep(program.view, -10);
+  ZoomBy(program, -10);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
 }

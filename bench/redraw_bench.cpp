@@ -5,8 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 #include "ui/fonts.h"
 #include "ui/image_canvas.h"

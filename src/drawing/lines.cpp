@@ -5,7 +5,6 @@
 #include <string>
 
 #include "document/names.h"
-#include "document/shown_names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
 #include "geometry/tolerance.h"
@@ -13,24 +12,23 @@
 
 namespace tekra {
 
-void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
-              LineLabelRoutine label) {
-  const ViewState& v = program.view;
+bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& v, const TLineRec& line,
+              bool isLine, LineLabelRoutine label) {
   SetBoldStyle(canvas, line.Style == kStyleBold);
   SetPenAndFont(canvas, LineColour(line));
   // World and pixel axes differ only by the factor Unit, so the direction
   // serves as it is.
   const auto [sx, sy] = WorldToScreen(v, line.Base.X, line.Base.Y);
   const long double dx = line.Dir.X, dy = line.Dir.Y;
-  ClipAndDrawLine(canvas, program, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy, line.Name.View(),
-                  isLine, LineProjection::Plan, label);
+  const bool point = ClipAndDrawLine(canvas, doc, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy,
+                                     line.Name.View(), isLine, label);
   SetBoldStyle(canvas, false);
+  return point;
 }
 
-void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
+bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height, int sx, int sy,
                      long double dx, long double dy, std::string_view name, bool isLine,
-                     LineProjection projection, LineLabelRoutine label) {
-  const Document& doc = program.doc();
+                     LineLabelRoutine label) {
   const long double w = width, h = height;
   if (dx * dy != 0) {
     // Where the line crosses the four edge lines x = 0, y = 0, x = W, y = H.
@@ -75,12 +73,13 @@ void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, in
     // The line runs along the direction of projection: its image is a point.
     DrawEndOnLine(canvas, width, height, sx, sy);
     label(canvas, doc, sx + 6, sy - 15, name, isLine);
-    if (projection == LineProjection::Plan) ReportPerpendicularLine(program, name, isLine);
+    return true;
   } else {
     canvas.MoveTo(0, sy);
     canvas.LineTo(width, sy);
     label(canvas, doc, width - 10, sy + 2, name, isLine);
   }
+  return false;
 }
 
 namespace {
@@ -214,64 +213,12 @@ bool CollectSamePlan(const LineTable& table, const TLineRec& line,
   return true;
 }
 
-bool SameVector(const TVector3& a, const TVector3& b) {
-  return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
-}
-
-TVector3 PositionOf(const TPointRec& p) {
-  return {p.X, p.Y, p.Z};
-}
-
-bool SameLine(const ReportedLine& r, const TLineRec& line) {
-  return line.Name == r.name && SameVector(PositionOf(line.Base), r.base) &&
-         SameVector(line.Dir, r.dir);
-}
-
-bool SameReport(const ReportedLine& a, const ReportedLine& b) {
-  return a.isLine == b.isLine && a.name == b.name && SameVector(a.base, b.base) &&
-         SameVector(a.dir, b.dir);
-}
-
 }  // namespace
 
 std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line) {
   std::vector<const TLineRec*> list;
   if (CollectSamePlan(doc.Lines, line, list)) CollectSamePlan(doc.TraceLines, line, list);
   return list;
-}
-
-std::string PerpendicularLineMessage(std::string_view storedName) {
-  return "Přímka " + ShownName(storedName) + " je kolmá k průmětně, její průmět je bod.";
-}
-
-void ReportPerpendicularLine(Program& program, std::string_view name, bool isLine) {
-  ReportedLine report;
-  report.isLine = isLine;
-  report.name = std::string(name);
-  const auto& table = isLine ? program.doc().Lines : program.doc().TraceLines;
-  for (int i = 1; i <= table.Count(); ++i) {
-    if (table[i].Name == name) {
-      report.base = PositionOf(table[i].Base);
-      report.dir = table[i].Dir;
-      break;
-    }
-  }
-  std::vector<ReportedLine>& reported = program.view.ReportedPerpendicularLines;
-  if (std::ranges::any_of(reported, [&](const ReportedLine& r) { return SameReport(r, report); }))
-    return;
-  // Remembered before the box is shown: the box may let a paint run.
-  reported.push_back(report);
-  program.Say().Information(PerpendicularLineMessage(name));
-}
-
-void ForgetSettledPerpendicularLines(Program& program) {
-  const Document& doc = program.doc();
-  std::erase_if(program.view.ReportedPerpendicularLines, [&](const ReportedLine& r) {
-    const auto& table = r.isLine ? doc.Lines : doc.TraceLines;
-    for (int i = 1; i <= table.Count(); ++i)
-      if (SameLine(r, table[i])) return false;
-    return true;
-  });
 }
 
 }  // namespace tekra

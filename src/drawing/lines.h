@@ -13,13 +13,19 @@
 
 #include "document/document.h"
 #include "drawing/canvas.h"
-#include "program/program.h"
+#include "drawing/view.h"
 
 namespace tekra {
 
-// "Přímka p je kolmá k průmětně, její průmět je bod.", with the line's name
-// as the user reads it: the message for a line whose ground plan is a point.
-std::string PerpendicularLineMessage(std::string_view storedName);
+// A line perpendicular to the projection plane: its ground plan is a single
+// point, drawn as such. The drawing hands these back so that the user can be
+// told.
+struct PlanPointLine {
+  std::string name;    // as stored
+  bool isLine = true;  // Lines, or TraceLines
+  friend bool operator==(const PlanPointLine&, const PlanPointLine&) = default;
+};
+using PlanPointLines = std::vector<PlanPointLine>;
 
 // A routine that writes a line's label, as DrawLineLabel does on screen; the
 // printed page has its own, with other fonts and offsets.
@@ -35,36 +41,24 @@ void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
                     bool isLine);
 
 // Draws a record of Lines (isLine) or of TraceLines in the drawing window (or
-// on the printed page, with its label routine).
-void DrawLine(Canvas& canvas, Program& program, const TLineRec& line, bool isLine,
-              LineLabelRoutine label = DrawLineLabel);
+// on the printed page, with its label routine). True when its ground plan is
+// a point.
+bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& view, const TLineRec& line,
+              bool isLine, LineLabelRoutine label = DrawLineLabel);
 
 // Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
 // a width x height window and writes its label with the given routine. A
 // direction (0, 0) means the line runs along the direction of projection and
 // its image is the one pixel (sx, sy): it is drawn as a dot in a small ring
-// there (DrawEndOnLine) with the label above to the right. For a ground plan (a line perpendicular
-// to the projection plane) the user is also told, once (ReportPerpendicularLine); a line along the
-// viewing direction of the 3D view is only drawn so.
-void ClipAndDrawLine(Canvas& canvas, Program& program, int width, int height, int sx, int sy,
+// there (DrawEndOnLine) with the label above to the right, and the result is
+// true.
+bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height, int sx, int sy,
                      long double dx, long double dy, std::string_view name, bool isLine,
-                     LineProjection projection = LineProjection::Plan,
                      LineLabelRoutine label = DrawLineLabel);
 
 // The earlier records of Lines and the records of TraceLines whose ground
 // plans coincide with the line's (for a record of TraceLines: every line and
 // the earlier trace lines), in table order; at most 50.
 std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line);
-
-// Tells the user that the named line is perpendicular to the projection
-// plane, unless it was told for this line already and the line has not
-// changed since: the drawing window, the 3D view and the printed page all
-// draw its ground plan, and every redraw would repeat it.
-void ReportPerpendicularLine(Program& program, std::string_view name, bool isLine);
-
-// Forgets the reported lines that are gone from the document or have changed,
-// so that they are reported again should they come back. Run at the start of
-// every full redraw.
-void ForgetSettledPerpendicularLines(Program& program);
 
 }  // namespace tekra

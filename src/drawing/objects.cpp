@@ -69,13 +69,13 @@ std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPoint
   return list;
 }
 
-void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
-               const LabelFonts& fonts) {
+void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const TPointRec& point,
+               bool isPoint, const LabelFonts& fonts) {
   SetBoldStyle(canvas, point.Style == kStyleBold);
   SetPenAndFont(canvas, PointColour(point));
   canvas.SetFont(fonts.text);
 
-  const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
+  const auto [sx, sy] = WorldToScreen(view, point.X, point.Y);
   std::string_view name = point.Name.View();
   const bool labelled = fonts.printed ? name != " " : !name.empty();
   if (sx > 0 && sy > 0) {
@@ -87,7 +87,7 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
 
       // Earlier points at the same place are labelled before this one; move
       // past their labels (each with room for the "=" after it).
-      const auto row = CoincidentPoints(program.doc(), point);
+      const auto row = CoincidentPoints(doc, point);
       for (const TPointRec* q : row) {
         const std::string_view qName = q->Name.View();
         if (q->Z.Value() != 0) {
@@ -135,13 +135,13 @@ void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool is
   SetBoldStyle(canvas, false);
 }
 
-void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
-                           const LabelFonts& fonts) {
+void DrawConstructionPoint(Canvas& canvas, const Document& doc, const ViewState& view,
+                           const TPointRec& point, bool isPoint, const LabelFonts& fonts) {
   SetPenAndFont(canvas, point.Shown ? kSilver : kWhite);
   canvas.SetFont(fonts.text);
   SetBoldStyle(canvas, false);
 
-  const auto [sx, sy] = WorldToScreen(program.view, point.X, point.Y);
+  const auto [sx, sy] = WorldToScreen(view, point.X, point.Y);
   if (sx <= 0 || sy <= 0) return;
   DrawCross(canvas, sx, sy);
 
@@ -153,7 +153,7 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
     Write(canvas, lx, ly, name, fonts);
     return;
   }
-  const auto row = CoincidentPoints(program.doc(), point);
+  const auto row = CoincidentPoints(doc, point);
   for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View(), fonts) + 6;
   if (!row.empty()) {
     Write(canvas, lx, ly, "=", fonts);
@@ -165,8 +165,7 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
     WriteTracePointLabel(canvas, lx, ly, name, fonts);
 }
 
-void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
-  const ViewState& v = program.view;
+void DrawSegment(Canvas& canvas, const ViewState& v, const TSegmentRec& segment) {
   SetBoldStyle(canvas, segment.Style == kStyleBold);
   SetPenAndFont(canvas, SegmentColour(segment));
   const auto [ax, ay] = WorldToScreen(v, segment.A.X, segment.A.Y);
@@ -175,17 +174,15 @@ void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
   SetBoldStyle(canvas, false);
 }
 
-void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec& segment) {
-  const ViewState& v = program.view;
+void DrawConstructionSegment(Canvas& canvas, const ViewState& v, const TSegmentRec& segment) {
   SetPenAndFont(canvas, segment.Shown ? kSilver : kWhite);
   const auto [ax, ay] = WorldToScreen(v, segment.A.X, segment.A.Y);
   const auto [bx, by] = WorldToScreen(v, segment.B.X, segment.B.Y);
   DrawBoundedLine(canvas, v.ViewWidth, v.ViewHeight, ax, ay, bx, by);
 }
 
-void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
+void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
                 const LabelFonts& fonts) {
-  const ViewState& v = program.view;
   canvas.SetFont(fonts.text);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
@@ -219,8 +216,7 @@ void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
   canvas.SetFont(fonts.index);
 }
 
-void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc) {
-  const ViewState& v = program.view;
+void DrawArc(Canvas& canvas, const ViewState& v, const TArcRec& arc) {
   constexpr long double kPi = std::numbers::pi_v<long double>;
   canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
   // Plain variables, not structured bindings: a lambda below captures them.

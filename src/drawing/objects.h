@@ -11,8 +11,8 @@
 #include "document/document.h"
 #include "drawing/canvas.h"
 #include "drawing/draw_support.h"
+#include "drawing/view.h"
 #include "geometry/elevation_text.h"
-#include "program/program.h"
 
 namespace tekra {
 
@@ -23,12 +23,13 @@ namespace tekra {
 // or less is left out entirely.
 // The printed page passes its own label fonts; there a point named by a
 // single blank has no label (instead of one with an empty name).
-void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
-               const LabelFonts& fonts = kScreenLabels);
+void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const TPointRec& point,
+               bool isPoint, const LabelFonts& fonts = kScreenLabels);
 // A construction point: silver, labelled with its bare name.
 // On the printed page it is labelled with its stored name alone, without the
 // row of coincident points.
-void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint,
+void DrawConstructionPoint(Canvas& canvas, const Document& doc, const ViewState& view,
+                           const TPointRec& point, bool isPoint,
                            const LabelFonts& fonts = kScreenLabels);
 
 // For a record of Points: the earlier points at the same place (compared in
@@ -36,14 +37,14 @@ void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& po
 // point there and the earlier trace points. In table order, at most 50.
 std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point);
 
-void DrawSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);
-void DrawConstructionSegment(Canvas& canvas, Program& program, const TSegmentRec& segment);
+void DrawSegment(Canvas& canvas, const ViewState& view, const TSegmentRec& segment);
+void DrawConstructionSegment(Canvas& canvas, const ViewState& view, const TSegmentRec& segment);
 
 // An axis-parallel ellipse (a circle when R1 = R2) as a dotted outline of
 // single pixels, 500 steps a quarter, with its name below.
-void DrawCircle(Canvas& canvas, Program& program, const TCircleRec& circle,
+void DrawCircle(Canvas& canvas, const ViewState& view, const TCircleRec& circle,
                 const LabelFonts& fonts = kScreenLabels);
 // The shorter arc between the start and end points, 500 single pixels.
-void DrawArc(Canvas& canvas, Program& program, const TArcRec& arc);
+void DrawArc(Canvas& canvas, const ViewState& view, const TArcRec& arc);
 
 }  // namespace tekra

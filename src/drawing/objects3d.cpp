@@ -18,8 +18,8 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 // The 3D view turns its ellipses by a fiftieth of a turn.
 constexpr long double kTurn = 2 * kPi / 50;
 
-std::pair<int, int> Ground(const Program& program, const Real48& x, const Real48& y) {
-  return SpaceToScreen(program.view3d, program.view.Unit, x, y, 0);
+std::pair<int, int> Ground(const View3DState& v3, int unit, const Real48& x, const Real48& y) {
+  return SpaceToScreen(v3, unit, x, y, 0);
 }
 
 // Label texts: names as the user reads them, plane names in the Greek font.
@@ -64,8 +64,9 @@ std::pair<int, int> Turned(long double c, long double s, int ex, int ey) {
 
 }  // namespace
 
-void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
-  const View3DState& v3 = program.view3d;
+void DrawPoint3D(Canvas& canvas, const Document& doc, const ViewState& view, const View3DState& v3,
+                 const TPointRec& point, bool isPoint) {
+  const int unit = view.Unit;
   const bool hasZ = point.Z.Value() != 0;
   const bool bold = point.Style == kStyleBold;
   SetBoldStyle(canvas, bold);
@@ -73,8 +74,8 @@ void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool 
   SetPenAndFont(canvas, colour);
   canvas.SetFont(FontRole::Main);
 
-  const auto g = Ground(program, point.X, point.Y);
-  const auto s = SpaceToScreen(v3, program.view.Unit, point.X, point.Y, point.Z);
+  const auto g = Ground(v3, unit, point.X, point.Y);
+  const auto s = SpaceToScreen(v3, unit, point.X, point.Y, point.Z);
 
   if (hasZ) {
     // The dashed leader from the ground projection up to the point.
@@ -93,7 +94,7 @@ void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool 
     if (name != " ") {
       int lx = g.first - 3;
       const int ly = g.second + 5;
-      const auto row = CoincidentPoints(program.doc(), point);
+      const auto row = CoincidentPoints(doc, point);
       for (const TPointRec* q : row) {
         const std::string_view qName = q->Name.View();
         if (!isPoint)
@@ -143,9 +144,9 @@ void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool 
   SetBoldStyle(canvas, false);
 }
 
-void DrawSegment3D(Canvas& canvas, Program& program, const TSegmentRec& segment) {
-  const View3DState& v3 = program.view3d;
-  const int unit = program.view.Unit;
+void DrawSegment3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
+                   const TSegmentRec& segment) {
+  const int unit = view.Unit;
   const TPointRec &a = segment.A, &b = segment.B;
   // Folded and rotated segments lie in the projection plane.
   const std::string_view an = a.Name.View(), bn = b.Name.View();
@@ -154,7 +155,7 @@ void DrawSegment3D(Canvas& canvas, Program& program, const TSegmentRec& segment)
   SetBoldStyle(canvas, segment.Style == kStyleBold);
   SetPenAndFont(canvas, SegmentColour(segment));
 
-  const auto ga = Ground(program, a.X, a.Y), gb = Ground(program, b.X, b.Y);
+  const auto ga = Ground(v3, unit, a.X, a.Y), gb = Ground(v3, unit, b.X, b.Y);
   DrawBoundedLine(canvas, v3.ClientWidth, v3.ClientHeight, ga.first, ga.second, gb.first,
                   gb.second);
   if (inSpace) {
@@ -167,10 +168,10 @@ void DrawSegment3D(Canvas& canvas, Program& program, const TSegmentRec& segment)
   SetBoldStyle(canvas, false);
 }
 
-void DrawLine3D(Canvas& canvas, Program& program, const TLineRec& line, bool isLine) {
-  const View3DState& v3 = program.view3d;
-  const int unit = program.view.Unit;
-  const TPlaneRec& plane = program.doc().ProjectionPlane;
+bool DrawLine3D(Canvas& canvas, const Document& doc, const ViewState& view, const View3DState& v3,
+                const TLineRec& line, bool isLine) {
+  const int unit = view.Unit;
+  const TPlaneRec& plane = doc.ProjectionPlane;
   const bool inPlane = ParallelToPlane(line.Dir, plane.U, plane.V) &&
                        ParallelToPlane(Difference(line.Base, plane.Base), plane.U, plane.V);
   const bool onePass = inPlane || !isLine;
@@ -181,24 +182,24 @@ void DrawLine3D(Canvas& canvas, Program& program, const TLineRec& line, bool isL
   const long double dx = line.Dir.X, dy = line.Dir.Y, dz = line.Dir.Z;
 
   // The ground projection.
-  const auto g = Ground(program, line.Base.X, line.Base.Y);
-  ClipAndDrawLine(canvas, program, v3.ClientWidth, v3.ClientHeight, g.first, g.second, dx + ox * dy,
-                  -oy * dy, line.Name.View(), isLine, LineProjection::Plan);
+  const auto g = Ground(v3, unit, line.Base.X, line.Base.Y);
+  const bool point = ClipAndDrawLine(canvas, doc, v3.ClientWidth, v3.ClientHeight, g.first,
+                                     g.second, dx + ox * dy, -oy * dy, line.Name.View(), isLine);
 
   if (!onePass) {
     // The line in space; its blue label carries no subscript.
     SpaceColour(canvas);
     const auto s = SpaceToScreen(v3, unit, line.Base.X, line.Base.Y, line.Base.Z);
-    ClipAndDrawLine(canvas, program, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
-                    Stored(dx + ox * dy), Stored(-(dz + oy * dy)), line.Name.View(), isLine,
-                    LineProjection::Space);
+    ClipAndDrawLine(canvas, doc, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
+                    Stored(dx + ox * dy), Stored(-(dz + oy * dy)), line.Name.View(), isLine);
   }
   SetBoldStyle(canvas, false);
+  return point;
 }
 
-void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
-  const View3DState& v3 = program.view3d;
-  const int unit = program.view.Unit;
+void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
+                  const TCircleRec& circle) {
+  const int unit = view.Unit;
   canvas.SetFont(FontRole::Main);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
@@ -206,7 +207,7 @@ void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
   const bool rotated = IsRotated(name);
   if (rotated) name = WithoutLast(name);
 
-  const auto [cx, cy] = Ground(program, circle.Centre.X, circle.Centre.Y);
+  const auto [cx, cy] = Ground(v3, unit, circle.Centre.X, circle.Centre.Y);
   const long double r1 = circle.R1;
   const long double b = ToReal48(r1 * ObliqueLength(v3));
 
@@ -238,19 +239,19 @@ void DrawCircle3D(Canvas& canvas, Program& program, const TCircleRec& circle) {
   }
 }
 
-void DrawArc3D(Canvas& canvas, Program& program, const TArcRec& arc) {
-  const View3DState& v3 = program.view3d;
-  const int unit = program.view.Unit;
+void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, const TArcRec& arc) {
+  const int unit = view.Unit;
   canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
-  const auto centre = Ground(program, arc.Centre.X, arc.Centre.Y);
+  const auto centre = Ground(v3, unit, arc.Centre.X, arc.Centre.Y);
 
   const long double radius = arc.Radius;
   const long double rS = ToReal48(radius * ObliqueLength(v3));
   long double alpha = ToReal48(ArcCosClamped((arc.Start.X - arc.Centre.X) / radius));
   long double beta = ToReal48(ArcCosClamped((arc.End.X - arc.Centre.X) / radius));
-  if (Ground(program, arc.Start.X, arc.Start.Y).second < centre.second)
+  if (Ground(v3, unit, arc.Start.X, arc.Start.Y).second < centre.second)
     alpha = ToReal48(2 * kPi - alpha);
-  if (Ground(program, arc.End.X, arc.End.Y).second < centre.second) beta = ToReal48(2 * kPi - beta);
+  if (Ground(v3, unit, arc.End.X, arc.End.Y).second < centre.second)
+    beta = ToReal48(2 * kPi - beta);
 
   long double delta = alpha - beta;
   if (delta > kPi) delta -= 2 * kPi;

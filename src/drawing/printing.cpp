@@ -4,13 +4,9 @@
 
 namespace tekra {
 
-void PrintAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase) {
-  ViewState& v = program.view;
-  v.AxisColour = axisColour;
-  const std::uint8_t shown = (axisColour == kWhite && erase) ? 0 : 1;
-  DrawAxisCross(canvas, program);
-  DrawAllObjects(canvas, program, shown, kPrintedLabels, PrintLineLabel);
-  v.ZoomStep = 0;
+PlanPointLines DrawPage(Canvas& canvas, const Document& doc, const ViewState& view) {
+  DrawAxisCross(canvas, view);
+  return DrawAllObjects(canvas, doc, view, kPrintedLabels, PrintLineLabel);
 }
 
 }  // namespace tekra

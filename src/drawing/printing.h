@@ -3,13 +3,16 @@
 // axis labels.
 #pragma once
 
+#include "document/document.h"
 #include "drawing/canvas.h"
-#include "program/program.h"
+#include "drawing/lines.h"
+#include "drawing/view.h"
 
 namespace tekra {
 
-// The printer's full redraw: like RedrawAll, in the same order and with the
-// same rule for the Shown bytes.
-void PrintAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase);
+// The page: the axis cross in AxisColour, then every record as its Shown
+// byte says, in the drawing window's order. Returns the lines whose ground
+// plan is a point.
+PlanPointLines DrawPage(Canvas& canvas, const Document& doc, const ViewState& view);
 
 }  // namespace tekra

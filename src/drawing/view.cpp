@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace tekra {
 
@@ -37,6 +38,25 @@ void ScreenToWorld(ViewState& view, int px, int py) {
 
 void SetZoomStep(ViewState& view, int step) {
   view.ZoomStep = step;
+}
+
+void ApplyZoomStep(ViewState& view) {
+  view.Unit += view.ZoomStep;
+  if (view.Unit < kSmallestUnit) view.Unit = kSmallestUnit;
+  view.ZoomStep = 0;
+}
+
+void PlaceAxisLabels(ViewState& view) {
+  view.XLabelLeft = view.ViewWidth - 10;
+  view.YLabelTop = view.ViewHeight - 16;
+}
+
+void PlaceView3D(View3DState& v3) {
+  const long double angle = -3 * std::numbers::pi_v<long double> / 4;
+  v3.ObliqueX = Real48(0.5L * std::cos(angle));
+  v3.ObliqueY = Real48(0.5L * std::sin(angle));
+  v3.Origin3DX = v3.ClientWidth / 2 - 20;
+  v3.Origin3DY = v3.ClientHeight / 2 + 20;
 }
 
 void SetCursorPoint(ViewState& view, const TPointRec& pointTemplate, Real48 dirX, Real48 dirY,

@@ -4,9 +4,7 @@
 // like pixel coordinates; the elevation z never moves a drawn position.
 #pragma once
 
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "document/records.h"
 #include "drawing/canvas.h"
@@ -14,19 +12,6 @@
 namespace tekra {
 
 enum class ClickMode { None, NewCentre, PlacePoint, ChooseSide };
-
-// Which image of a line is drawn: its ground plan (a point for a line
-// perpendicular to the projection plane) or its picture in space in the 3D
-// view (a point for a line along the viewing direction of that view).
-enum class LineProjection { Plan, Space };
-
-// A line the user was told is perpendicular to the projection plane, as it
-// was then. It is not told again while the document holds it unchanged.
-struct ReportedLine {
-  bool isLine = true;  // Lines, or TraceLines
-  std::string name;    // as stored
-  TVector3 base{}, dir{};
-};
 
 struct ViewState {
   int ViewWidth = 799;
@@ -48,8 +33,6 @@ struct ViewState {
   // Segments). A click completes exactly these, whatever was added since.
   int PendingPointIndex = 0;
   int PendingSegmentIndex = 0;
-  // Lines already reported as perpendicular to the projection plane.
-  std::vector<ReportedLine> ReportedPerpendicularLines;
 };
 
 // The 3D view's own values: its client size, the pixel of the space origin
@@ -76,6 +59,17 @@ std::pair<int, int> WorldToScreen(const ViewState& view, long double x, long dou
 void ScreenToWorld(ViewState& view, int px, int py);
 
 void SetZoomStep(ViewState& view, int step);
+// Unit changed by the pending ZoomStep, never below the smallest unit (the
+// drawing divides by it); nothing is pending afterwards.
+void ApplyZoomStep(ViewState& view);
+
+// Where the axis labels go: "x" 10 pixels from the right edge, "y" 16 from
+// the bottom. Kept, so that a resize knows where the old ones were.
+void PlaceAxisLabels(ViewState& view);
+
+// The 3D view's origin, a little left of and below its centre, and the
+// factors of its receding y axis: half length at 45 degrees down to the left.
+void PlaceView3D(View3DState& v3);
 
 // Prepares the point a click completes; see the click handler.
 void SetCursorPoint(ViewState& view, const TPointRec& pointTemplate, Real48 dirX, Real48 dirY,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/lines.h"
 #include "drawing/objects3d.h"
@@ -15,7 +14,7 @@ std::pair<int, int> SpaceToScreen(const View3DState& v3, int unit, long double x
           v3.Origin3DY - PixelOf((v3.ObliqueY * y + z) * unit)};
 }
 
-void DrawAxes3D(Canvas& canvas, View3DState& v3, Rgb axisColour) {
+void DrawAxes3D(Canvas& canvas, const View3DState& v3, Rgb axisColour) {
   canvas.SetPenColour(axisColour);
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
@@ -29,51 +28,27 @@ void DrawAxes3D(Canvas& canvas, View3DState& v3, Rgb axisColour) {
   canvas.LineTo(v3.Origin3DX - run, v3.Origin3DY + run);
 }
 
-void Redraw3D(Canvas& canvas, Program& program, bool erase) {
-  View3DState& v3 = program.view3d;
-  const long double angle = -3 * std::numbers::pi_v<long double> / 4;
-  v3.ObliqueX = Real48(0.5L * std::cos(angle));
-  v3.ObliqueY = Real48(0.5L * std::sin(angle));
-  v3.Origin3DX = v3.ClientWidth / 2 - 20;
-  v3.Origin3DY = v3.ClientHeight / 2 + 20;
-  const std::uint8_t shown = (program.view.AxisColour == kWhite && erase) ? 0 : 1;
-  DrawAxes3D(canvas, v3, program.view.AxisColour);
-
+PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& view,
+                          const View3DState& v3, Rgb axisColour) {
+  DrawAxes3D(canvas, v3, axisColour);
   // The same order as in the drawing window, so that points come out on top.
-  ForgetSettledPerpendicularLines(program);
-  Document& doc = program.doc();
+  PlanPointLines points;
   for (int i = 1; i <= doc.LineCount(); ++i) {
-    doc.Lines[i].Shown = shown;
-    DrawLine3D(canvas, program, doc.Lines[i], true);
+    const TLineRec& l = doc.Lines[i];
+    if (DrawLine3D(canvas, doc, view, v3, l, true)) points.push_back({l.Name.Bytes(), true});
   }
   for (int i = 1; i <= doc.TraceLineCount(); ++i) {
-    doc.TraceLines[i].Shown = shown;
-    DrawLine3D(canvas, program, doc.TraceLines[i], false);
+    const TLineRec& l = doc.TraceLines[i];
+    if (DrawLine3D(canvas, doc, view, v3, l, false)) points.push_back({l.Name.Bytes(), false});
   }
-  for (int i = 1; i <= doc.CircleCount(); ++i) {
-    doc.Circles[i].Shown = shown;
-    DrawCircle3D(canvas, program, doc.Circles[i]);
-  }
-  for (int i = 1; i <= doc.ArcCount(); ++i) {
-    doc.Arcs[i].Shown = shown;
-    DrawArc3D(canvas, program, doc.Arcs[i]);
-  }
-  for (int i = 1; i <= doc.SegmentCount(); ++i) {
-    doc.Segments[i].Shown = shown;
-    DrawSegment3D(canvas, program, doc.Segments[i]);
-  }
-  for (int i = 1; i <= doc.PointCount(); ++i) {
-    doc.Points[i].Shown = shown;
-    DrawPoint3D(canvas, program, doc.Points[i], true);
-  }
-  for (int i = 1; i <= doc.TracePointCount(); ++i) {
-    doc.TracePoints[i].Shown = shown;
-    DrawPoint3D(canvas, program, doc.TracePoints[i], false);
-  }
-}
-
-void Paint3D(Canvas& canvas, Program& program) {
-  Redraw3D(canvas, program, program.commands.AxesShown());
+  for (int i = 1; i <= doc.CircleCount(); ++i) DrawCircle3D(canvas, view, v3, doc.Circles[i]);
+  for (int i = 1; i <= doc.ArcCount(); ++i) DrawArc3D(canvas, view, v3, doc.Arcs[i]);
+  for (int i = 1; i <= doc.SegmentCount(); ++i) DrawSegment3D(canvas, view, v3, doc.Segments[i]);
+  for (int i = 1; i <= doc.PointCount(); ++i)
+    DrawPoint3D(canvas, doc, view, v3, doc.Points[i], true);
+  for (int i = 1; i <= doc.TracePointCount(); ++i)
+    DrawPoint3D(canvas, doc, view, v3, doc.TracePoints[i], false);
+  return points;
 }
 
 }  // namespace tekra

@@ -5,24 +5,24 @@
 
 #include <utility>
 
-#include "document/real48.h"
+#include "document/document.h"
 #include "drawing/canvas.h"
-#include "program/program.h"
+#include "drawing/lines.h"
+#include "drawing/view.h"
 
 namespace tekra {
-
 
 // Pixel of the world point (x, y, z) in the 3D view.
 std::pair<int, int> SpaceToScreen(const View3DState& v3, int unit, long double x, long double y,
                                   long double z);
 
-void DrawAxes3D(Canvas& canvas, View3DState& v3, Rgb axisColour);
+void DrawAxes3D(Canvas& canvas, const View3DState& v3, Rgb axisColour);
 
-// The full redraw of the 3D view; white exactly when the drawing window's
-// last redraw was an erase (AxisColour white) and erase is true.
-void Redraw3D(Canvas& canvas, Program& program, bool erase);
-
-// A paint of the 3D window: as the axes buttons say.
-void Paint3D(Canvas& canvas, Program& program);
+// The whole 3D view: the axes in axisColour, then every record of the
+// document in the drawing window's order, each as its Shown byte says (the
+// origin and oblique factors set by PlaceView3D). Returns the lines whose
+// ground projection is a point, in drawing order.
+PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& view,
+                          const View3DState& v3, Rgb axisColour);
 
 }  // namespace tekra

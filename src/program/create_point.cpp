@@ -1,10 +1,9 @@
 #include "program/create_point.h"
 
 #include "document/shown_names.h"
-#include "drawing/objects.h"
-#include "drawing/objects3d.h"
 #include "geometry/traces.h"
 #include "program/placement.h"
+#include "program/redraw.h"
 
 namespace tekra {
 

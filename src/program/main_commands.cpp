@@ -2,9 +2,8 @@
 
 #include "constructions/step_state.h"
 #include "document/action_log.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
 #include "program/placement.h"
+#include "program/redraw.h"
 #include "program/step_command.h"
 
 namespace tekra {
@@ -15,6 +14,15 @@ namespace {
 void EraseBoth(Program& program, WindowHost& host) {
   RedrawAll(host.DrawingCanvas(), program, kWhite, true);
   Redraw3D(host.SpaceCanvas(), program, true);
+}
+
+// The unit changed by step, before the redraw in colour. 10 is the smallest
+// unit: there reducing becomes unavailable.
+void ZoomBy(Program& program, int step) {
+  SetZoomStep(program.view, step);
+  ApplyZoomStep(program.view);
+  if (program.view.Unit == kSmallestUnit)
+    program.commands.Disable({Control::ZmensitBitBtn, Control::Zmensit});
 }
 
 void EnableReduce(Program& program) {
@@ -42,7 +50,7 @@ void GiveUpPlacement(Program& program, WindowHost& host) {
 
 void EnlargeUnit(Program& program, WindowHost& host) {
   EraseBoth(program, host);
-  SetZoomStep(program.view, +10);
+  ZoomBy(program, +10);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
   EnableReduce(program);
@@ -51,7 +59,7 @@ void EnlargeUnit(Program& program, WindowHost& host) {
 void ReduceUnit(Program& program, WindowHost& host) {
   if (program.view.Unit <= kSmallestUnit) return;
   EraseBoth(program, host);
-  SetZoomStep(program.view, -10);
+  ZoomBy(program, -10);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
 }

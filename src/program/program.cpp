@@ -11,7 +11,7 @@ std::optional<std::string> OpenDrawing(Program& program, const std::string& file
   program.step.phase = 0;
   // An opened drawing is new to the user: its perpendicular lines are told
   // again, even where the previous drawing had the same ones.
-  program.view.ReportedPerpendicularLines.clear();
+  program.reportedLines.clear();
   auto error = ReadDrawingFile(program.doc(), fileName);
   if (!error) {
     program.commands.Enable({Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,

@@ -12,6 +12,7 @@
 #include "program/command_state.h"
 #include "program/default_names.h"
 #include "program/messages.h"
+#include "program/reported_lines.h"
 
 namespace tekra {
 
@@ -21,6 +22,8 @@ struct Program {
   DefaultNames names;
   ViewState view;
   View3DState view3d;
+  // Lines already reported as perpendicular to the projection plane.
+  ReportedLines reportedLines;
   // The step-by-step construction: its kind, phase and arguments (which
   // outlive it), and whether it waits for the step command.
   StepState step;

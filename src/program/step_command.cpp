@@ -2,8 +2,7 @@
 
 #include "constructions/continue_construction.h"
 #include "constructions/new_records.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 
 namespace tekra {
 

@@ -9,8 +9,7 @@
 #include <QSvgGenerator>
 
 #include "document/safe_file.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 #include "ui/image_canvas.h"
 #include "ui/painter_canvas.h"
 

@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "drawing/printing.h"
+#include "program/redraw.h"
 #include "ui/painter_canvas.h"
 
 namespace tekra {

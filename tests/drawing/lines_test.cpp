@@ -8,7 +8,6 @@
 
 #include "drawing/draw_support.h"
 #include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
 #include "object_test_support.h"
 #include "support/fixtures.h"
 
@@ -19,23 +18,18 @@ using test::Placed;
 
 class Lines : public ::testing::Test {
  protected:
-  Program program;
+  test::Scene scene;
   test::RecordingCanvas canvas{800, 480};
-  RecordingMessages messages;
-
-  void SetUp() override {
-    test::SetPlanView(program);
-    program.messages = &messages;
-  }
+  void SetUp() override { test::SetPlanView(scene.view); }
   TLineRec& Add(const std::string& name, long double bx, long double by, long double dx,
                 long double dy, long double dz = 0) {
-    TLineRec& l = program.doc().Lines.Append();
+    TLineRec& l = scene.doc().Lines.Append();
     l = test::MakeLine(name, test::MakePoint("A", bx, by, 0), dx, dy, dz, "+");
     return l;
   }
   TLineRec& AddTrace(const std::string& name, long double bx, long double by, long double dx,
                      long double dy) {
-    TLineRec& l = program.doc().TraceLines.Append();
+    TLineRec& l = scene.doc().TraceLines.Append();
     l = test::MakeLine(name, test::MakePoint("B", bx, by, 0), dx, dy, 0, "+");
     return l;
   }
@@ -51,7 +45,7 @@ double DistanceToSegment(double px, double py, double x0, double y0, double x1, 
 }
 
 TEST_F(Lines, TheDiagonalThroughTheOriginRunsFromTheTopEdgeToTheBottomEdge) {
-  DrawLine(canvas, program, Add("a", 0, 0, 1, 1), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("a", 0, 0, 1, 1), true);
   // Entry at (160, 0), exit at (640, 480) with that end pixel left out: every
   // row 0..479 holds exactly the pixel x = 160 + y.
   const auto black = test::PixelsOf(canvas, kBlack);
@@ -72,7 +66,7 @@ class LineClipping : public Lines, public ::testing::WithParamInterface<ClipCase
 
 TEST_P(LineClipping, EntersAndLeavesWhereTheEdgesAreCrossedWithTheLabelAtTheEntry) {
   const ClipCase& c = GetParam();
-  DrawLine(canvas, program, Add("a", c.bx, c.by, c.dx, c.dy), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("a", c.bx, c.by, c.dx, c.dy), true);
   ASSERT_FALSE(canvas.texts.empty());
   EXPECT_EQ(canvas.texts[0].text, "a");
   EXPECT_EQ(canvas.texts[0].x, c.labelX);
@@ -122,28 +116,27 @@ TEST_F(Lines, AnotherLabelRoutineIsGivenTheEntryPosition) {
                                      std::string_view name, bool isLine) {
     c.TextOut(x, y, std::string(name) + (isLine ? "|line" : "|trace"));
   };
-  ClipAndDrawLine(canvas, program, 800, 480, 400, 240, 1, 1, "a", false, LineProjection::Plan,
-                  marker);
+  ClipAndDrawLine(canvas, scene.doc(), 800, 480, 400, 240, 1, 1, "a", false, marker);
   test::ExpectTexts(canvas, {{"a|trace", 152, 0, FontRole::Main}});
   EXPECT_EQ(canvas.Count(kBlack), 480);
 }
 
 TEST_F(Lines, AHorizontalLineCrossesTheWholeWidthWithItsLabelAtTheRight) {
-  DrawLine(canvas, program, Add("a", 0, 2, 3, 0), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("a", 0, 2, 3, 0), true);
   for (int x = 0; x < 800; ++x) EXPECT_EQ(canvas.Pixel(x, 300), kBlack) << x;
   EXPECT_EQ(canvas.Count(kBlack), 800);
   test::ExpectTexts(canvas, {{"a", 790, 302, FontRole::Main}, {"1", 796, 308, FontRole::Small}});
 }
 
 TEST_F(Lines, AVerticalLineCrossesTheWholeHeightWithItsLabelAtTheBottom) {
-  DrawLine(canvas, program, Add("a", 2, 5, 0, -1), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("a", 2, 5, 0, -1), true);
   for (int y = 0; y < 480; ++y) EXPECT_EQ(canvas.Pixel(460, y), kBlack) << y;
   EXPECT_EQ(canvas.Count(kBlack), 480);
   test::ExpectTexts(canvas, {{"a", 465, 464, FontRole::Main}, {"1", 471, 470, FontRole::Small}});
 }
 
 TEST_F(Lines, ALineThatMissesTheWindowLeavesNoPixelInItButItsLabelStillGoesOut) {
-  DrawLine(canvas, program, Add("a", -20, 10, 1, 1), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("a", -20, 10, 1, 1), true);
   EXPECT_EQ(canvas.Count(kBlack), 0);
   ASSERT_FALSE(canvas.texts.empty());
   EXPECT_EQ(canvas.texts[0].x, -748);  // xT = -200 - 540 = -740, label 8 left of it
@@ -165,7 +158,7 @@ TEST_F(Lines, ALineFromFarAwayCostsNoMoreThanOneAcrossTheWindow) {
   // Through pixel (100, 480) so flat that it meets the top edge a billion
   // pixels to the left: it is drawn from there to (100, 480).
   CountingCanvas counting(800, 480);
-  DrawLine(counting, program, Add("a", -10, 8, 1, 4.8e-7L), true);
+  DrawLine(counting, scene.doc(), scene.view, Add("a", -10, 8, 1, 4.8e-7L), true);
   EXPECT_LT(counting.plotted, 20000);
   ASSERT_FALSE(counting.texts.empty());
   EXPECT_LT(counting.texts[0].x, -500000000);  // far to the left
@@ -190,7 +183,7 @@ TEST_F(Lines, ColourFollowsStyleAndTheFoldedOrRotatedName) {
     TLineRec line = test::MakeLine(c.name, test::MakePoint("A", 0, 2, 0), 1, 0, 0, "+");
     line.Style = c.style;
     line.Shown = c.shown;
-    DrawLine(fresh, program, line, true);
+    DrawLine(fresh, scene.doc(), scene.view, line, true);
     EXPECT_EQ(fresh.Pixel(0, 300), c.colour) << c.name << " " << int(c.style);
     EXPECT_EQ(fresh.Pixel(400, 300), c.colour) << c.name;
     ASSERT_FALSE(fresh.texts.empty());
@@ -201,7 +194,7 @@ TEST_F(Lines, ColourFollowsStyleAndTheFoldedOrRotatedName) {
 TEST_F(Lines, ABoldLineIsTwoPixelsWideWithABoldLabelAndTheStyleIsPutBack) {
   TLineRec& line = Add("a", 0, 2, 1, 0);
   line.Style = kStyleBold;
-  DrawLine(canvas, program, line, true);
+  DrawLine(canvas, scene.doc(), scene.view, line, true);
   EXPECT_EQ(canvas.Pixel(400, 300), kBlack);
   EXPECT_EQ(canvas.Pixel(400, 301), kBlack);
   EXPECT_EQ(canvas.Count(kBlack), 1600);
@@ -213,9 +206,9 @@ TEST_F(Lines, ABoldLineIsTwoPixelsWideWithABoldLabelAndTheStyleIsPutBack) {
 
 TEST_F(Lines, DrawingAgainInWhiteErasesTheLineAndItsLabel) {
   TLineRec& line = Add("a", 0, 0, 1, 1);
-  DrawLine(canvas, program, line, true);
+  DrawLine(canvas, scene.doc(), scene.view, line, true);
   line.Shown = 0;
-  DrawLine(canvas, program, line, true);
+  DrawLine(canvas, scene.doc(), scene.view, line, true);
   EXPECT_EQ(canvas.Count(kWhite), 800 * 480);
   for (std::size_t i = canvas.texts.size() / 2; i < canvas.texts.size(); ++i)
     EXPECT_EQ(canvas.texts[i].colour, kWhite);
@@ -271,7 +264,7 @@ TEST_F(Lines, LabelsSplitTheNotationOfTheName) {
     SCOPED_TRACE(c.name);
     canvas.texts.clear();
     canvas.SetFont(FontRole::Small);
-    DrawLineLabel(canvas, program.doc(), 100, 50, c.name, c.isLine);
+    DrawLineLabel(canvas, scene.doc(), 100, 50, c.name, c.isLine);
     test::ExpectTexts(canvas, c.texts);
     EXPECT_EQ(canvas.Font(), FontRole::Main);
   }
@@ -279,20 +272,20 @@ TEST_F(Lines, LabelsSplitTheNotationOfTheName) {
 
 TEST_F(Lines, ABlueLabelOfALineInSpaceHasNoSubscript) {
   canvas.SetFontColour(kBlue);
-  DrawLineLabel(canvas, program.doc(), 100, 50, "h(3)&a", true);
+  DrawLineLabel(canvas, scene.doc(), 100, 50, "h(3)&a", true);
   test::ExpectTexts(canvas, {{"h", 100, 50, FontRole::Main},
                              {"α", 107, 48, FontRole::Symbol},
                              {"(3)", 111, 50, FontRole::Main}});
   canvas.texts.clear();
-  DrawLineLabel(canvas, program.doc(), 100, 50, "po", true);
+  DrawLineLabel(canvas, scene.doc(), 100, 50, "po", true);
   test::ExpectTexts(canvas, {{"p", 100, 50, FontRole::Main}});
 }
 
 TEST_F(Lines, ASecondLineWithTheSameGroundPlanIsLabelledAfterTheFirst) {
-  DrawLine(canvas, program, Add("p", 0, 0, 1, 1), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("p", 0, 0, 1, 1), true);
   canvas.texts.clear();
   // Through (1, 1) with direction (2, 2, 5): the same ground plan.
-  DrawLine(canvas, program, Add("q", 1, 1, 2, 2, 5), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("q", 1, 1, 2, 2, 5), true);
   // q's label starts after the width of p plus 3 pixels, "=", 6 pixels.
   test::ExpectTexts(canvas, {{"=", 161, 0, FontRole::Main},
                              {"q", 167, 0, FontRole::Main},
@@ -306,7 +299,7 @@ TEST_F(Lines, TheRowAdvanceDependsOnHowEachEarlierLineIsLabelled) {
   Add("t", 0, 0, 1, 2);  // through the same point, another direction
   Add("s", -1, -1, 3, 3);
   Add("u", 5, 5, 1, 1);  // after s: not part of s's row
-  DrawLineLabel(canvas, program.doc(), 100, 50, "s", true);
+  DrawLineLabel(canvas, scene.doc(), 100, 50, "s", true);
   // po: TW(p) + 4 + 6 = 16; (qq): TW((qq)) + 6 = 30.
   test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
                              {"=", 152, 50, FontRole::Main},
@@ -320,21 +313,21 @@ TEST_F(Lines, CoincidentLinesAreTheEarlierLinesAndEveryTraceLineWithTheSamePlan)
   Add("r", 0, 0.5L, 1, 1);
   AddTrace("p&a", 1, 1, 1, 1);
   AddTrace("p&b", 1, 0, 1, 1);
-  const auto forQ = CoincidentLines(program.doc(), program.doc().Lines[2]);
+  const auto forQ = CoincidentLines(scene.doc(), scene.doc().Lines[2]);
   ASSERT_EQ(forQ.size(), 2u);
   EXPECT_EQ(forQ[0]->Name.View(), "p");
   EXPECT_EQ(forQ[1]->Name.View(), "p&a");
   // The first line lists only the trace line; the trace line lists both lines.
-  const auto forP = CoincidentLines(program.doc(), p);
+  const auto forP = CoincidentLines(scene.doc(), p);
   ASSERT_EQ(forP.size(), 1u);
   EXPECT_EQ(forP[0]->Name.View(), "p&a");
-  EXPECT_EQ(CoincidentLines(program.doc(), program.doc().TraceLines[1]).size(), 2u);
+  EXPECT_EQ(CoincidentLines(scene.doc(), scene.doc().TraceLines[1]).size(), 2u);
 }
 
 TEST_F(Lines, ATraceLineLabelMovesPastEachCoincidentLineByTheWidthOfP) {
   Add("abc", 1, 1, 1, 1);
   AddTrace("p&a", 0, 0, 2, 2);
-  DrawLineLabel(canvas, program.doc(), 100, 50, "p&a", false);
+  DrawLineLabel(canvas, scene.doc(), 100, 50, "p&a", false);
   test::ExpectTexts(canvas, {{"=", 116, 50, FontRole::Main},
                              {"p", 122, 50, FontRole::Main},
                              {"α", 129, 50, FontRole::Symbol}});
@@ -343,28 +336,16 @@ TEST_F(Lines, ATraceLineLabelMovesPastEachCoincidentLineByTheWidthOfP) {
 TEST_F(Lines, MoreThanFiftyCoincidentLinesAreCutToFifty) {
   for (int i = 0; i < 50; ++i) Add("l" + std::to_string(i), i, i, 1, 1);
   for (int i = 0; i < 50; ++i) AddTrace("p&t" + std::to_string(i), -i, -i, 1, 1);
-  const TLineRec& last = program.doc().TraceLines[50];
-  EXPECT_EQ(CoincidentLines(program.doc(), last).size(), 50u);
-  DrawLineLabel(canvas, program.doc(), 0, 0, last.Name.View(), false);
+  const TLineRec& last = scene.doc().TraceLines[50];
+  EXPECT_EQ(CoincidentLines(scene.doc(), last).size(), 50u);
+  DrawLineLabel(canvas, scene.doc(), 0, 0, last.Name.View(), false);
   EXPECT_EQ(test::TextsOf(canvas, "=").size(), 50u);
-}
-
-TEST_F(Lines, APerpendicularLineIsToldOnceAndItsGroundPlanIsAPoint) {
-  Add("s&a", 1, 1, 0, 0, 1);
-  RedrawAll(canvas, program, kSilver, true);
-  RedrawAll(canvas, program, kWhite, false);  // the paint after the box closed
-  RedrawAll(canvas, program, kSilver, true);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Information);
-  EXPECT_EQ(messages.shown[0].text, "Přímka sα je kolmá k průmětně, její průmět je bod.");
-  // The 3D view shows the same ground plan; no second message for it.
-  Redraw3D(canvas, program, true);
-  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(Lines, TheGroundPlanOfAPerpendicularLineIsADotInARingWithTheLabelAboveRight) {
   // Base (1, 1): pixel (430, 270).
-  DrawLine(canvas, program, Add("k", 1, 1, 0, 0, -2), true);
+  // The line is handed back: the program tells the user of it.
+  EXPECT_TRUE(DrawLine(canvas, scene.doc(), scene.view, Add("k", 1, 1, 0, 0, -2), true));
   const auto black = test::PixelsOf(canvas, kBlack);
   ASSERT_GE(black.size(), 16u);
   EXPECT_LE(black.size(), 32u);
@@ -383,71 +364,27 @@ TEST_F(Lines, TheGroundPlanOfAPerpendicularLineIsADotInARingWithTheLabelAboveRig
   for (const auto& [x, y] : {std::pair{434, 270}, {426, 270}, {430, 266}, {430, 274}})
     EXPECT_EQ(canvas.Pixel(x, y), kBlack) << x << "," << y;
   test::ExpectTexts(canvas, {{"k", 436, 255, FontRole::Main}, {"1", 442, 261, FontRole::Small}});
-  EXPECT_EQ(messages.Texts(),
-            std::vector<std::string>{"Přímka k je kolmá k průmětně, její průmět je bod."});
   // A second line through the same point is labelled after the first.
   canvas.texts.clear();
-  DrawLine(canvas, program, Add("m", 1, 1, 0, 0, 1), true);
+  DrawLine(canvas, scene.doc(), scene.view, Add("m", 1, 1, 0, 0, 1), true);
   test::ExpectTexts(canvas, {{"=", 445, 255, FontRole::Main},
                              {"m", 451, 255, FontRole::Main},
                              {"1", 457, 261, FontRole::Small}});
   // A bold one is drawn with the wide pen.
   test::RecordingCanvas bold(800, 480);
   Add("n", 2, 2, 0, 0, 1).Style = kStyleBold;
-  DrawLine(bold, program, program.doc().Lines[3], true);
+  DrawLine(bold, scene.doc(), scene.view, scene.doc().Lines[3], true);
   EXPECT_GT(test::PixelsOf(bold, kBlack).size(), black.size());
 }
 
 TEST_F(Lines, APerpendicularLineSharesItsRowOnlyWithPerpendicularLines) {
   Add("k", 1, 1, 0, 0, 1);
   // A sloping line through the same ground point does not coincide with it.
-  EXPECT_TRUE(CoincidentLines(program.doc(), Add("a", 0, 0, 1, 1)).empty());
+  EXPECT_TRUE(CoincidentLines(scene.doc(), Add("a", 0, 0, 1, 1)).empty());
   const TLineRec& m = Add("m", 1, 1, 0, 0, -1);
-  const auto row = CoincidentLines(program.doc(), m);
+  const auto row = CoincidentLines(scene.doc(), m);
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0]->Name.View(), "k");
-}
-
-TEST_F(Lines, AZeroDirectionIsReportedAgainOnlyForAnotherOrAChangedLine) {
-  Add("k", 1, 1, 0, 0, 1);
-  RedrawAll(canvas, program, kSilver, true);
-  Add("m", 2, 2, 0, 0, -1);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(messages.Texts().size(), 2u);
-  // k removed and the same line made again: it is a new line to the user.
-  program.doc().Lines.RemoveAt(1);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(messages.Texts().size(), 2u);
-  Add("k", 1, 1, 0, 0, 1);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(messages.Texts().size(), 3u);
-  // m moved elsewhere, still perpendicular to the plane.
-  program.doc().Lines[1].Base.X = Real48(3.0L);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(messages.Texts().size(), 4u);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(messages.Texts().size(), 4u);
-}
-
-// A box that runs a paint while it is open, as a real message box may.
-class PaintingMessages : public RecordingMessages {
- public:
-  Program* program = nullptr;
-  test::RecordingCanvas* canvas = nullptr;
-  void Error(const std::string& text) override {
-    RecordingMessages::Error(text);
-    if (shown.size() < 5) RedrawAll(*canvas, *program, kSilver, true);
-  }
-};
-
-TEST_F(Lines, APaintWhileTheBoxIsOpenDoesNotShowItAgain) {
-  PaintingMessages painting;
-  painting.program = &program;
-  painting.canvas = &canvas;
-  program.messages = &painting;
-  Add("k", 1, 1, 0, 0, 1);
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_EQ(painting.shown.size(), 1u);
 }
 
 }  // namespace

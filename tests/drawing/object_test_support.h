@@ -6,17 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "program/program.h"
+#include "document/document.h"
+#include "drawing/view.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
 namespace tekra::test {
 
-inline void SetPlanView(Program& program, int width = 800, int height = 480) {
-  ViewState& v = program.view;
+// What the drawing layer draws from: a document and the two views.
+struct Scene {
+  std::unique_ptr<Document> document = NewDocument();
+  ViewState view;
+  View3DState view3d;
+  Document& doc() { return *document; }
+};
+
+inline void SetPlanView(ViewState& v, int width = 800, int height = 480) {
   v.ViewWidth = width;
   v.ViewHeight = height;
   v.CentreX = width / 2;

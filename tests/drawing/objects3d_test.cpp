@@ -18,19 +18,15 @@ using test::Placed;
 // The 3D view of 371 x 300 pixels: the origin at (165, 170), unit 30.
 class Objects3D : public ::testing::Test {
  protected:
-  Program program;
+  test::Scene scene;
   test::RecordingCanvas canvas{371, 300};
-  RecordingMessages messages;
-
   void SetUp() override {
-    test::SetPlanView(program);
-    program.messages = &messages;
-    program.view3d.ClientWidth = 371;
-    program.view3d.ClientHeight = 300;
-    test::RecordingCanvas scratch(371, 300);
-    Redraw3D(scratch, program, true);  // sets the origin and the oblique factors
+    test::SetPlanView(scene.view);
+    scene.view3d.ClientWidth = 371;
+    scene.view3d.ClientHeight = 300;
+    PlaceView3D(scene.view3d);
   }
-  Document& doc() { return program.doc(); }
+  Document& doc() { return scene.doc(); }
 };
 
 TEST_F(Objects3D, PointsOnTheThreeAxesLandWhereTheObliqueViewPutsThem) {
@@ -44,7 +40,7 @@ TEST_F(Objects3D, PointsOnTheThreeAxesLandWhereTheObliqueViewPutsThem) {
   };
   for (const auto& c : cases) {
     test::RecordingCanvas fresh(371, 300);
-    DrawPoint3D(fresh, program, MakePoint("A", c.x, c.y, c.z), true);
+    DrawPoint3D(fresh, scene.doc(), scene.view, scene.view3d, MakePoint("A", c.x, c.y, c.z), true);
     for (int d = -3; d <= 3; ++d) {
       EXPECT_EQ(fresh.Pixel(c.gx + d, c.gy), kBlack) << c.gx << " " << d;
       EXPECT_EQ(fresh.Pixel(c.gx, c.gy + d), kBlack) << c.gy << " " << d;
@@ -53,11 +49,11 @@ TEST_F(Objects3D, PointsOnTheThreeAxesLandWhereTheObliqueViewPutsThem) {
     EXPECT_EQ(fresh.texts[0].x, c.gx - 3);
     EXPECT_EQ(fresh.texts[0].y, c.gy + 5);
   }
-  EXPECT_EQ(SpaceToScreen(program.view3d, 30, 0, 0, 1), std::make_pair(165, 140));
+  EXPECT_EQ(SpaceToScreen(scene.view3d, 30, 0, 0, 1), std::make_pair(165, 140));
 }
 
 TEST_F(Objects3D, APointInSpaceHasABlueCrossAndADashedBlueLeaderToItsGround) {
-  DrawPoint3D(canvas, program, MakePoint("A", 0, 0, 1), true);
+  DrawPoint3D(canvas, scene.doc(), scene.view, scene.view3d, MakePoint("A", 0, 0, 1), true);
   // Ground: black cross, A with subscript 1. Space: blue cross 30 above,
   // the plain name.
   test::ExpectTexts(canvas, {{"A", 162, 175, FontRole::Main},
@@ -138,7 +134,7 @@ TEST_F(Objects3D, LabelsInThe3DViewFollowStyleAndName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.Name.Bytes() + " z " + std::to_string(double(c.point.Z.Value())));
     test::RecordingCanvas fresh(371, 300);
-    DrawPoint3D(fresh, program, c.point, c.isPoint);
+    DrawPoint3D(fresh, scene.doc(), scene.view, scene.view3d, c.point, c.isPoint);
     test::ExpectTexts(fresh, c.texts);
     EXPECT_EQ(fresh.Pixel(195, 170), c.ground);
     EXPECT_EQ(fresh.Pixel(192, 170), c.ground);
@@ -153,17 +149,18 @@ TEST_F(Objects3D, LabelsInThe3DViewFollowStyleAndName) {
 TEST_F(Objects3D, ARowOfCoincidentGroundProjectionsAddsRoomForTheSubscript) {
   doc().Points.Append() = MakePoint("A", 1, 0, 0);
   doc().Points.Append() = MakePoint("B", 1, 0, 3);
-  DrawPoint3D(canvas, program, MakePoint("C", 1, 0, 0), true);
+  DrawPoint3D(canvas, scene.doc(), scene.view, scene.view3d, MakePoint("C", 1, 0, 0), true);
   // A: 6 + 6, B: 6 + 6, each 4 more because C itself lies in the plane.
   test::ExpectTexts(canvas,
                     {{"=", 192 + 32, 175, FontRole::Main}, {"C", 192 + 38, 175, FontRole::Main}});
   canvas.texts.clear();
-  DrawPoint3D(canvas, program, MakePoint("D", 1, 0, 5), true);
+  DrawPoint3D(canvas, scene.doc(), scene.view, scene.view3d, MakePoint("D", 1, 0, 5), true);
   EXPECT_EQ(canvas.texts[0].x, 192 + 24);
 }
 
 TEST_F(Objects3D, ABoldPointIsBoldOnTheGroundAndInSpaceButItsLeaderIsThin) {
-  DrawPoint3D(canvas, program, MakePoint("A", 0, 0, 1, kStyleBold), true);
+  DrawPoint3D(canvas, scene.doc(), scene.view, scene.view3d, MakePoint("A", 0, 0, 1, kStyleBold),
+              true);
   EXPECT_EQ(canvas.Pixel(162, 171), kBlack);  // wide ground cross
   EXPECT_EQ(canvas.Pixel(162, 141), kBlue);   // wide space cross
   for (int y = 148; y <= 164; ++y) EXPECT_NE(canvas.Pixel(166, y), kBlue) << y;
@@ -187,7 +184,7 @@ TEST_F(Objects3D, SegmentsLeavingThePlaneAreDrawnTwice) {
     s.A = MakePoint(c.a, 0, 0, c.za);
     s.B = MakePoint(c.b, 3, 0, c.zb);
     s.Shown = 1;
-    DrawSegment3D(fresh, program, s);
+    DrawSegment3D(fresh, scene.view, scene.view3d, s);
     // The ground line from the origin 90 pixels to the right.
     EXPECT_NE(fresh.Pixel(200, 170), kWhite) << c.a << c.b << double(c.za) << double(c.zb);
     EXPECT_EQ(fresh.Count(kBlue) > 0, c.twice) << c.a << c.b << double(c.za) << double(c.zb);
@@ -198,14 +195,14 @@ TEST_F(Objects3D, SegmentsLeavingThePlaneAreDrawnTwice) {
   s.A = MakePoint("A", 0, 0, 2);
   s.B = MakePoint("B", 3, 0, 2);
   s.Shown = 1;
-  DrawSegment3D(canvas, program, s);
+  DrawSegment3D(canvas, scene.view, scene.view3d, s);
   for (int x = 165; x < 255; ++x) EXPECT_EQ(canvas.Pixel(x, 110), kBlue) << x;
   EXPECT_EQ(canvas.Pixel(255, 110), kWhite);
 }
 
 TEST_F(Objects3D, ALineInSpaceHasAGroundPassAndABlueSpacePassWithoutSubscript) {
   doc().Lines.Append() = test::MakeLine("a", MakePoint("A", 0, 0, 0), 1, 0, 1, "+");
-  DrawLine3D(canvas, program, doc().Lines[1], true);
+  DrawLine3D(canvas, scene.doc(), scene.view, scene.view3d, doc().Lines[1], true);
   // Ground: horizontal through the origin. Space: rising 45 degrees through
   // the origin, entering at the top edge at x = 335.
   test::ExpectTexts(canvas, {{"a", 361, 172, FontRole::Main},
@@ -223,9 +220,10 @@ TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
   // A trace line gets one pass by its table, whatever its record holds.
   doc().TraceLines.Append() = test::MakeLine("p&r", MakePoint("A", 2, 0, 1), 1, 1, 1, "+");
   test::RecordingCanvas first(371, 300), second(371, 300), third(371, 300);
-  DrawLine3D(first, program, doc().Lines[1], true);
-  DrawLine3D(second, program, doc().Lines[2], true);  // parallel to the plane, above it
-  DrawLine3D(third, program, doc().TraceLines[1], false);
+  DrawLine3D(first, scene.doc(), scene.view, scene.view3d, doc().Lines[1], true);
+  DrawLine3D(second, scene.doc(), scene.view, scene.view3d, doc().Lines[2],
+             true);  // parallel to the plane, above it
+  DrawLine3D(third, scene.doc(), scene.view, scene.view3d, doc().TraceLines[1], false);
   EXPECT_GT(first.Count(kBlack), 100);
   EXPECT_EQ(first.Count(kBlue), 0);
   EXPECT_GT(second.Count(kBlue), 100);
@@ -236,21 +234,21 @@ TEST_F(Objects3D, LinesInThePlaneAndTraceLinesAreDrawnOnce) {
 }
 
 TEST_F(Objects3D, ALineAlongTheViewingDirectionIsDrawnAsAPointWithoutAMessage) {
-  const View3DState& v3 = program.view3d;
+  const View3DState& v3 = scene.view3d;
   TLineRec& l = doc().Lines.Append();
   l = test::MakeLine("s&a", MakePoint("A", 1, 1, 1), 0, 1, 0, "+");
   l.Dir.X = Real48(-v3.ObliqueX.Value());
   l.Dir.Z = Real48(-v3.ObliqueY.Value());
-  RedrawAll(canvas, program, kSilver, true);
-  test::RecordingCanvas view(371, 300);
-  for (int i = 0; i < 3; ++i) Redraw3D(view, program, true);
-  // Nothing is wrong with the line: its picture in this view is a point.
-  EXPECT_TRUE(messages.shown.empty());
+  test::RecordingCanvas plan(800, 480), view(371, 300);
+  // Nothing is wrong with the line: its picture in this view is a point, and
+  // the user is told nothing.
+  EXPECT_TRUE(DrawView(plan, doc(), scene.view).empty());
+  EXPECT_TRUE(DrawView3D(view, doc(), scene.view, scene.view3d, kSilver).empty());
   // In space: the blue dot in a ring at the picture of its base (1, 1, 1),
   // pixel (184, 151), with its name beside it and no subscript. (Its ground
   // plan, in black, runs down x = 184.)
   test::RecordingCanvas once(371, 300);
-  DrawLine3D(once, program, doc().Lines[1], true);
+  DrawLine3D(once, scene.doc(), scene.view, scene.view3d, doc().Lines[1], true);
   EXPECT_EQ(once.Pixel(188, 151), kBlue);
   EXPECT_EQ(once.Pixel(180, 151), kBlue);
   EXPECT_EQ(once.Pixel(184, 147), kBlue);
@@ -280,7 +278,7 @@ TEST_F(Objects3D, ACircleIsATurnedEllipseFromR1AloneWithItsNameAtTheLastPixel) {
   c.Centre = MakePoint("S", 1, 1, 4);
   c.R1 = c.R2 = Real48(2.0L);
   c.Shown = 1;
-  DrawCircle3D(canvas, program, c);
+  DrawCircle3D(canvas, scene.view, scene.view3d, c);
   // Centre: the ground projection of (1, 1), pixel (184, 181).
   const auto pixels = test::PixelsOf(canvas, kRed);
   ASSERT_GT(pixels.size(), 150u);
@@ -290,7 +288,7 @@ TEST_F(Objects3D, ACircleIsATurnedEllipseFromR1AloneWithItsNameAtTheLastPixel) {
 
   test::RecordingCanvas other(371, 300);
   c.R2 = Real48(5.0L);
-  DrawCircle3D(other, program, c);
+  DrawCircle3D(other, scene.view, scene.view3d, c);
   EXPECT_EQ(test::PixelsOf(other, kRed), pixels);
 }
 
@@ -300,8 +298,8 @@ TEST_F(Objects3D, AnArcLiesOnTheEllipseOfItsCircleAndTakesTheShorterWay) {
   c.R1 = c.R2 = Real48(3.0L);
   c.Shown = 1;
   test::RecordingCanvas circle(371, 300);
-  DrawCircle3D(circle, program, c);
-  DrawArc3D(canvas, program, test::MakeArc(0, 0, 3, 350, 10));
+  DrawCircle3D(circle, scene.view, scene.view3d, c);
+  DrawArc3D(canvas, scene.view, scene.view3d, test::MakeArc(0, 0, 3, 350, 10));
   const auto arc = test::PixelsOf(canvas, kTeal);
   ASSERT_GT(arc.size(), 10u);
   for (const auto& [x, y] : arc) {
@@ -309,30 +307,6 @@ TEST_F(Objects3D, AnArcLiesOnTheEllipseOfItsCircleAndTakesTheShorterWay) {
     EXPECT_GT(x, 165) << "on the right-hand side, not the long way round";
   }
   EXPECT_LT(arc.size(), 120u);
-}
-
-TEST_F(Objects3D, ErasingAfterTheDrawingWindowTurnsTheWholeViewWhite) {
-  test::AddEveryKind(doc());
-  RedrawAll(canvas, program, kSilver, true);
-  test::RecordingCanvas view(371, 300);
-  Redraw3D(view, program, true);
-  EXPECT_GT(view.Count(kBlue), 100);
-  EXPECT_GT(view.Count(kBlack), 100);
-  EXPECT_GT(view.Count(kTeal), 10);
-  const std::size_t before = view.texts.size();
-
-  RedrawAll(canvas, program, kWhite, true);
-  Redraw3D(view, program, true);
-  EXPECT_EQ(view.Count(kWhite), 371 * 300);
-  for (std::size_t i = before; i < view.texts.size(); ++i)
-    EXPECT_EQ(view.texts[i].colour, kWhite) << view.texts[i].text;
-  for (int i = 1; i <= doc().PointCount(); ++i) EXPECT_EQ(doc().Points[i].Shown, 0);
-  for (int i = 1; i <= doc().LineCount(); ++i) EXPECT_EQ(doc().Lines[i].Shown, 0);
-
-  // Without erase (axes switched off) the objects come back in colour.
-  Redraw3D(view, program, false);
-  EXPECT_GT(view.Count(kBlue), 100);
-  for (int i = 1; i <= doc().SegmentCount(); ++i) EXPECT_EQ(doc().Segments[i].Shown, 1);
 }
 
 }  // namespace

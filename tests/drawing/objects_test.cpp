@@ -18,17 +18,17 @@ using test::Placed;
 
 class Objects : public ::testing::Test {
  protected:
-  Program program;
+  test::Scene scene;
   test::RecordingCanvas canvas{800, 480};
 
-  void SetUp() override { test::SetPlanView(program); }
-  Document& doc() { return program.doc(); }
+  void SetUp() override { test::SetPlanView(scene.view); }
+  Document& doc() { return scene.doc(); }
 };
 
 // ---- points ----
 
 TEST_F(Objects, APointIsACrossWithItsNameBelowLeft) {
-  DrawPoint(canvas, program, MakePoint("A", 2, 3, 0), true);
+  DrawPoint(canvas, scene.doc(), scene.view, MakePoint("A", 2, 3, 0), true);
   // Cross at (400 + 60, 240 + 90): 7 pixels each way, end pixels left out.
   for (int d = -3; d <= 3; ++d) {
     EXPECT_EQ(canvas.Pixel(460 + d, 330), kBlack) << d;
@@ -48,7 +48,7 @@ TEST_F(Objects, APointAboveOrBelowThePlaneShowsSubscriptOneAndItsElevation) {
   const ElevationCase cases[] = {{4, "(4)"}, {2.5L, "(2.5)"}, {-1, "(-1)"}, {2.04L, "(2.0)"}};
   for (const ElevationCase& c : cases) {
     canvas.texts.clear();
-    DrawPoint(canvas, program, MakePoint("A", 2, 3, c.z), true);
+    DrawPoint(canvas, scene.doc(), scene.view, MakePoint("A", 2, 3, c.z), true);
     test::ExpectTexts(canvas, {{"A", 457, 335, FontRole::Main},
                                {"1", 463, 341, FontRole::Small},
                                {c.text, 467, 335, FontRole::Main}});
@@ -74,9 +74,9 @@ TEST(ElevationText, InARowTheWholeNumberTestLooksAtOneDecimal) {
 TEST_F(Objects, ASecondPointAtTheSamePlaceIsLabelledAfterTheFirst) {
   doc().Points.Append() = MakePoint("A", 1, 1, 2);
   doc().Points.Append() = MakePoint("B", 1, 1, 5);
-  DrawPoint(canvas, program, doc().Points[1], true);
+  DrawPoint(canvas, scene.doc(), scene.view, doc().Points[1], true);
   const std::size_t before = canvas.texts.size();
-  DrawPoint(canvas, program, doc().Points[2], true);
+  DrawPoint(canvas, scene.doc(), scene.view, doc().Points[2], true);
   // Label start 427; "=" after the width of A(2) plus 10, B 6 further.
   test::ExpectTexts(canvas,
                     {{"=", 427 + 24 + 10, 275, FontRole::Main},
@@ -106,7 +106,8 @@ TEST_F(Objects, TheRowAdvanceDependsOnHowEachEarlierPointIsLabelled) {
     ResetDocument(doc());
     for (const TPointRec& p : c.earlier) doc().Points.Append() = p;
     canvas.texts.clear();
-    DrawPoint(canvas, program, MakePoint(c.isPoint ? "Z" : "Pz", 1, 1, 0), c.isPoint);
+    DrawPoint(canvas, scene.doc(), scene.view, MakePoint(c.isPoint ? "Z" : "Pz", 1, 1, 0),
+              c.isPoint);
     ASSERT_FALSE(canvas.texts.empty());
     EXPECT_EQ(canvas.texts[0].text, "=");
     EXPECT_EQ(canvas.texts[0].x, c.equalsX) << c.earlier[0].Name.View();
@@ -139,8 +140,8 @@ TEST_F(Objects, MoreThanFiftyCoincidentPointsAreCutToFifty) {
     doc().TracePoints.Append() = MakePoint("P" + std::to_string(i), 1, 1, 0);
   const TPointRec& last = doc().TracePoints[50];
   EXPECT_EQ(CoincidentPoints(doc(), last).size(), 50u);
-  DrawPoint(canvas, program, last, false);
-  DrawConstructionPoint(canvas, program, last, false);
+  DrawPoint(canvas, scene.doc(), scene.view, last, false);
+  DrawConstructionPoint(canvas, scene.doc(), scene.view, last, false);
   EXPECT_EQ(test::TextsOf(canvas, "=").size(), 2u);
 }
 
@@ -176,7 +177,7 @@ TEST_F(Objects, RotatedFoldedAndTracePointsHaveTheirOwnLabelsAndColours) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.point.Name.Bytes());
     test::RecordingCanvas fresh(800, 480);
-    DrawPoint(fresh, program, c.point, c.isPoint);
+    DrawPoint(fresh, scene.doc(), scene.view, c.point, c.isPoint);
     test::ExpectTexts(fresh, c.texts);
     for (const auto& t : fresh.texts) EXPECT_EQ(t.colour, c.colour);
     EXPECT_EQ(fresh.Count(c.colour), 13);
@@ -187,14 +188,14 @@ TEST_F(Objects, RotatedFoldedAndTracePointsHaveTheirOwnLabelsAndColours) {
 TEST_F(Objects, NamesMadeFromPlaneNamesAreLabelledInGreek) {
   // The point where planes a and b meet: R, then alpha beta in the Greek
   // font, the subscript after both.
-  DrawPoint(canvas, program, MakePoint("R&a&b", 2, 3, 4), true);
+  DrawPoint(canvas, scene.doc(), scene.view, MakePoint("R&a&b", 2, 3, 4), true);
   test::ExpectTexts(canvas, {{"R", 457, 335, FontRole::Main},
                              {"αβ", 463, 335, FontRole::Symbol},
                              {"1", 471, 341, FontRole::Small},
                              {"(4)", 475, 335, FontRole::Main}});
   // The trace point of the slope line s&a: P with s alpha raised.
   canvas.texts.clear();
-  DrawPoint(canvas, program, MakePoint("Ps&a", 2, 3, 0), false);
+  DrawPoint(canvas, scene.doc(), scene.view, MakePoint("Ps&a", 2, 3, 0), false);
   test::ExpectTexts(canvas, {{"P", 457, 335, FontRole::Main},
                              {"s", 463, 333, FontRole::Small},
                              {"α", 467, 333, FontRole::Symbol}});
@@ -202,7 +203,8 @@ TEST_F(Objects, NamesMadeFromPlaneNamesAreLabelledInGreek) {
   // measured as it reads (R alpha: 6 + 4, then 6).
   doc().Points.Append() = MakePoint("R&a", 2, 3, 0);
   canvas.texts.clear();
-  DrawConstructionPoint(canvas, program, MakePoint("Rs&a", 2, 3, 0, kStyleConstruction), true);
+  DrawConstructionPoint(canvas, scene.doc(), scene.view,
+                        MakePoint("Rs&a", 2, 3, 0, kStyleConstruction), true);
   test::ExpectTexts(canvas, {{"=", 473, 335, FontRole::Main},
                              {"Rs", 479, 335, FontRole::Main},
                              {"α", 491, 335, FontRole::Symbol}});
@@ -224,8 +226,8 @@ TEST_F(Objects, APointAtOrLeftOfTheWindowEdgeIsLeftOut) {
     test::RecordingCanvas fresh(800, 480);
     TPointRec p = MakePoint("A", c.x, c.y, 4);
     p.X = Real48(c.x);
-    DrawPoint(fresh, program, p, true);
-    DrawConstructionPoint(fresh, program, p, true);
+    DrawPoint(fresh, scene.doc(), scene.view, p, true);
+    DrawConstructionPoint(fresh, scene.doc(), scene.view, p, true);
     EXPECT_EQ(fresh.texts.empty(), !c.drawn) << static_cast<double>(c.x);
     if (!c.drawn) {
       EXPECT_EQ(fresh.Count(kWhite), 800 * 480);
@@ -234,7 +236,7 @@ TEST_F(Objects, APointAtOrLeftOfTheWindowEdgeIsLeftOut) {
 }
 
 TEST_F(Objects, ABoldPointHasAWideCrossAndABoldLabelAndPutsTheStyleBack) {
-  DrawPoint(canvas, program, MakePoint("A", 2, 3, 4, kStyleBold), true);
+  DrawPoint(canvas, scene.doc(), scene.view, MakePoint("A", 2, 3, 4, kStyleBold), true);
   EXPECT_EQ(canvas.Pixel(457, 331), kBlack);  // the row under the stroke
   EXPECT_EQ(canvas.Pixel(461, 327), kBlack);  // the column beside it
   for (const auto& t : canvas.texts) EXPECT_TRUE(t.bold) << t.text;
@@ -244,20 +246,22 @@ TEST_F(Objects, ABoldPointHasAWideCrossAndABoldLabelAndPutsTheStyleBack) {
 
 TEST_F(Objects, AConstructionPointIsSilverWithItsBareName) {
   doc().Points.Append() = MakePoint("A", 2, 3, 0);
-  DrawConstructionPoint(canvas, program, MakePoint("Ko", 2, 3, 4, kStyleConstruction), true);
+  DrawConstructionPoint(canvas, scene.doc(), scene.view,
+                        MakePoint("Ko", 2, 3, 4, kStyleConstruction), true);
   // After A (its width and 6), "=", then the name as stored.
   test::ExpectTexts(canvas, {{"=", 469, 335, FontRole::Main}, {"Ko", 475, 335, FontRole::Main}});
   for (const auto& t : canvas.texts) EXPECT_EQ(t.colour, kSilver);
   EXPECT_EQ(canvas.Count(kSilver), 13);
 
   canvas.texts.clear();
-  DrawConstructionPoint(canvas, program, MakePoint("Pq", -2, 3, 0, kStyleConstruction), false);
+  DrawConstructionPoint(canvas, scene.doc(), scene.view,
+                        MakePoint("Pq", -2, 3, 0, kStyleConstruction), false);
   test::ExpectTexts(canvas, {{"P", 337, 335, FontRole::Main}, {"q", 343, 333, FontRole::Small}});
 
   canvas.texts.clear();
   TPointRec blank = MakePoint(" ", -2, -3, 0, kStyleConstruction);
   blank.Shown = 0;
-  DrawConstructionPoint(canvas, program, blank, true);
+  DrawConstructionPoint(canvas, scene.doc(), scene.view, blank, true);
   EXPECT_TRUE(canvas.texts.empty());
 }
 
@@ -282,7 +286,7 @@ TEST_F(Objects, ASegmentIsTheLineBetweenItsEndsInTheColourOfTheirNames) {
     s.B = MakePoint(c.b, 3, 4, 0);
     s.Style = c.style;
     s.Shown = c.shown;
-    DrawSegment(fresh, program, s);
+    DrawSegment(fresh, scene.view, s);
     EXPECT_EQ(fresh.Pixel(400, 240), c.colour) << c.a << " " << c.b;
     EXPECT_EQ(fresh.Pixel(490, 360), kWhite);  // the end pixel is left out
     const int width = c.style == kStyleBold ? 2 : 1;
@@ -300,10 +304,10 @@ TEST_F(Objects, AConstructionSegmentIsSilverOrWhite) {
   s.B = MakePoint("B", 3, 4, 0);
   s.Style = kStyleConstruction;
   s.Shown = 1;
-  DrawConstructionSegment(canvas, program, s);
+  DrawConstructionSegment(canvas, scene.view, s);
   EXPECT_EQ(canvas.Count(kSilver), 120);
   s.Shown = 0;
-  DrawConstructionSegment(canvas, program, s);
+  DrawConstructionSegment(canvas, scene.view, s);
   EXPECT_EQ(canvas.Count(kWhite), 800 * 480);
 }
 
@@ -312,7 +316,7 @@ TEST_F(Objects, ASegmentToAFarPointHasTheSamePixelsAsIfDrawnWhole) {
   s.A = MakePoint("A", 0, 0, 0);
   s.B = MakePoint("B", 100000, 100000 / 3.0L, 0);
   s.Shown = 1;
-  DrawSegment(canvas, program, s);
+  DrawSegment(canvas, scene.view, s);
   // The whole line, three million pixels, drawn the slow way.
   test::RecordingCanvas whole(800, 480);
   LineRasterizer raster;
@@ -345,7 +349,7 @@ TEST_F(Objects, ACircleIsAClosedRingOfSinglePixelsWithItsNameBelow) {
   c.Centre = MakePoint("S", 1, 1, 0);
   c.R1 = c.R2 = Real48(2.0L);
   c.Shown = 1;
-  DrawCircle(canvas, program, c);
+  DrawCircle(canvas, scene.view, c);
   // Centre (430, 270), radius 60 pixels.
   for (auto [x, y] : {std::pair{490, 270}, {370, 270}, {430, 330}, {430, 210}})
     EXPECT_EQ(canvas.Pixel(x, y), kBlack) << x << "," << y;
@@ -374,7 +378,7 @@ TEST_F(Objects, AnEllipseHasItsSemiAxesAlongXAndY) {
   c.R1 = Real48(3.0L);
   c.R2 = Real48(1.0L);
   c.Shown = 1;
-  DrawCircle(canvas, program, c);
+  DrawCircle(canvas, scene.view, c);
   for (auto [x, y] : {std::pair{520, 270}, {340, 270}, {430, 300}, {430, 240}})
     EXPECT_EQ(canvas.Pixel(x, y), kBlack) << x << "," << y;
   for (const auto& [x, y] : test::PixelsOf(canvas, kBlack)) {
@@ -413,7 +417,7 @@ TEST_F(Objects, CircleColoursAndTheRotatedSubscript) {
     circle.R1 = circle.R2 = Real48(2.0L);
     circle.Style = c.style;
     circle.Shown = c.shown;
-    DrawCircle(fresh, program, circle);
+    DrawCircle(fresh, scene.view, circle);
     EXPECT_EQ(fresh.Pixel(490, 270), c.colour);
     test::ExpectTexts(fresh, c.texts);
     for (const auto& t : fresh.texts) {
@@ -428,7 +432,7 @@ TEST_F(Objects, CircleColoursAndTheRotatedSubscript) {
 TEST_F(Objects, AnArcFrom350To10DegreesRunsThroughZero) {
   for (const auto& [from, to] : {std::pair{350.0L, 10.0L}, {10.0L, 350.0L}}) {
     test::RecordingCanvas fresh(800, 480);
-    DrawArc(fresh, program, test::MakeArc(0, 0, 2, from, to));
+    DrawArc(fresh, scene.view, test::MakeArc(0, 0, 2, from, to));
     const auto arc = PolarPixels(fresh, kTeal, 400, 240);
     ASSERT_GE(arc.size(), 15u);
     for (const Polar& p : arc) {
@@ -452,7 +456,7 @@ TEST_F(Objects, AnArcTakesTheShorterWayInEveryQuarter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
     test::RecordingCanvas fresh(800, 480);
-    DrawArc(fresh, program, test::MakeArc(0, 0, 3, c.from, c.to));
+    DrawArc(fresh, scene.view, test::MakeArc(0, 0, 3, c.from, c.to));
     // The shorter arc is centred on mid and spans twice half.
     const double half = std::fabs(Turn(c.from, c.to)) / 2;
     const double mid = c.from + Turn(c.from, c.to) / 2;
@@ -474,7 +478,7 @@ TEST_F(Objects, AnArcWhoseEndLiesJustOutsideItsRadiusIsStillDrawn) {
   arc.End = MakePoint("Y", -2.0L, 0.01L, 0);
   arc.Radius = Real48(1.99L);
   arc.Shown = 1;
-  DrawArc(canvas, program, arc);
+  DrawArc(canvas, scene.view, arc);
   const auto pixels = PolarPixels(canvas, kTeal, 400, 240);
   ASSERT_GE(pixels.size(), 100u);
   for (const Polar& p : pixels) EXPECT_NEAR(p.distance, 59.7, 0.75);
@@ -484,45 +488,18 @@ TEST_F(Objects, AnArcWhoseEndLiesJustOutsideItsRadiusIsStillDrawn) {
 
 TEST_F(Objects, AnArcNotShownIsDrawnInWhite) {
   TArcRec arc = test::MakeArc(0, 0, 2, 20, 80);
-  DrawArc(canvas, program, arc);
+  DrawArc(canvas, scene.view, arc);
   EXPECT_GT(canvas.Count(kTeal), 0);
   arc.Shown = 0;
-  DrawArc(canvas, program, arc);
+  DrawArc(canvas, scene.view, arc);
   EXPECT_EQ(canvas.Count(kWhite), 800 * 480);
 }
 
-// ---- the full redraw ----
-
-TEST_F(Objects, AWhiteEraseRemovesEverythingAndMarksEveryRecordNotShown) {
-  test::AddEveryKind(doc());
-  RedrawAll(canvas, program, kSilver, true);
-  EXPECT_GT(canvas.Count(kBlack), 1000);
-  EXPECT_GT(canvas.Count(kTeal), 20);
-  EXPECT_GT(canvas.Count(kRed), 20);
-  const std::size_t before = canvas.texts.size();
-  RedrawAll(canvas, program, kWhite, true);
-  EXPECT_EQ(canvas.Count(kWhite), 800 * 480);
-  for (std::size_t i = before; i < canvas.texts.size(); ++i)
-    EXPECT_EQ(canvas.texts[i].colour, kWhite) << canvas.texts[i].text;
-  EXPECT_EQ(canvas.texts.size() - before, before);  // the same labels again
-  const Document& d = doc();
-  for (int i = 1; i <= d.LineCount(); ++i) EXPECT_EQ(d.Lines[i].Shown, 0);
-  for (int i = 1; i <= d.TraceLineCount(); ++i) EXPECT_EQ(d.TraceLines[i].Shown, 0);
-  for (int i = 1; i <= d.CircleCount(); ++i) EXPECT_EQ(d.Circles[i].Shown, 0);
-  for (int i = 1; i <= d.ArcCount(); ++i) EXPECT_EQ(d.Arcs[i].Shown, 0);
-  for (int i = 1; i <= d.SegmentCount(); ++i) EXPECT_EQ(d.Segments[i].Shown, 0);
-  for (int i = 1; i <= d.PointCount(); ++i) EXPECT_EQ(d.Points[i].Shown, 0);
-  for (int i = 1; i <= d.TracePointCount(); ++i) EXPECT_EQ(d.TracePoints[i].Shown, 0);
-
-  RedrawAll(canvas, program, kWhite, false);   // axes hidden, objects in colour
-  EXPECT_EQ(canvas.Count(kSilver) > 0, true);  // the construction objects
-  for (int i = 1; i <= d.PointCount(); ++i) EXPECT_EQ(d.Points[i].Shown, 1);
-  for (int i = 1; i <= d.ArcCount(); ++i) EXPECT_EQ(d.Arcs[i].Shown, 1);
-}
+// ---- the whole window ----
 
 TEST_F(Objects, TheRedrawDrawsLinesThenCurvesThenSegmentsThenPoints) {
   test::AddEveryKind(doc());
-  RedrawAll(canvas, program, kSilver, true);
+  EXPECT_TRUE(DrawView(canvas, doc(), scene.view).empty());
   const auto indexOf = [&](const std::string& text) {
     for (std::size_t i = 0; i < canvas.texts.size(); ++i)
       if (canvas.texts[i].text == text) return static_cast<int>(i);

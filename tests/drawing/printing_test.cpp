@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "object_test_support.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 
@@ -10,15 +11,16 @@ namespace {
 
 class Printing : public ::testing::Test {
  protected:
-  Program program;
+  test::Scene scene;
   test::RecordingCanvas canvas{799, 481};
 
   void SetUp() override {
-    program.view.ViewWidth = 799;
-    program.view.ViewHeight = 481;
-    program.view.CentreX = 399;
-    program.view.CentreY = 240;
+    scene.view.ViewWidth = 799;
+    scene.view.ViewHeight = 481;
+    scene.view.CentreX = 399;
+    scene.view.CentreY = 240;
   }
+  void Print() { EXPECT_TRUE(DrawPage(canvas, scene.doc(), scene.view).empty()); }
   // The texts written, as "text@x,y/font".
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
@@ -29,23 +31,14 @@ class Printing : public ::testing::Test {
   }
 };
 
-TEST_F(Printing, AxesWithoutLabelsEvenWhenHiddenOnScreen) {
-  program.commands.SetAxesShown(false);
-  PrintAll(canvas, program, kSilver, true);
-  EXPECT_EQ(canvas.Pixel(399 + 30, 238), kSilver);
-  EXPECT_EQ(canvas.Pixel(10, 240), kSilver);
-  EXPECT_TRUE(canvas.texts.empty());  // no "x", no "y"
-  EXPECT_EQ(program.view.AxisColour, kSilver);
-}
-
 TEST_F(Printing, PointLabelsUseThePageFonts) {
-  Document& doc = program.doc();
+  Document& doc = scene.doc();
   doc.Points.Append() = test::MakePoint("A", 2, 3, 4);
   doc.Points.Append() = test::MakePoint("Bo", -2, 1, 0);
   doc.Points.Append() = test::MakePoint(" ", 1, 1, 0);
   const int p3 = static_cast<int>(FontRole::PrintSize3),
             p2 = static_cast<int>(FontRole::PrintSize2);
-  PrintAll(canvas, program, kSilver, true);
+  Print();
   // A at pixel (459, 330): name, subscript 1 nine pixels lower, elevation;
   // Bo with subscript 0; the point named by a blank has no label. The
   // recording canvas measures 4 pixels a character in the page's fonts.
@@ -54,14 +47,13 @@ TEST_F(Printing, PointLabelsUseThePageFonts) {
       "(4)@464,335/" + std::to_string(p3), "0@340,284/" + std::to_string(p2),
       "B@336,275/" + std::to_string(p3)};
   EXPECT_EQ(Texts(), expected);
-  EXPECT_EQ(doc.Points[3].Shown, 1);
 }
 
 TEST_F(Printing, AConstructionTracePointKeepsItsStoredName) {
-  Document& doc = program.doc();
+  Document& doc = scene.doc();
   doc.TracePoints.Append() = test::MakePoint("Pp", 1, 1, 0, kStyleConstruction);
   doc.Points.Append() = test::MakePoint("Q", 1, 1, 0, kStyleConstruction);
-  PrintAll(canvas, program, kSilver, true);
+  Print();
   // No row of coincident labels on paper: each name alone at the cross.
   const int p3 = static_cast<int>(FontRole::PrintSize3);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Q@426,275/" + std::to_string(p3),
@@ -69,10 +61,10 @@ TEST_F(Printing, AConstructionTracePointKeepsItsStoredName) {
 }
 
 TEST_F(Printing, PlaneNamesArePrintedInGreekInThePageFonts) {
-  Document& doc = program.doc();
+  Document& doc = scene.doc();
   doc.Points.Append() = test::MakePoint("R&a&b", 2, 3, 4);
   test::AddPlane(doc, "a", true);
-  PrintAll(canvas, program, kSilver, true);
+  Print();
   const std::string p3 = std::to_string(static_cast<int>(FontRole::PrintSize3));
   const std::string p2 = std::to_string(static_cast<int>(FontRole::PrintSize2));
   const std::string greek = std::to_string(static_cast<int>(FontRole::PrintSymbol));
@@ -86,13 +78,6 @@ TEST_F(Printing, PlaneNamesArePrintedInGreekInThePageFonts) {
   const std::vector<std::string> point(texts.end() - 4, texts.end());
   EXPECT_EQ(point, (std::vector<std::string>{"R@456,335/" + p3, "αβ@460,335/" + greek,
                                              "1@468,344/" + p2, "(4)@472,335/" + p3}));
-}
-
-TEST_F(Printing, ZoomStepIsAppliedAndCleared) {
-  program.view.ZoomStep = 10;
-  PrintAll(canvas, program, kSilver, true);
-  EXPECT_EQ(program.view.Unit, 40);
-  EXPECT_EQ(program.view.ZoomStep, 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/drawing_window.h"
 #include "program/host_double.h"
 #include "program/placement.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 
 namespace tekra {

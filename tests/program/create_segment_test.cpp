@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "document/action_log.h"
-#include "drawing/drawing_window.h"
 #include "program/create_point.h"
 #include "program/host_double.h"
 #include "program/placement.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 
 namespace tekra {

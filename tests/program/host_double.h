@@ -2,9 +2,8 @@
 // canvases and a count of the full repaints and cursor changes asked for.
 #pragma once
 
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
 #include "program/main_commands.h"
+#include "program/redraw.h"
 #include "support/recording_canvas.h"
 
 namespace tekra::test {

@@ -76,5 +76,36 @@ TEST(DeleteAllCommand, EndsAPlaybackAndGivesTheCommandsBack) {
     EXPECT_FALSE(program.commands.IsEnabled(c)) << static_cast<int>(c);
 }
 
+// The zoom commands change the unit by 10 and redraw both windows at it;
+// reducing stops at 10, where "Zmenšit" and its button become unavailable
+// until the unit grows again.
+TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
+  Program program;
+  test::HostDouble host{program};
+  const struct {
+    void (*command)(Program&, WindowHost&);
+    int unit;
+    bool reduce;  // "Zmenšit" and its button enabled afterwards
+  } steps[] = {
+      {ReduceUnit, 20, true},  {ReduceUnit, 10, false},  {ReduceUnit, 10, false},
+      {EnlargeUnit, 20, true}, {ReduceUnit, 10, false},  {DefaultUnit, 30, true},
+      {EnlargeUnit, 40, true}, {DefaultCross, 30, true},
+  };
+  int step = 0;
+  for (const auto& s : steps) {
+    ++step;
+    s.command(program, host);
+    const ViewState& v = program.view;
+    EXPECT_EQ(v.Unit, s.unit) << "step " << step;
+    EXPECT_EQ(v.ZoomStep, 0) << "step " << step;
+    EXPECT_EQ(program.commands.IsEnabled(Control::ZmensitBitBtn), s.reduce) << "step " << step;
+    EXPECT_EQ(program.commands.IsEnabled(Control::Zmensit), s.reduce) << "step " << step;
+    // The cross as last drawn: a tick one unit right of the centre, none
+    // half a unit from it.
+    EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit, v.CentreY - 2), kSilver) << "step " << step;
+    EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit / 2, v.CentreY - 2), kWhite) << "step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace tekra

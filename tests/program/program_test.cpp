@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/drawing_file.h"
-#include "drawing/drawing_window.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
 

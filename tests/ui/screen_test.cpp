@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "document/drawing_file.h"
-#include "drawing/drawing_window.h"
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 #include "ui/application.h"
 #include "ui/image_canvas.h"

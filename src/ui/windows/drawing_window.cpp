@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "drawing/drawing_window.h"
+#include "program/redraw.h"
 #include "ui/fonts.h"
 
 namespace tekra {

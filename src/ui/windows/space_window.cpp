@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "drawing/view3d.h"
+#include "program/redraw.h"
 #include "ui/fonts.h"
 
 namespace tekra {

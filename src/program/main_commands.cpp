@@ -1,9 +1,9 @@
 #include "program/main_commands.h"
 
 #include "constructions/step_state.h"
-#include "document/action_log.h"
 #include "drawing/drawing_window.h"
 #include "drawing/view3d.h"
+#include "program/edit_commands.h"
 #include "program/placement.h"
 
 namespace tekra {
@@ -24,9 +24,9 @@ void EnableReduce(Program& program) {
 // The controls that only make sense while the axes are shown.
 void SetViewControls(Program& program, bool on) {
   CommandState& c = program.commands;
-  for (Control k : {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
-                    Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn,
-                    Control::Jednotka})
+  for (Control k :
+       {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
+        Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn, Control::Jednotka})
     c.SetEnabled(k, on);
   // Reducing stays unavailable at the smallest unit, whatever else happens.
   c.SetEnabled(Control::ZmensitBitBtn, on && program.view.Unit > kSmallestUnit);

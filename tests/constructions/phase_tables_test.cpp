@@ -193,6 +193,7 @@ TEST_P(PhaseTables, RemainAfterOkAndEachStep) {
   s.doc().StepNumber = 6;
   ContinueConstruction(s.program);
   EXPECT_EQ(s.Now(), done);
+  s.doc().StepNumber = 0;  // the stray phase was the test's own
   EXPECT_GE(s.host.repaints, static_cast<int>(c.states.size()));
 }
 

@@ -95,6 +95,7 @@ TEST(ContinueConstruction, UnknownKindsAndPlaneKindsWithoutAPlaneDoNothing) {
       ContinueConstruction(s.program);
     }
     EXPECT_EQ(s.Now(), before) << kind;
+    s.doc().StepNumber = 0;  // the phases were the test's own
   }
 }
 

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer in the folder "build-asan" and runs every test
 # there (the Qt tests offscreen). Any report fails the run, leaks included;
 # tools/lsan.supp lists the only leaks let through, all from inside Qt and
-# fontconfig. Arguments go to ctest (for example -R dialog).
+# fontconfig. The program checks the drawing's rules after every command
+# there. Arguments go to ctest (for example -R dialog).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,6 +18,7 @@ command -v ccache >/dev/null &&
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTEKRA_WERROR=ON -DTEKRA_BUILD_BENCH=OFF \
+  -DTEKRA_CHECK_DOCUMENT=ON \
   "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
   "${launcher[@]}" >/dev/null
 

@@ -80,6 +80,10 @@ void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRe
       // segment go again.
       DropLastSegments(doc, 1);
       DropLastPoints(doc, 1);
+      // ... and the folded line no longer lists the point that went.
+      TLineRec& F = doc.Lines.Last();
+      F.OnPoint(1) = TPointRec{};
+      F.OnPointCount = 0;
       a.SavedName = name;
       a.SavedStyle = style;
       a.SavedResultOnly = ro;

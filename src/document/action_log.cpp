@@ -62,66 +62,76 @@ void DropLast(Document& doc, TableId table) {
 
 // Removes the derived record (trace point or trace line) that an owner logged
 // just before itself, when the log and the table still agree on it.
-void UndoDerived(Document& doc, TableId derivedTable, std::string_view derivedName) {
+void UndoDerived(Document& doc, TableId derivedTable, std::string_view derivedName,
+                 LogChange& change) {
   const auto entry = doc.ActionLog.Last();
   if (!entry || entry->table != derivedTable || entry->name != derivedName) return;
   doc.ActionLog.PopEntry();
-  if (LastName(doc, derivedTable) == derivedName) DropLast(doc, derivedTable);
+  if (LastName(doc, derivedTable) == derivedName) {
+    DropLast(doc, derivedTable);
+    change.Mark(derivedTable);
+  }
 }
 
-// Takes the newest entry of a list that `same` recognises out of it.
+// Takes the newest entry of a list that `same` recognises out of it; tells
+// whether there was one.
 template <typename Rec, std::size_t N, typename Same>
-void Unlist(std::array<Rec, N>& list, std::uint8_t& count, const Same& same) {
+bool Unlist(std::array<Rec, N>& list, std::uint8_t& count, const Same& same) {
   for (int k = count; k >= 1; --k) {
     if (!same(list[k - 1])) continue;
     for (int j = k; j < count; ++j) list[j - 1] = list[j];
     list[count - 1] = Rec{};
     --count;
-    return;
+    return true;
   }
+  return false;
 }
 
 // A point or line that undo removes leaves the lists that took it in when
 // it was made: a line's points, a plane's points and lines (and the points
 // of those lines), so that nothing later works on an object that is gone.
-void UnlistPoint(Document& doc, const TPointRec& p) {
+void UnlistPoint(Document& doc, const TPointRec& p, LogChange& change) {
   const auto same = [&](const TPointRec& q) { return SamePoint(p, q); };
   for (int i = 1; i <= doc.LineCount(); ++i)
-    Unlist(doc.Lines[i].OnPoints, doc.Lines[i].OnPointCount, same);
+    if (Unlist(doc.Lines[i].OnPoints, doc.Lines[i].OnPointCount, same)) change.Mark(TableId::Lines);
   for (int i = 1; i <= doc.PlaneCount(); ++i) {
     TPlaneRec& E = doc.Planes[i];
-    Unlist(E.OnPoints, E.OnPointCount, same);
+    if (Unlist(E.OnPoints, E.OnPointCount, same)) change.Mark(TableId::Planes);
     for (int k = 1; k <= E.OnLineCount; ++k)
-      Unlist(E.OnLine(k).OnPoints, E.OnLine(k).OnPointCount, same);
+      if (Unlist(E.OnLine(k).OnPoints, E.OnLine(k).OnPointCount, same))
+        change.Mark(TableId::Planes);
   }
 }
 
-void UnlistLine(Document& doc, const TLineRec& L) {
+void UnlistLine(Document& doc, const TLineRec& L, LogChange& change) {
   const auto same = [&](const TLineRec& M) { return SameLine(L, M); };
   for (int i = 1; i <= doc.PlaneCount(); ++i)
-    Unlist(doc.Planes[i].OnLines, doc.Planes[i].OnLineCount, same);
+    if (Unlist(doc.Planes[i].OnLines, doc.Planes[i].OnLineCount, same))
+      change.Mark(TableId::Planes);
 }
 
 // Removes the record an entry names, if it is still the last of its table.
-bool UndoEntry(Document& doc, const LogEntry& e) {
+bool UndoEntry(Document& doc, const LogEntry& e, LogChange& change) {
   if (LastName(doc, e.table) != std::string_view(e.name)) return false;
   std::string derivedName;
   if (e.table == TableId::Lines) derivedName = doc.Lines.Last().Trace.Name.Bytes();
   if (e.table == TableId::Planes) derivedName = doc.Planes.Last().Trace.Name.Bytes();
-  if (e.table == TableId::Points) UnlistPoint(doc, doc.Points.Last());
-  if (e.table == TableId::Lines) UnlistLine(doc, doc.Lines.Last());
+  if (e.table == TableId::Points) UnlistPoint(doc, doc.Points.Last(), change);
+  if (e.table == TableId::Lines) UnlistLine(doc, doc.Lines.Last(), change);
   DropLast(doc, e.table);
+  change.Mark(e.table);
   if (e.ownsDerived && e.table == TableId::Lines)
-    UndoDerived(doc, TableId::TracePoints, derivedName);
+    UndoDerived(doc, TableId::TracePoints, derivedName, change);
   if (e.ownsDerived && e.table == TableId::Planes)
-    UndoDerived(doc, TableId::TraceLines, derivedName);
+    UndoDerived(doc, TableId::TraceLines, derivedName, change);
   return true;
 }
 
 // Removes every record of construction style; `unlist` is told of each one
 // first, so that the lists it stands in forget it too.
 template <typename TableT, typename Unlist>
-void RemoveConstructionRecords(TableT& table, TableId id, ActionJournal& log, Unlist unlist) {
+void RemoveConstructionRecords(TableT& table, TableId id, ActionJournal& log, LogChange& change,
+                               Unlist unlist) {
   int i = 0;
   while (i < table.Count()) {
     ++i;
@@ -129,58 +139,79 @@ void RemoveConstructionRecords(TableT& table, TableId id, ActionJournal& log, Un
       unlist(table[i]);
       log.RemoveNewest(id, table[i].Name.View());
       table.RemoveAt(i);
+      change.Mark(id);
       --i;
     }
   }
 }
 
+// What every change reports about the log and the tables once it is done.
+LogChange Finished(const Document& doc, LogChange change) {
+  const LogChange now = LogStateOf(doc);
+  change.logEmpty = now.logEmpty;
+  change.recordsLeft = now.recordsLeft;
+  return change;
+}
+
 }  // namespace
+
+bool AnyRecords(const Document& doc) {
+  return doc.PointCount() + doc.TracePointCount() + doc.SegmentCount() + doc.LineCount() +
+             doc.TraceLineCount() + doc.PlaneCount() + doc.CircleCount() >
+         0;
+}
+
+LogChange LogStateOf(const Document& doc) {
+  LogChange state;
+  state.logEmpty = doc.ActionLog.Empty();
+  state.recordsLeft = AnyRecords(doc);
+  return state;
+}
 
 std::string PopLogName(Document& doc) {
   const auto e = doc.ActionLog.PopEntry();
   return e ? e->name : std::string();
 }
 
-void UndoLastAction(Document& doc, CommandState& commands) {
+LogChange UndoLastAction(Document& doc) {
+  LogChange change;
+  if (doc.ArcCount() > 0) change.Mark(TableId::Arcs);
   doc.Arcs.Clear();
   while (const auto e = doc.ActionLog.PopEntry()) {
-    if (UndoEntry(doc, *e)) break;
+    if (UndoEntry(doc, *e, change)) break;
   }
-  if (doc.ActionLog.Empty()) LogEmptied(doc, commands);
+  return Finished(doc, change);
 }
 
-void LogEmptied(const Document& doc, CommandState& commands) {
-  commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
-  // The objects of an opened drawing are in no log: while they are there,
-  // there is still something to delete.
-  const bool recordsLeft = doc.PointCount() + doc.TracePointCount() + doc.SegmentCount() +
-                               doc.LineCount() + doc.TraceLineCount() + doc.PlaneCount() +
-                               doc.CircleCount() >
-                           0;
-  if (!recordsLeft)
-    commands.Disable({Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn,
-                      Control::SmazKonstr});
-}
-
-void DeleteConstruction(Document& doc, CommandState& commands) {
-  RemoveConstructionRecords(doc.Points, TableId::Points, doc.ActionLog,
-                            [&](const TPointRec& p) { UnlistPoint(doc, p); });
+LogChange DeleteConstruction(Document& doc) {
+  LogChange change;
+  RemoveConstructionRecords(doc.Points, TableId::Points, doc.ActionLog, change,
+                            [&](const TPointRec& p) { UnlistPoint(doc, p, change); });
   const auto listedNowhere = [](const auto&) {};
-  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog, listedNowhere);
-  RemoveConstructionRecords(doc.Segments, TableId::Segments, doc.ActionLog, listedNowhere);
-  RemoveConstructionRecords(doc.Lines, TableId::Lines, doc.ActionLog,
-                            [&](const TLineRec& L) { UnlistLine(doc, L); });
-  RemoveConstructionRecords(doc.Circles, TableId::Circles, doc.ActionLog, listedNowhere);
-  commands.SetEnabled(Control::SmazKonstrSpeedBtn, false);
+  RemoveConstructionRecords(doc.TracePoints, TableId::TracePoints, doc.ActionLog, change,
+                            listedNowhere);
+  RemoveConstructionRecords(doc.Segments, TableId::Segments, doc.ActionLog, change, listedNowhere);
+  RemoveConstructionRecords(doc.Lines, TableId::Lines, doc.ActionLog, change,
+                            [&](const TLineRec& L) { UnlistLine(doc, L, change); });
+  RemoveConstructionRecords(doc.Circles, TableId::Circles, doc.ActionLog, change, listedNowhere);
+  return Finished(doc, change);
 }
 
-void DeleteAll(Document& doc, CommandState& commands, DefaultNames& names) {
+LogChange DeleteAll(Document& doc) {
+  LogChange change;
+  const auto mark = [&](TableId t, int count) {
+    if (count > 0) change.Mark(t);
+  };
+  mark(TableId::Points, doc.PointCount());
+  mark(TableId::TracePoints, doc.TracePointCount());
+  mark(TableId::Segments, doc.SegmentCount());
+  mark(TableId::Lines, doc.LineCount());
+  mark(TableId::TraceLines, doc.TraceLineCount());
+  mark(TableId::Planes, doc.PlaneCount());
+  mark(TableId::Circles, doc.CircleCount());
+  mark(TableId::Arcs, doc.ArcCount());
   ClearTables(doc);
-  commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazKonstrSpeedBtn,
-                    Control::SmazKonstr, Control::SmazVseBitBtn, Control::SmazVse,
-                    Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
-                    Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik});
-  names.Reset();
+  return Finished(doc, change);
 }
 
 }  // namespace tekra

@@ -1,14 +1,39 @@
 // Undo of the last creating action, removal of construction objects, and
-// delete all.
+// delete all. They change the document only and say what changed; the
+// commands of the main window follow from that in the program layer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "document/document.h"
-#include "program/command_state.h"
-#include "program/default_names.h"
 
 namespace tekra {
+
+// What undo, delete construction or delete all left behind.
+struct LogChange {
+  // The tables whose records changed (removed, or taken out of a list).
+  std::uint8_t tables = 0;
+  // The log holds no entry now.
+  bool logEmpty = false;
+  // Some table other than the arcs still holds a record. Once the log is
+  // empty these are records it does not name (those of an opened drawing).
+  bool recordsLeft = false;
+
+  void Mark(TableId t) { tables = static_cast<std::uint8_t>(tables | Bit(t)); }
+  bool Changed(TableId t) const { return (tables & Bit(t)) != 0; }
+
+ private:
+  static std::uint8_t Bit(TableId t) {
+    return static_cast<std::uint8_t>(1u << static_cast<int>(t));
+  }
+};
+
+// Whether some table other than the arcs holds a record.
+bool AnyRecords(const Document& doc);
+// The log and the tables as they are now, no table marked: for an operation
+// that took entries out of the log by other means.
+LogChange LogStateOf(const Document& doc);
 
 // Removes the last entry of the log and returns its name; the empty text when
 // the log holds no entry.
@@ -17,18 +42,14 @@ std::string PopLogName(Document& doc);
 // "Smaž poslední akci": removes the records of the last logged action. An
 // entry whose record no longer ends its table (it was removed since) is
 // dropped and the action before it is undone instead. All arcs disappear.
-void UndoLastAction(Document& doc, CommandState& commands);
-
-// After the log lost its last entry: undo goes off, and delete all and delete
-// construction too unless records the log does not name remain.
-void LogEmptied(const Document& doc, CommandState& commands);
+LogChange UndoLastAction(Document& doc);
 
 // "Smaž pomocnou konstrukci": removes every record of style 2 from Points,
 // TracePoints, Segments, Lines and Circles, keeping the order of the rest,
 // together with their log entries.
-void DeleteConstruction(Document& doc, CommandState& commands);
+LogChange DeleteConstruction(Document& doc);
 
-// "Smaž vše".
-void DeleteAll(Document& doc, CommandState& commands, DefaultNames& names);
+// "Smaž vše": every table and the log emptied.
+LogChange DeleteAll(Document& doc);
 
 }  // namespace tekra

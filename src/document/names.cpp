@@ -77,67 +77,47 @@ std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name)
   return std::nullopt;
 }
 
-bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, std::string& text,
-                     std::string_view kind) {
+std::optional<std::string> CheckObjectName(const Document& doc, PointNameForm form,
+                                           std::string& text, std::string_view kind) {
   if (!text.empty() && text.back() == ' ') text.pop_back();
   // Names are looked up as stored; a text that the code page cannot hold
   // names nothing.
   const std::string stored = Utf8ToCp1250(text).value_or(std::string("\x01", 1));
-  const bool fold = mode == DrawingMode::Fold;
-  const bool rotation = mode == DrawingMode::Rotation;
+  const bool fold = form == PointNameForm::Folded;
+  const bool rotation = form == PointNameForm::Rotated;
 
   if (kind == "Cislo") {
-    if (!IsNumber(text)) {
-      messages.Error(text + " není číslo!");
-      return false;
-    }
-    return true;
+    if (!IsNumber(text)) return text + " není číslo!";
+    return std::nullopt;
   }
   if (kind == "Jmeno") {
     if (fold && text.size() >= 2 && text.front() == '(' && text.back() == ')')
       text = text.substr(1, text.size() - 2);
     if (rotation && !text.empty() && text.back() == 'o') text.pop_back();
-    if (!IsValidName(text, true)) {
-      messages.Error(text + " není vhodný název bodu!");
-      return false;
-    }
+    if (!IsValidName(text, true)) return text + " není vhodný název bodu!";
     if (fold && text.front() != '(') text = "(" + text + ")";
     if (rotation && text.back() != 'o') text += "o";
-    if (FindPoint(doc, text)) {
-      messages.Error(text + " již existuje!");
-      return false;
-    }
-    return true;
+    if (FindPoint(doc, text)) return text + " již existuje!";
+    return std::nullopt;
   }
   if (kind == "Bod") {
-    if (!FindPoint(doc, stored)) {
-      messages.Error("Bod " + ShownText(text) + " ještě neexistuje!");
-      return false;
-    }
-    return true;
+    if (!FindPoint(doc, stored)) return "Bod " + ShownText(text) + " ještě neexistuje!";
+    return std::nullopt;
   }
   if (kind == "Primka") {
-    if (!FindLine(doc, stored) && !FindSegment(doc, stored)) {
-      messages.Error("Přímka nebo úsečka " + ShownText(text) + " ještě neexistuje!");
-      return false;
-    }
-    return true;
+    if (!FindLine(doc, stored) && !FindSegment(doc, stored))
+      return "Přímka nebo úsečka " + ShownText(text) + " ještě neexistuje!";
+    return std::nullopt;
   }
   if (kind == "Rovina") {
-    if (!FindPlane(doc, stored)) {
-      messages.Error("Rovina " + ShownPlaneName(text) + " ještě neexistuje!");
-      return false;
-    }
-    return true;
+    if (!FindPlane(doc, stored)) return "Rovina " + ShownPlaneName(text) + " ještě neexistuje!";
+    return std::nullopt;
   }
   if (kind == "Kružnice") {
-    if (!FindCircle(doc, stored)) {
-      messages.Error("Kružnice " + ShownText(text) + " ještě neexistuje!");
-      return false;
-    }
-    return true;
+    if (!FindCircle(doc, stored)) return "Kružnice " + ShownText(text) + " ještě neexistuje!";
+    return std::nullopt;
   }
-  return true;
+  return std::nullopt;
 }
 
 bool IsNumber(std::string_view text) {

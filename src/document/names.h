@@ -8,8 +8,6 @@
 #include <string_view>
 
 #include "document/document.h"
-#include "program/command_state.h"
-#include "program/messages.h"
 
 namespace tekra {
 
@@ -33,12 +31,16 @@ std::optional<FoundLine> FindLine(const Document& doc, std::string_view name);
 std::optional<FoundPlane> FindPlane(const Document& doc, std::string_view name);
 std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name);
 
+// How the names of new points look in the current drawing mode: as typed,
+// folded ("(A)") or rotated ("Ao").
+enum class PointNameForm { Plain, Folded, Rotated };
+
 // Checks a non-empty edit text for one kind ("Cislo", "Jmeno", "Bod",
-// "Primka", "Rovina", "Kružnice"; any other kind accepts), shows the error
-// itself and may rewrite text (a trailing blank dropped, fold and rotation
-// decorations added).
-bool CheckObjectName(const Document& doc, DrawingMode mode, Messages& messages, std::string& text,
-                     std::string_view kind);
+// "Primka", "Rovina", "Kružnice"; any other kind accepts) and may rewrite
+// text (a trailing blank dropped, fold and rotation decorations added).
+// Returns the error message of a refusal, or nothing when text is accepted.
+std::optional<std::string> CheckObjectName(const Document& doc, PointNameForm form,
+                                           std::string& text, std::string_view kind);
 
 // A number as typed: an optional "-", digits and at most one decimal
 // separator, a point or a comma ("2.5" and "2,5" alike). At least one digit

@@ -2,6 +2,7 @@
 
 #include "constructions/step_state.h"
 #include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 #include "program/step_command.h"

@@ -1,7 +1,7 @@
 #include "program/placement.h"
 
-#include "document/action_log.h"
 #include "document/cp1250.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 
@@ -69,7 +69,7 @@ bool CancelPendingPlacement(Program& program) {
   if (Waiting(v.clickMode)) v.clickMode = ClickMode::None;
   v.PendingPointIndex = 0;
   v.PendingSegmentIndex = 0;
-  if (removed && doc.ActionLog.Empty()) LogEmptied(doc, program.commands);
+  if (removed) FollowLog(LogStateOf(doc), program.commands);
   return removed;
 }
 

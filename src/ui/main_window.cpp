@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "document/drawing_file.h"
+#include "program/problems.h"
 #include "program/step_command.h"
 #include "ui/fonts.h"
 #include "ui/printing.h"
@@ -304,8 +305,12 @@ void MainWindow::Connect(Control c, void (MainWindow::*handler)()) {
 }
 
 void MainWindow::Connect(Control c, std::function<void()> handler) {
-  if (QToolButton* b = Button(c)) connect(b, &QToolButton::clicked, this, handler);
-  if (QAction* a = Action(c)) connect(a, &QAction::triggered, this, handler);
+  const auto command = [this, handler] {
+    handler();
+    CheckAfterCommand(program_);
+  };
+  if (QToolButton* b = Button(c)) connect(b, &QToolButton::clicked, this, command);
+  if (QAction* a = Action(c)) connect(a, &QAction::triggered, this, command);
 }
 
 QToolButton* MainWindow::Button(Control c) const {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "constructions/continue_construction.h"
+#include "constructions/fold_rotate.h"
 #include "constructions/new_records.h"
 #include "document/names.h"
 #include "geometry/traces.h"
@@ -85,6 +86,7 @@ struct Scene {
   void Point(const std::string& name, long double x, long double y, long double z) {
     doc().Points.Append() = MakePoint(name, x, y, z);
     doc().ActionLog.Append(name, TableId::Points);
+    ExpectSound(program, "storing the point " + name);
   }
 
   // A line through base with direction d, with its trace point stored and
@@ -104,6 +106,7 @@ struct Scene {
     doc().Lines.Append() = L;
     doc().ActionLog.Append(name, TableId::Lines, hasTrace);
     program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});
+    ExpectSound(program, "storing the line " + name);
   }
 
   // A plane through base spanned by u and v, with its trace line, logged.
@@ -118,6 +121,7 @@ struct Scene {
     doc().Planes.Append() = *E;
     doc().ActionLog.Append(E->Name.View(), TableId::Planes, hasTrace);
     program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});
+    ExpectSound(program, "storing the plane " + typed);
   }
 
   Tables Now() { return Tables::Of(doc()); }
@@ -130,8 +134,15 @@ struct Scene {
     return shown;
   }
 
-  Refused Start(const FoldRotateRequest& r) { return StartFoldOrRotation(program, host, r); }
-  void Press() { StepCommand(program, host); }
+  Refused Start(const FoldRotateRequest& r) {
+    const Refused refused = StartFoldOrRotation(program, host, r);
+    ExpectSound(program, "starting the construction");
+    return refused;
+  }
+  void Press() {
+    StepCommand(program, host);
+    ExpectSound(program, "the step command");
+  }
 };
 
 inline FoldRotateRequest Request(FoldOperation op, FoldObject object, const std::string& first,

@@ -13,7 +13,7 @@
 
 #include "construction_scene.h"
 #include "constructions/fold.h"
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 namespace {

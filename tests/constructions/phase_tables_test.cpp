@@ -193,6 +193,7 @@ TEST_P(PhaseTables, RemainAfterOkAndEachStep) {
   s.program.step.phase = 6;
   ContinueConstruction(s.doc(), s.program.step);
   EXPECT_EQ(s.Now(), done);
+  s.program.step.phase = 0;  // the stray phase was the test's own
   EXPECT_GE(s.host.repaints, static_cast<int>(c.states.size()));
 }
 

@@ -12,7 +12,7 @@
 
 #include "construction_scene.h"
 #include "constructions/fold.h"
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "geometry/vectors.h"
 
 namespace tekra {

@@ -7,8 +7,8 @@
 
 #include "construction_scene.h"
 #include "constructions/rotate.h"
-#include "document/action_log.h"
 #include "geometry/intersections.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 namespace {
@@ -80,6 +80,20 @@ TEST(RotatePointIntoPlane, ThePointOfTheWorkedExample) {
   ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Point, "Ao", "a", "A", false, false, true)),
             std::nullopt);
   EXPECT_EQ(test::PointText(s.doc().Points.Last()), "A(0 0 4)");
+}
+
+// The folded base point of the steepest line goes again at once; the folded
+// line must not keep listing it, or folding that line would bring it back.
+TEST(RotatePointIntoPlane, TheFoldedLineListsNoPointThatWent) {
+  Scene s;
+  test::BuildPlane(s);
+  ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Point, "Ao", "a", "A", false, false, true)),
+            std::nullopt);
+  const TLineRec& folded = s.doc().Lines[2];
+  EXPECT_EQ(folded.Name.View(), "(sA)");
+  EXPECT_EQ(folded.OnPointCount, 0);
+  EXPECT_FALSE(FindPoint(s.doc(), "(Ao)"));
+  EXPECT_EQ(s.doc().Lines[1].OnPointCount, 1);  // sA keeps its own base
 }
 
 TEST(RotatePointIntoPlane, StylesOfTheResultAndOfTheConstruction) {

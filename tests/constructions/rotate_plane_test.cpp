@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "construction_scene.h"
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "geometry/vectors.h"
 
 namespace tekra {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "construction_scene.h"
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 namespace {

@@ -95,6 +95,7 @@ TEST(ContinueConstruction, UnknownKindsAndPlaneKindsWithoutAPlaneDoNothing) {
       ContinueConstruction(s.doc(), s.program.step);
     }
     EXPECT_EQ(s.Now(), before) << kind;
+    s.program.step.phase = 0;  // the phases were the test's own
   }
 }
 

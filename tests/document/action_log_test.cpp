@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
+#include "support/sound.h"
 
 namespace tekra {
 namespace {
@@ -10,14 +11,12 @@ namespace {
 class ActionLog : public ::testing::Test {
  protected:
   std::unique_ptr<Document> doc = NewDocument();
-  CommandState commands;
-  DefaultNames names;
 
-  void EnableEditing() {
-    commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                     Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  LogChange Undo() {
+    const LogChange change = UndoLastAction(*doc);
+    test::ExpectSound(*doc, "undo");
+    return change;
   }
-  void Undo() { UndoLastAction(*doc, commands); }
 };
 
 TEST_F(ActionLog, PopLogNameTakesEntriesFromTheEnd) {
@@ -31,56 +30,58 @@ TEST_F(ActionLog, PopLogNameTakesEntriesFromTheEnd) {
 }
 
 TEST_F(ActionLog, UndoRemovesALineWithItsTracePointThenThePoint) {
-  EnableEditing();
   test::AddPoint(*doc, "A");
   test::AddLine(*doc, "a", true);
   EXPECT_EQ(doc->ActionLog.Text(), "$A$Pa$a$");
-  Undo();
+  LogChange change = Undo();
   EXPECT_EQ(doc->LineCount(), 0);
   EXPECT_EQ(doc->TracePointCount(), 0);
   EXPECT_EQ(doc->PointCount(), 1);
   EXPECT_EQ(doc->ActionLog.Text(), "$A$");
-  EXPECT_TRUE(commands.IsEnabled(Control::SmazPosl));
-  Undo();
+  EXPECT_FALSE(change.logEmpty);
+  EXPECT_TRUE(change.Changed(TableId::Lines));
+  EXPECT_TRUE(change.Changed(TableId::TracePoints));
+  EXPECT_FALSE(change.Changed(TableId::Points));
+  change = Undo();
   EXPECT_EQ(doc->PointCount(), 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
-  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                    Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr})
-    EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
+  EXPECT_TRUE(change.logEmpty);
+  EXPECT_FALSE(change.recordsLeft);
+  EXPECT_TRUE(change.Changed(TableId::Points));
+  EXPECT_FALSE(change.Changed(TableId::Lines));
 }
 
 // Records that no log entry names (an opened drawing's) are still there when
 // the log runs empty: undo goes off, delete all and delete construction stay.
-TEST_F(ActionLog, AnEmptiedLogKeepsDeleteAllWhileUnloggedRecordsRemain) {
-  EnableEditing();
+TEST_F(ActionLog, AnEmptiedLogTellsOfUnloggedRecordsThatRemain) {
   test::AddPoint(*doc, "A");
   doc->ActionLog.Clear();  // as after opening a file
   test::AddPoint(*doc, "B");
-  Undo();
+  const LogChange change = Undo();
   EXPECT_EQ(doc->PointCount(), 1);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
-  EXPECT_FALSE(commands.IsEnabled(Control::SmazPosl));
-  EXPECT_FALSE(commands.IsEnabled(Control::SmazPoslSpeedBtn));
-  for (Control c :
-       {Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr})
-    EXPECT_TRUE(commands.IsEnabled(c)) << ControlName(c);
+  EXPECT_TRUE(change.logEmpty);
+  EXPECT_TRUE(change.recordsLeft);
 }
 
 // What a point or line was listed in when it was made forgets it when undo
 // removes it; an older point of another place under the same name stays.
 TEST_F(ActionLog, UndoTakesTheRemovedObjectsOutOfTheLists) {
   test::AddPlane(*doc, "a", true);
+  doc->Points.Append() = test::MakePoint("X", 9, 2, 3);  // an older X elsewhere
+  doc->ActionLog.Append("X", TableId::Points);
   test::AddLine(*doc, "b", false);
   test::AddPoint(*doc, "X");
-  TPointRec older = doc->Points.Last();
-  older.X = Real48(9.0L);
+  const TPointRec older = doc->Points[1];
   AppendOnPoint(doc->Lines[1], older);
   AppendOnPoint(doc->Lines[1], doc->Points.Last());
   AppendOnPoint(doc->Planes[1], doc->Points.Last());
   AppendOnLine(doc->Planes[1], doc->Lines[1]);
 
-  Undo();  // X
-  EXPECT_EQ(doc->PointCount(), 0);
+  const LogChange change = Undo();  // X
+  EXPECT_TRUE(change.Changed(TableId::Lines));
+  EXPECT_TRUE(change.Changed(TableId::Planes));
+  EXPECT_EQ(doc->PointCount(), 1);
   ASSERT_EQ(doc->Lines[1].OnPointCount, 1);
   EXPECT_EQ(doc->Lines[1].OnPoint(1).X.Value(), 9.0L);
   EXPECT_EQ(doc->Planes[1].OnPointCount, 0);
@@ -140,16 +141,17 @@ TEST_F(ActionLog, ALineThatOwnsNoTracePointLeavesTheOthers) {
 }
 
 TEST_F(ActionLog, UndoAfterOpeningAFileTouchesNoCounter) {
-  EnableEditing();
   test::AddSegment(*doc, "A", "B");
   test::AddPoint(*doc, "C");
   doc->ActionLog.Clear();  // as after opening a file
   doc->Arcs.Append();
-  Undo();
+  const LogChange change = Undo();
   EXPECT_EQ(doc->SegmentCount(), 1);
   EXPECT_EQ(doc->PointCount(), 1);
   EXPECT_EQ(doc->ArcCount(), 0);
-  EXPECT_FALSE(commands.IsEnabled(Control::SmazPosl));
+  EXPECT_TRUE(change.logEmpty);
+  EXPECT_TRUE(change.Changed(TableId::Arcs));
+  EXPECT_FALSE(change.Changed(TableId::Segments));
   Undo();  // and again, with an empty table of segments
   doc->Segments.DropLast();
   Undo();
@@ -183,7 +185,7 @@ TEST_F(ActionLog, DeleteConstructionTakesItsRecordsOutOfTheLists) {
   AppendOnLine(doc->Planes[1], doc->Lines[1]);
   AppendOnLine(doc->Planes[1], doc->Lines[2]);
 
-  DeleteConstruction(*doc, commands);
+  DeleteConstruction(*doc);
 
   ASSERT_EQ(doc->Lines[1].OnPointCount, 1);
   EXPECT_EQ(doc->Lines[1].OnPoint(1).Name.View(), "A");
@@ -194,7 +196,6 @@ TEST_F(ActionLog, DeleteConstructionTakesItsRecordsOutOfTheLists) {
 }
 
 TEST_F(ActionLog, DeleteConstructionShiftsTheRestDown) {
-  commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
   test::AddPoint(*doc, "A");
   test::AddPoint(*doc, "B", kStyleConstruction);
   test::AddPoint(*doc, "C", kStyleConstruction);
@@ -203,7 +204,7 @@ TEST_F(ActionLog, DeleteConstructionShiftsTheRestDown) {
   test::AddLine(*doc, "p", true, kStyleConstruction);
   test::AddCircle(*doc, "k", kStyleConstruction);
   test::AddSegment(*doc, "A", "D");
-  DeleteConstruction(*doc, commands);
+  const LogChange change = DeleteConstruction(*doc);
   ASSERT_EQ(doc->PointCount(), 3);
   EXPECT_EQ(doc->Points[1].Name.View(), "A");
   EXPECT_EQ(doc->Points[2].Name.View(), "D");
@@ -212,8 +213,9 @@ TEST_F(ActionLog, DeleteConstructionShiftsTheRestDown) {
   EXPECT_EQ(doc->TracePointCount(), 0);
   EXPECT_EQ(doc->CircleCount(), 0);
   EXPECT_EQ(doc->SegmentCount(), 1);
-  EXPECT_FALSE(commands.IsEnabled(Control::SmazKonstrSpeedBtn));
-  EXPECT_TRUE(commands.IsEnabled(Control::SmazKonstr));  // the menu item keeps its state
+  for (TableId t : {TableId::Points, TableId::TracePoints, TableId::Lines, TableId::Circles})
+    EXPECT_TRUE(change.Changed(t)) << static_cast<int>(t);
+  EXPECT_FALSE(change.Changed(TableId::Segments));
   // The removed records took their entries with them, so undo goes on in order.
   EXPECT_EQ(doc->ActionLog.Text(), "$A$D$E$A D$");
   Undo();
@@ -226,35 +228,25 @@ TEST_F(ActionLog, DeleteConstructionLeavesPlanesAndTraceLines) {
   test::AddPlane(*doc, "a", true);
   doc->Planes[1].Style = kStyleConstruction;
   doc->TraceLines[1].Style = kStyleConstruction;
-  DeleteConstruction(*doc, commands);
+  DeleteConstruction(*doc);
   EXPECT_EQ(doc->PlaneCount(), 1);
   EXPECT_EQ(doc->TraceLineCount(), 1);
 }
 
-TEST_F(ActionLog, DeleteAllEmptiesEverythingAndResetsTheNames) {
-  EnableEditing();
-  commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
-                   Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik});
+TEST_F(ActionLog, DeleteAllEmptiesEverything) {
   test::AddPoint(*doc, "A");
   test::AddLine(*doc, "a", true);
   test::AddPlane(*doc, "b", true);
   doc->Arcs.Append();
-  names.DefaultPointLetter = "D";
-  names.DefaultLineLetter = "c";
-  commands.SetModeButton(DrawingMode::Construction);
-  DeleteAll(*doc, commands, names);
+  const LogChange change = DeleteAll(*doc);
   for (int n : {doc->PointCount(), doc->TracePointCount(), doc->SegmentCount(), doc->LineCount(),
                 doc->TraceLineCount(), doc->PlaneCount(), doc->CircleCount(), doc->ArcCount()})
     EXPECT_EQ(n, 0);
   EXPECT_EQ(doc->ActionLog.Text(), "$");
-  EXPECT_EQ(names.DefaultPointLetter, "A");
-  EXPECT_EQ(names.DefaultLineLetter, "a");
-  EXPECT_EQ(commands.Mode(), DrawingMode::Construction);
-  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazKonstrSpeedBtn,
-                    Control::SmazKonstr, Control::SmazVseBitBtn, Control::SmazVse,
-                    Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
-                    Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik})
-    EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
+  EXPECT_TRUE(change.logEmpty);
+  EXPECT_FALSE(change.recordsLeft);
+  EXPECT_TRUE(change.Changed(TableId::Planes));
+  EXPECT_FALSE(change.Changed(TableId::Circles));  // there were none
 }
 
 }  // namespace

@@ -10,21 +10,13 @@ namespace {
 class Names : public ::testing::Test {
  protected:
   std::unique_ptr<Document> doc = NewDocument();
-  RecordingMessages messages;
 
   // Runs the check; returns the rewritten text, or "refused: <message>".
   std::string Check(std::string text, const std::string& kind,
-                    DrawingMode mode = DrawingMode::Normal) {
-    messages.shown.clear();
-    const bool ok = CheckObjectName(*doc, mode, messages, text, kind);
-    if (ok) {
-      EXPECT_TRUE(messages.shown.empty());
-      return text;
-    }
-    EXPECT_EQ(messages.shown.size(), 1u);
-    if (messages.shown.empty()) return "refused";
-    EXPECT_EQ(messages.shown[0].kind, RecordingMessages::Shown::Error);
-    return "refused: " + messages.shown[0].text;
+                    PointNameForm form = PointNameForm::Plain) {
+    const auto refusal = CheckObjectName(*doc, form, text, kind);
+    if (!refusal) return text;
+    return "refused: " + *refusal;
   }
 };
 
@@ -71,27 +63,27 @@ TEST_F(Names, FindPlaneWithOrWithoutTheAmpersand) {
   EXPECT_FALSE(FindCircle(*doc, "K"));
 }
 
-TEST_F(Names, PointNamesInTheFourModes) {
+TEST_F(Names, PointNamesInTheThreeForms) {
   struct Row {
     const char* typed;
-    DrawingMode mode;
+    PointNameForm form;
     const char* result;
   } rows[] = {
-      {"A", DrawingMode::Normal, "A"},
-      {"A ", DrawingMode::Normal, "A"},
-      {"A  ", DrawingMode::Normal, "refused: A  není vhodný název bodu!"},
-      {"(A)", DrawingMode::Normal, "refused: (A) není vhodný název bodu!"},
-      {"A", DrawingMode::Fold, "(A)"},
-      {"(A)", DrawingMode::Fold, "(A)"},
-      {"(A", DrawingMode::Fold, "refused: (A není vhodný název bodu!"},
-      {"A", DrawingMode::Rotation, "Ao"},
-      {"Ao", DrawingMode::Rotation, "Ao"},
-      {"o", DrawingMode::Rotation, "refused:  není vhodný název bodu!"},
-      {"B1", DrawingMode::Construction, "B1"},
-      {"Bé", DrawingMode::Normal, "refused: Bé není vhodný název bodu!"},
-      {"B-1", DrawingMode::Normal, "refused: B-1 není vhodný název bodu!"},
+      {"A", PointNameForm::Plain, "A"},
+      {"A ", PointNameForm::Plain, "A"},
+      {"A  ", PointNameForm::Plain, "refused: A  není vhodný název bodu!"},
+      {"(A)", PointNameForm::Plain, "refused: (A) není vhodný název bodu!"},
+      {"A", PointNameForm::Folded, "(A)"},
+      {"(A)", PointNameForm::Folded, "(A)"},
+      {"(A", PointNameForm::Folded, "refused: (A není vhodný název bodu!"},
+      {"A", PointNameForm::Rotated, "Ao"},
+      {"Ao", PointNameForm::Rotated, "Ao"},
+      {"o", PointNameForm::Rotated, "refused:  není vhodný název bodu!"},
+      {"B1", PointNameForm::Plain, "B1"},
+      {"Bé", PointNameForm::Plain, "refused: Bé není vhodný název bodu!"},
+      {"B-1", PointNameForm::Plain, "refused: B-1 není vhodný název bodu!"},
   };
-  for (const Row& r : rows) EXPECT_EQ(Check(r.typed, "Jmeno", r.mode), r.result) << r.typed;
+  for (const Row& r : rows) EXPECT_EQ(Check(r.typed, "Jmeno", r.form), r.result) << r.typed;
 }
 
 TEST_F(Names, ANewPointNameMustNotExist) {
@@ -99,8 +91,8 @@ TEST_F(Names, ANewPointNameMustNotExist) {
   test::AddPoint(*doc, "(B)");
   test::AddPoint(*doc, "Co");
   EXPECT_EQ(Check("A", "Jmeno"), "refused: A již existuje!");
-  EXPECT_EQ(Check("B", "Jmeno", DrawingMode::Fold), "refused: (B) již existuje!");
-  EXPECT_EQ(Check("C", "Jmeno", DrawingMode::Rotation), "refused: Co již existuje!");
+  EXPECT_EQ(Check("B", "Jmeno", PointNameForm::Folded), "refused: (B) již existuje!");
+  EXPECT_EQ(Check("C", "Jmeno", PointNameForm::Rotated), "refused: Co již existuje!");
   EXPECT_EQ(Check("B", "Jmeno"), "B");
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "program/host_double.h"
 #include "support/fixtures.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "constructions/continue_construction.h"
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
 #include "program/host_double.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/action_log.h"
 #include "geometry/vectors.h"
+#include "program/edit_commands.h"
 #include "program/host_double.h"
 #include "support/fixtures.h"
 
@@ -120,11 +120,13 @@ TEST(ThreePointPlane, DirectionsAreTurnedToPositiveXAndOnlyRaisedPointsListed) {
 TEST(PointAndLinePlane, ALineOnTheTraceLeavesTheListAndItsPointsJoinThePlane) {
   Fixture f;
   f.AddPoint("P", 0, 0, 6);
+  f.AddPoint("K", 0, 3, 0);
+  f.AddPoint("L", 8, -3, 0);
   // m lies in the projection plane along the trace of the plane it makes
   // with P; it carries two points.
   TLineRec& m = f.AddLine("m", MakePoint("", 4, 0, 0), 4, -3, 0);
-  AppendOnPoint(m, MakePoint("K", 0, 3, 0));
-  AppendOnPoint(m, MakePoint("L", 8, -3, 0));
+  AppendOnPoint(m, f.doc().Points[2]);
+  AppendOnPoint(m, f.doc().Points[3]);
   ASSERT_EQ(f.Create(PlaneMode::PointAndLine, "a", "P", "m"), std::nullopt);
   const TPlaneRec& pi = f.doc().Planes[1];
   EXPECT_EQ(pi.OnLineCount, 0);

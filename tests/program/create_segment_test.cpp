@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "program/create_point.h"
 #include "program/host_double.h"
 #include "program/placement.h"

@@ -1,10 +1,13 @@
 // A stand-in for the windows of the program in core tests: two recording
 // canvases and a count of the full repaints and cursor changes asked for.
+// Every full repaint follows an operation, and the test ends with the
+// double: both times the program must keep its rules.
 #pragma once
 
 #include "program/main_commands.h"
 #include "program/redraw.h"
 #include "support/recording_canvas.h"
+#include "support/sound.h"
 
 namespace tekra::test {
 
@@ -17,10 +20,12 @@ class HostDouble : public WindowHost {
     space.texts.clear();
     drawing.texts.clear();
   }
+  ~HostDouble() override { ExpectSound(program_, "the test"); }
   Canvas& DrawingCanvas() override { return drawing; }
   Canvas& SpaceCanvas() override { return space; }
   void RepaintBoth() override {
     ++repaints;
+    ExpectSound(program_, "an operation that repaints");
     PaintDrawing(drawing, program_);
     Paint3D(space, program_);
   }

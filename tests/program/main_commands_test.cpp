@@ -4,6 +4,7 @@
 
 #include "constructions/step_state.h"
 #include "program/create_point.h"
+#include "program/edit_commands.h"
 #include "program/host_double.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"
@@ -105,6 +106,92 @@ TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
     EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit, v.CentreY - 2), kSilver) << "step " << step;
     EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit / 2, v.CentreY - 2), kWhite) << "step " << step;
   }
+}
+
+// The editing commands after undo, delete construction and delete all.
+class EditingCommands : public ::testing::Test {
+ protected:
+  std::unique_ptr<Document> doc = NewDocument();
+  CommandState commands;
+  DefaultNames names;
+
+  void EnableEditing() {
+    commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
+                     Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  }
+  void Undo() { UndoLastAction(*doc, commands); }
+};
+
+TEST_F(EditingCommands, TheLastUndoSwitchesTheEditingCommandsOff) {
+  EnableEditing();
+  test::AddPoint(*doc, "A");
+  test::AddLine(*doc, "a", true);
+  Undo();
+  EXPECT_TRUE(commands.IsEnabled(Control::SmazPosl));
+  Undo();
+  EXPECT_EQ(doc->ActionLog.Text(), "$");
+  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
+                    Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr})
+    EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
+}
+
+// Records that no log entry names (an opened drawing's) are still there when
+// the log runs empty: undo goes off, delete all and delete construction stay.
+TEST_F(EditingCommands, AnEmptiedLogKeepsDeleteAllWhileUnloggedRecordsRemain) {
+  EnableEditing();
+  test::AddPoint(*doc, "A");
+  doc->ActionLog.Clear();  // as after opening a file
+  test::AddPoint(*doc, "B");
+  Undo();
+  EXPECT_EQ(doc->PointCount(), 1);
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazPosl));
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazPoslSpeedBtn));
+  for (Control c :
+       {Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr})
+    EXPECT_TRUE(commands.IsEnabled(c)) << ControlName(c);
+}
+
+TEST_F(EditingCommands, UndoAfterOpeningAFileSwitchesUndoOff) {
+  EnableEditing();
+  test::AddSegment(*doc, "A", "B");
+  doc->ActionLog.Clear();  // as after opening a file
+  Undo();
+  EXPECT_EQ(doc->SegmentCount(), 1);
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazPosl));
+  EXPECT_TRUE(commands.IsEnabled(Control::SmazVse));
+}
+
+TEST_F(EditingCommands, DeleteConstructionSwitchesOnlyItsButtonOff) {
+  commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  test::AddPoint(*doc, "A");
+  test::AddPoint(*doc, "B", kStyleConstruction);
+  DeleteConstruction(*doc, commands);
+  EXPECT_EQ(doc->PointCount(), 1);
+  EXPECT_FALSE(commands.IsEnabled(Control::SmazKonstrSpeedBtn));
+  EXPECT_TRUE(commands.IsEnabled(Control::SmazKonstr));  // the menu item keeps its state
+}
+
+TEST_F(EditingCommands, DeleteAllSwitchesTheObjectCommandsOffAndResetsTheNames) {
+  EnableEditing();
+  commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
+                   Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik});
+  test::AddPoint(*doc, "A");
+  test::AddPlane(*doc, "b", true);
+  names.DefaultPointLetter = "D";
+  names.DefaultLineLetter = "c";
+  names.DefaultPlaneLetter = "e";
+  commands.SetModeButton(DrawingMode::Construction);
+  DeleteAll(*doc, commands, names);
+  EXPECT_EQ(doc->PointCount(), 0);
+  EXPECT_EQ(names.DefaultPointLetter, "A");
+  EXPECT_EQ(names.DefaultLineLetter, "a");
+  EXPECT_EQ(names.DefaultPlaneLetter, "a");
+  EXPECT_EQ(commands.Mode(), DrawingMode::Construction);
+  for (Control c : {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazKonstrSpeedBtn,
+                    Control::SmazKonstr, Control::SmazVseBitBtn, Control::SmazVse,
+                    Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
+                    Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik})
+    EXPECT_FALSE(commands.IsEnabled(c)) << ControlName(c);
 }
 
 }  // namespace

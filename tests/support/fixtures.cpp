@@ -62,6 +62,8 @@ void AddLine(Document& doc, const std::string& name, bool withTrace, std::uint8_
   }
   TLineRec& l = doc.Lines.Append();
   l = MakeLine(name, MakePoint("A", 1, 2, 3), 1, 1, withTrace ? 1 : 0, trace);
+  // The line carries a copy of the trace point it was stored with.
+  if (withTrace) l.Trace = doc.TracePoints.Last();
   l.Style = style;
   doc.ActionLog.Append(name, TableId::Lines, withTrace);
 }

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "document/action_log.h"
+#include "program/edit_commands.h"
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
 #include "support/fixtures.h"

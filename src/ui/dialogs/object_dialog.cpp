@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "document/names.h"
+#include "program/name_check.h"
 #include "program/placement.h"
+#include "program/problems.h"
 #include "ui/dialogs/dialog_frame.h"
 
 namespace tekra {
@@ -54,6 +56,7 @@ void ObjectDialog::OkPressed() {
     if (state_ == ValidationState::Failed) return;
   }
   OKBtnClick();
+  CheckAfterCommand(program_);
 }
 
 void ObjectDialog::SetCaption(QLabel* label, const QString& text) {

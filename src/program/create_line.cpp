@@ -271,7 +271,7 @@ Refused CheckPerpendicularToLine(const Program& program, const std::string& firs
   return std::nullopt;
 }
 
-Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request) {
+Created CreateLine(Program& program, const LineRequest& request) {
   const std::uint8_t style = NewStyle(program, request.bold);
   bool offPlane = false;
   const Refused refused = request.mode == LineMode::PerpendicularPlane
@@ -279,11 +279,10 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
                               : RunCreation(program.doc(), [&] {
                                   return StoreLine(program, request, style, offPlane);
                                 });
-  if (refused) return refused;
+  if (refused) return {refused, {}};
   if (offPlane) program.Say().Information("Zadaný bod neleží v zadané rovině.");
 
   NoteNewStyle(program, style);
-  host.RepaintBoth();
   AdvanceLineLetter(program, request.name);
   // While a step-by-step construction waits, the commands stay locked; its
   // end makes them available again.
@@ -292,7 +291,7 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
                              Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazPosl,
                              Control::SmazVseBitBtn, Control::SmazVse});
   }
-  return std::nullopt;
+  return {std::nullopt, WindowChanges{.repaint = true}};
 }
 
 void AdvanceLineLetter(Program& program, const std::string& name) {

@@ -90,7 +90,7 @@ Refused CheckPlaneName(const Document& doc, const std::string& typed) {
   return std::nullopt;
 }
 
-Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& request) {
+Created CreatePlane(Program& program, const PlaneRequest& request) {
   Document& doc = program.doc();
   const std::uint8_t style = request.bold ? kStyleBold : kStyleNormal;
 
@@ -256,14 +256,13 @@ Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& requ
     doc.ActionLog.Append(pi.Name.View(), TableId::Planes, hasTrace);
     return std::nullopt;
   });
-  if (refused) return refused;
+  if (refused) return {refused, {}};
 
-  host.RepaintBoth();
   AdvancePlaneLetter(program, request.name);
   program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
                            Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
                            Control::PrunikBitBtn, Control::Prunik});
-  return std::nullopt;
+  return {std::nullopt, WindowChanges{.repaint = true}};
 }
 
 void AdvancePlaneLetter(Program& program, const std::string& typedName) {

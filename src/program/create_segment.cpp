@@ -41,14 +41,15 @@ Refused CheckNewEndPoint(const Document& doc, const std::string& name) {
   return std::nullopt;
 }
 
-Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& request) {
+Created CreateSegment(Program& program, const SegmentRequest& request) {
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
   const std::uint8_t style = NewStyle(program, request.bold);
   const bool sizeMode = request.mode != SegmentMode::Points;
 
+  Created created;
   // The click that follows belongs to this segment now.
-  if (sizeMode && CancelPendingPlacement(program)) host.RepaintBoth();
+  if (sizeMode && CancelPendingPlacement(program)) created.windows.repaint = true;
 
   struct Waiting {
     int point = 0, segment = 0;
@@ -56,7 +57,7 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
   } waiting;
   bool repaint = false;
 
-  const Refused refused = RunCreation(doc, [&]() -> Refused {
+  created.refused = RunCreation(doc, [&]() -> Refused {
     const auto A = FindPoint(doc, StoredName(request.first));
     if (!A) return Refusal{"Bod " + ShownText(request.first) + " ještě neexistuje!", Field::First};
 
@@ -151,7 +152,7 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
     slot = S.B;
     return std::nullopt;
   });
-  if (refused) return refused;
+  if (created.refused) return created;
 
   NoteNewStyle(program, style);
   if (waiting.point != 0) {
@@ -161,11 +162,11 @@ Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& 
                    Real48(waiting.offX), Real48(waiting.offY));
     v.PendingPointIndex = waiting.point;
     v.PendingSegmentIndex = waiting.segment;
-    host.ClickModeChanged();
+    created.windows.clickMode = true;
   }
-  if (repaint) host.RepaintBoth();
+  if (repaint) created.windows.repaint = true;
   program.commands.Enable({Control::PrunikBitBtn, Control::Prunik});
-  return std::nullopt;
+  return created;
 }
 
 }  // namespace tekra

@@ -57,7 +57,7 @@ Refused CheckCircleName(const Document& doc, DrawingMode mode, std::string& name
   return std::nullopt;
 }
 
-Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& request) {
+Created CreateCircle(Program& program, const CircleRequest& request) {
   Document& doc = program.doc();
   const std::uint8_t style = NewStyle(program, request.bold);
   const Refused refused = RunCreation(doc, [&]() -> Refused {
@@ -110,12 +110,11 @@ Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& re
     C.R2 = Real48(r2);
     return std::nullopt;
   });
-  if (refused) return refused;
+  if (refused) return {refused, {}};
 
   NoteNewStyle(program, style);
-  host.RepaintBoth();
   program.commands.Enable({Control::PrunikBitBtn, Control::Prunik});
-  return std::nullopt;
+  return {std::nullopt, WindowChanges{.repaint = true}};
 }
 
 }  // namespace tekra

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -31,10 +30,10 @@ Refused CheckCircleName(const Document& doc, DrawingMode mode, std::string& name
 // "… není číslo ani existující úsečka!" for a length text that is neither.
 std::string NotALength(const std::string& text);
 
-// Appends the circle to Circles and logs it, repaints both windows and
-// enables the intersection command (and "Smaž pomocnou konstrukci" for a
+// Appends the circle to Circles and logs it, asks for both windows to be
+// repainted and enables the intersection command (and "Smaž pomocnou konstrukci" for a
 // construction circle). Three points in one line of the ground plan have no
 // circle, and a radius or semi-axis must be above 0: these are refused.
-Refused CreateCircle(Program& program, WindowHost& host, const CircleRequest& request);
+Created CreateCircle(Program& program, const CircleRequest& request);
 
 }  // namespace tekra

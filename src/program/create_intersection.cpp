@@ -274,10 +274,10 @@ bool TracesParallel(const Document& doc, const std::string& first, const std::st
   return p1 && p2 && UseConstruction(p1->record, p2->record);
 }
 
-Refused CreateIntersection(Program& program, WindowHost& host, const IntersectionRequest& request) {
+Created CreateIntersection(Program& program, const IntersectionRequest& request) {
   std::string name = request.name;
   if (Refused r = CheckResultName(program.doc(), program.commands.Mode(), request.mode, name))
-    return r;
+    return {r, {}};
   const std::uint8_t style = NewStyle(program, request.bold);
 
   Outcome outcome;
@@ -299,7 +299,7 @@ Refused CreateIntersection(Program& program, WindowHost& host, const Intersectio
       refused = IntersectCircles(program, request, name, style, outcome);
       break;
   }
-  if (refused) return refused;
+  if (refused) return {refused, {}};
 
   if (outcome.stored) {
     NoteNewStyle(program, style);
@@ -309,8 +309,7 @@ Refused CreateIntersection(Program& program, WindowHost& host, const Intersectio
       program.commands.Enable(
           {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
   }
-  host.RepaintBoth();
-  return std::nullopt;
+  return {std::nullopt, WindowChanges{.repaint = true}};
 }
 
 }  // namespace tekra

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -67,11 +66,12 @@ Refused CheckResultName(const Document& doc, DrawingMode drawingMode, Intersecti
 // meet nowhere). Then "Jen výsledek" and "Krok po kroku" are offered.
 bool TracesParallel(const Document& doc, const std::string& first, const std::string& second);
 
-// Creates the intersection and repaints both windows. A refusal (Refused
+// Creates the intersection and asks for both windows to be repainted (also
+// when nothing meets). A refusal (Refused
 // with a field) stores nothing and keeps the dialog open: unknown objects, a
 // name that cannot be stored, a table or list without room. The outcomes
 // where nothing meets are reported through the program's messages, store
 // nothing and return nothing, like a success: the dialog closes.
-Refused CreateIntersection(Program& program, WindowHost& host, const IntersectionRequest& request);
+Created CreateIntersection(Program& program, const IntersectionRequest& request);
 
 }  // namespace tekra

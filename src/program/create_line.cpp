@@ -116,116 +116,122 @@ Refused CreatePerpendicularToPlane(Program& program, const LineRequest& request,
                                    request.stepByStep);
 }
 
-// Appends the line with its trace point and logs them; the perpendicular to
-// a plane is the construction's. offPlane: the point given for a steepest
-// line lies off its plane.
-Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t style,
-                  bool& offPlane) {
-  Document& doc = program.doc();
-  const bool normal = program.commands.Mode() == DrawingMode::Normal;
-  const LineMode mode = request.mode;
-  // What the line is made of, and everything that can be refused,
-  // before anything is stored.
+// What a line is made of: its point, and the second point, the line or
+// segment, or the plane.
+struct LineInputs {
   TPointRec P{}, Q{};
   GivenLine M{};
   std::unique_ptr<FoundPlane> pi;
-  if (auto r = NeedPoint(doc, request.first, Field::First, P)) return r;
-  Refused r;
-  switch (mode) {
+};
+
+Refused NeedInputs(const Document& doc, const LineRequest& request, LineInputs& in) {
+  if (auto r = NeedPoint(doc, request.first, Field::First, in.P)) return r;
+  switch (request.mode) {
     case LineMode::TwoPoints:
-      r = NeedPoint(doc, request.second, Field::Second, Q);
-      break;
+      return NeedPoint(doc, request.second, Field::Second, in.Q);
     case LineMode::Parallel:
     case LineMode::PerpendicularLine:
-      r = NeedLine(doc, request.second, M);
-      break;
+      return NeedLine(doc, request.second, in.M);
     case LineMode::Principal:
     case LineMode::Steepest:
     case LineMode::PerpendicularPlane:
-      r = NeedPlane(doc, request.second, pi);
-      break;
+      return NeedPlane(doc, request.second, in.pi);
   }
-  if (r) return r;
+  return std::nullopt;
+}
 
+// The name as Lines will keep it; a principal line's carries its plane's,
+// and the principal line at this elevation may be there already.
+Refused NameToStore(const Program& program, const LineRequest& request, const LineInputs& in,
+                    std::string& stored) {
   std::string name = request.name;
-  if ((r = CheckLineName(program, mode, name))) return r;
-  std::string stored = StoredLineName(name);
-  if (mode == LineMode::Principal) {
-    stored = ShortString<15>(stored + pi->record.Name.Bytes()).Bytes();
-    // The principal line at this elevation is there already.
-    if (LineOrCircleNamed(doc, stored))
-      return Refusal{ShownName(stored) + " již existuje!", Field::Name};
-  }
+  if (auto r = CheckLineName(program, request.mode, name)) return r;
+  stored = StoredLineName(name);
+  if (request.mode != LineMode::Principal) return std::nullopt;
+  stored = ShortString<15>(stored + in.pi->record.Name.Bytes()).Bytes();
+  if (LineOrCircleNamed(*program.document, stored))
+    return Refusal{ShownName(stored) + " již existuje!", Field::Name};
+  return std::nullopt;
+}
 
-  TVector3 dir{};
-  switch (mode) {
+// The line's direction by the mode (a steepest line finds its own when it
+// is stored). Two points at one place, or a line without a direction, span
+// no line.
+Refused DirectionOf(const Program& program, const LineRequest& request, const LineInputs& in,
+                    TVector3& dir) {
+  const Document& doc = *program.document;
+  const bool normal = program.commands.Mode() == DrawingMode::Normal;
+  switch (request.mode) {
     case LineMode::TwoPoints:
-      dir = Difference(P, Q);
+      dir = Difference(in.P, in.Q);
       break;
     case LineMode::Parallel: {
       TPointRec on{};
-      LineAndPoint(doc, request.second, M, dir, on);
+      LineAndPoint(doc, request.second, in.M, dir, on);
       break;
     }
     case LineMode::PerpendicularLine: {
       if (auto foot = CheckPerpendicularToLine(program, request.first, request.second)) return foot;
       TVector3 d{};
       TPointRec on{};
-      LineAndPoint(doc, request.second, M, d, on);
-      dir = PerpendicularDirection(d, P, on, normal);
+      LineAndPoint(doc, request.second, in.M, d, on);
+      dir = PerpendicularDirection(d, in.P, on, normal);
       break;
     }
     case LineMode::Principal:
-      // A horizontal plane has no trace line to be parallel to:
-      // every horizontal line in it would do.
-      if (pi->record.Trace.Name == kNoTrace) return Refusal{kLineNotUnique, Field::Second};
-      if (!PointInPlane(P, pi->record))
+      // A horizontal plane has no trace line to be parallel to: every
+      // horizontal line in it would do.
+      if (in.pi->record.Trace.Name == kNoTrace) return Refusal{kLineNotUnique, Field::Second};
+      if (!PointInPlane(in.P, in.pi->record))
         return Refusal{"Zadaný bod neleží v zadané rovině.", Field::First};
-      dir = pi->record.Trace.Dir;
+      dir = in.pi->record.Trace.Dir;
       break;
     case LineMode::Steepest:
     case LineMode::PerpendicularPlane:
       break;
   }
-  // Two points at one place, or a line without a direction, span
-  // no line.
-  if (mode == LineMode::TwoPoints && SamePlace(VecOf(P), VecOf(Q)))
+  if (request.mode == LineMode::TwoPoints && SamePlace(VecOf(in.P), VecOf(in.Q)))
     return Refusal{kLineNotUnique, Field::Second};
-  if (mode != LineMode::Steepest && IsZero(dir)) return Refusal{kLineNotUnique, Field::Second};
+  if (request.mode != LineMode::Steepest && IsZero(dir))
+    return Refusal{kLineNotUnique, Field::Second};
+  return std::nullopt;
+}
 
-  TLineRec& L = doc.Lines.Append();
+// The line's base, direction and the points it lists. offPlane: the point
+// given for a steepest line lies off its plane.
+void PlaceLine(TLineRec& L, LineMode mode, const LineInputs& in, const TVector3& dir,
+               bool& offPlane) {
   if (mode == LineMode::Steepest) {
     // The steepest line through P's ground plan; it passes through P when P
     // lies in the plane. The message about a point off the plane comes once
     // the line is stored.
-    const SteepestResult steepest = SteepestLine(P, pi->record);
+    const SteepestResult steepest = SteepestLine(in.P, in.pi->record);
     L = steepest.line;
     offPlane = !steepest.inPlane;
     L.OnPointCount = 0;
     L.SegmentSlotCount = 0;
-  } else {
-    if (P.Z.Value() != 0) AppendOnPoint(L, P);
-    L.Base = P;
-    if (mode == LineMode::TwoPoints && Q.Z.Value() != 0) AppendOnPoint(L, Q);
-    L.Dir = dir;
+    return;
   }
-  L.Name = stored;
-  L.Style = style;
-  L.Shown = 1;
-  L.Dir = OrientPositiveX(L.Dir);
+  if (in.P.Z.Value() != 0) AppendOnPoint(L, in.P);
+  L.Base = in.P;
+  if (mode == LineMode::TwoPoints && in.Q.Z.Value() != 0) AppendOnPoint(L, in.Q);
+  L.Dir = dir;
+}
 
+// The trace point of the line, registered in TracePoints and logged, unless
+// the line is parallel to the projection plane. The line keeps two distinct
+// points: a base on its trace point moves one direction vector along.
+bool AddTracePoint(Document& doc, TLineRec& L, const LineRequest& request, std::uint8_t style) {
   TPointRec* trace = RegisterTracePoint(doc, L);
   const bool hasTrace = trace != nullptr;
   if (hasTrace) {
     trace->Shown = 1;
-    trace->Style = style == kStyleConstruction                           ? style
-                   : request.bold && mode != LineMode::PerpendicularLine ? kStyleBold
-                                                                         : kStyleNormal;
+    trace->Style = style == kStyleConstruction                                   ? style
+                   : request.bold && request.mode != LineMode::PerpendicularLine ? kStyleBold
+                                                                                 : kStyleNormal;
     L.Trace = *trace;
     doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
   }
-  // The line keeps two distinct points: a base on its trace
-  // point moves one direction vector along.
   if (hasTrace && SamePlace(L.Base, L.Trace)) {
     L.Base.X = Real48(L.Trace.X + L.Dir.X);
     L.Base.Y = Real48(L.Trace.Y + L.Dir.Y);
@@ -233,9 +239,32 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
   } else if (L.OnPointCount == 0 && L.Base.Z.Value() != 0) {
     AppendOnPoint(L, L.Base);
   }
+  return hasTrace;
+}
+
+// Appends the line with its trace point and logs them; the perpendicular to
+// a plane is the construction's. What the line is made of, and everything
+// that can be refused, comes before anything is stored.
+Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t style,
+                  bool& offPlane) {
+  Document& doc = program.doc();
+  LineInputs in;
+  if (auto r = NeedInputs(doc, request, in)) return r;
+  std::string stored;
+  if (auto r = NameToStore(program, request, in, stored)) return r;
+  TVector3 dir{};
+  if (auto r = DirectionOf(program, request, in, dir)) return r;
+
+  TLineRec& L = doc.Lines.Append();
+  PlaceLine(L, request.mode, in, dir, offPlane);
+  L.Name = stored;
+  L.Style = style;
+  L.Shown = 1;
+  L.Dir = OrientPositiveX(L.Dir);
+  const bool hasTrace = AddTracePoint(doc, L, request, style);
   doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
-  if (mode == LineMode::Principal || mode == LineMode::Steepest)
-    AppendOnLine(doc.Planes[pi->index], L);
+  if (request.mode == LineMode::Principal || request.mode == LineMode::Steepest)
+    AppendOnLine(doc.Planes[in.pi->index], L);
   return std::nullopt;
 }
 
@@ -271,7 +300,7 @@ Refused CheckPerpendicularToLine(const Program& program, const std::string& firs
   return std::nullopt;
 }
 
-Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request) {
+Created CreateLine(Program& program, const LineRequest& request) {
   const std::uint8_t style = NewStyle(program, request.bold);
   bool offPlane = false;
   const Refused refused = request.mode == LineMode::PerpendicularPlane
@@ -279,11 +308,10 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
                               : RunCreation(program.doc(), [&] {
                                   return StoreLine(program, request, style, offPlane);
                                 });
-  if (refused) return refused;
+  if (refused) return {refused, {}};
   if (offPlane) program.Say().Information("Zadaný bod neleží v zadané rovině.");
 
   NoteNewStyle(program, style);
-  host.RepaintBoth();
   AdvanceLineLetter(program, request.name);
   // While a step-by-step construction waits, the commands stay locked; its
   // end makes them available again.
@@ -292,7 +320,7 @@ Refused CreateLine(Program& program, WindowHost& host, const LineRequest& reques
                              Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazPosl,
                              Control::SmazVseBitBtn, Control::SmazVse});
   }
-  return std::nullopt;
+  return {std::nullopt, WindowChanges{.repaint = true}};
 }
 
 void AdvanceLineLetter(Program& program, const std::string& name) {

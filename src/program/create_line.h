@@ -8,7 +8,6 @@
 #include <string>
 
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -63,10 +62,10 @@ Refused CheckPerpendicularToLine(const Program& program, const std::string& firs
 // TracePoints, logs both (the trace point first), lists a principal or
 // steepest line in its plane; in mode "K rovině" the construction of the
 // perpendicular does the storing, at once or step by step. Then both
-// windows are repainted, the offered letter moves on when the line took it,
+// windows are to be repainted, the offered letter moves on when the line took it,
 // and the commands a line makes available are enabled (the fold or rotation
 // and intersection commands wait while a step-by-step construction runs).
-Refused CreateLine(Program& program, WindowHost& host, const LineRequest& request);
+Created CreateLine(Program& program, const LineRequest& request);
 
 // The offered letter moves on when `name` (as the name edit held it, after
 // the fold or rotation mode rewrote it) is the offered letter: to the next

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -40,9 +39,9 @@ Refused CheckPlaneName(const Document& doc, const std::string& typed);
 // plane is horizontal); in the intercept mode the principal line at the
 // height of the z intercept to Lines. Logs them (principal line, trace
 // line, plane), lists in the plane the points and lines it was built from,
-// repaints both windows, advances the offered letter and enables the
+// asks for both windows to be repainted, advances the offered letter and enables the
 // commands that a plane makes available. Planes never get style 2.
-Refused CreatePlane(Program& program, WindowHost& host, const PlaneRequest& request);
+Created CreatePlane(Program& program, const PlaneRequest& request);
 
 void AdvancePlaneLetter(Program& program, const std::string& typedName);
 

@@ -89,18 +89,20 @@ Refused CheckLineForElevation(const Document& doc, const std::string& lineName) 
   return std::nullopt;
 }
 
-Refused CreatePoint(Program& program, WindowHost& host, const PointRequest& request) {
+Created CreatePoint(Program& program, const PointRequest& request) {
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
   const long double z = normal ? request.z : 0.0L;
   const std::string name = StoredName(request.name);
   const std::uint8_t style = NewStyle(program, request.bold);
 
+  Created created;
   // The click that follows belongs to this point now.
-  if (request.mode == PointMode::Cursor && CancelPendingPlacement(program)) host.RepaintBoth();
+  if (request.mode == PointMode::Cursor && CancelPendingPlacement(program))
+    created.windows.repaint = true;
 
   int index = 0;
-  const Refused refused = RunCreation(doc, [&]() -> Refused {
+  created.refused = RunCreation(doc, [&]() -> Refused {
     if (FindPoint(doc, name)) return Refusal{request.name + " již existuje!", Field::Name};
     TPointRec& P = doc.Points.Append();
     index = doc.PointCount();
@@ -110,35 +112,39 @@ Refused CreatePoint(Program& program, WindowHost& host, const PointRequest& requ
     P.Shown = 1;
     return Place(doc, request, z, P);
   });
-  if (refused) return refused;
+  if (created.refused) return created;
 
   NoteNewStyle(program, style);
-  const TPointRec P = doc.Points[index];
   switch (request.mode) {
     case PointMode::Coordinates:
-      if (P.Style == kStyleConstruction)
-        DrawConstructionPoint(host.DrawingCanvas(), program, P, true);
-      else
-        DrawPoint(host.DrawingCanvas(), program, P, true);
-      DrawPoint3D(host.SpaceCanvas(), program, P, true);
+      created.windows.newPoint = index;
       break;
     case PointMode::Cursor:
       program.view.clickMode = ClickMode::PlacePoint;
-      SetCursorPoint(program.view, P, Real48(), Real48(), Real48(), Real48());
+      SetCursorPoint(program.view, doc.Points[index], Real48(), Real48(), Real48(), Real48());
       program.view.PendingPointIndex = index;
       program.view.PendingSegmentIndex = 0;
-      host.ClickModeChanged();
+      created.windows.clickMode = true;
       break;
     case PointMode::OnLine:
     case PointMode::InPlane:
     case PointMode::Midpoint:
-      host.RepaintBoth();
+      created.windows.repaint = true;
       break;
   }
   AdvancePointLetter(program, request.name);
   program.commands.Enable(
       {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
-  return std::nullopt;
+  return created;
+}
+
+void DrawNewPoint(Canvas& drawing, Canvas& space, Program& program, int index) {
+  const TPointRec P = program.doc().Points[index];
+  if (P.Style == kStyleConstruction)
+    DrawConstructionPoint(drawing, program, P, true);
+  else
+    DrawPoint(drawing, program, P, true);
+  DrawPoint3D(space, program, P, true);
 }
 
 void AdvancePointLetter(Program& program, const std::string& acceptedName) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "drawing/canvas.h"
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -31,10 +31,17 @@ struct PointRequest {
 Refused CheckLineForElevation(const Document& doc, const std::string& lineName);
 
 // Appends the point to Points and logs it; lists it in the line or plane it
-// lies in; draws it (or, for the cursor, prepares it for the next click);
-// advances the offered letter; enables undo and delete all (and "Smaž
-// pomocnou konstrukci" for a construction point). On refusal nothing changes.
-Refused CreatePoint(Program& program, WindowHost& host, const PointRequest& request);
+// lies in (or, for the cursor, prepares it for the next click, giving up a
+// point that waited for it before); advances the offered letter; enables
+// undo and delete all (and "Smaž pomocnou konstrukci" for a construction
+// point). On refusal nothing changes. The windows: a point by coordinates
+// is drawn onto them as they are, a point for the cursor changes the click
+// mode, the others repaint them.
+Created CreatePoint(Program& program, const PointRequest& request);
+
+// Draws a point just created onto the drawing window and the 3D view as
+// they are, without a full repaint.
+void DrawNewPoint(Canvas& drawing, Canvas& space, Program& program, int index);
 
 // The offered letter moves on when the point took it: to the next character
 // code that no point has.

@@ -22,6 +22,145 @@ bool OnLineInPlan(const TPointRec& A, const TLineRec& M) {
   return PlanParallel(v, PlanView(M.Dir));
 }
 
+// What a segment is made of once every check has passed: the first end
+// point and, between two points, the second; in the size modes the line and
+// the size (when one is needed).
+struct SegmentInputs {
+  TPointRec A{};
+  std::optional<TPointRec> B;
+  std::optional<GivenLine> M;
+  long double size = 0;
+  bool needsSize = false;
+};
+
+// A new end point waiting for the click that chooses its side: its record
+// and the segment's, the direction the click is measured along and the
+// offset of the end point from the first one.
+struct Waiting {
+  int point = 0, segment = 0;
+  long double dirX = 0, dirY = 0, offX = 0, offY = 0;
+};
+
+Refused CheckSecondPoint(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
+  in.B = FindPoint(doc, StoredName(request.second));
+  if (!in.B)
+    return Refusal{"Bod " + ShownText(request.second) + " ještě neexistuje!", Field::Second};
+  if (in.B->Name == in.A.Name)
+    return Refusal{"Úsečka musí mít dva různé krajní body!", Field::Second};
+  return std::nullopt;
+}
+
+Refused CheckLineAndSize(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
+  if (auto r = CheckNewEndPoint(doc, request.second)) return r;
+  in.M = LineByName(doc, request.line);
+  if (!in.M)
+    return Refusal{"Přímka nebo úsečka " + ShownText(request.line) + " ještě neexistuje!",
+                   Field::Third};
+  // Sizes are measured along the ground plan of the line, which a line
+  // perpendicular to the projection plane does not have.
+  if (Vertical(in.M->line.Dir))
+    return Refusal{ShownText(request.line) + " je kolmá k průmětně!", Field::Third};
+  in.needsSize = SegmentNeedsSize(doc, request.mode, request.first, request.line);
+  if (!in.needsSize) return std::nullopt;
+  if (request.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};
+  const auto length = LengthOfText(doc, request.size);
+  if (!length) return Refusal{request.size + " není číslo ani existující úsečka!", Field::Fourth};
+  if (!(*length > 0)) return Refusal{kLengthNotPositive, Field::Fourth};
+  in.size = *length;
+  return std::nullopt;
+}
+
+// Everything that can be refused, before anything is stored.
+Refused CheckSegment(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
+  const auto A = FindPoint(doc, StoredName(request.first));
+  if (!A) return Refusal{"Bod " + ShownText(request.first) + " ještě neexistuje!", Field::First};
+  in.A = *A;
+  if (request.mode == SegmentMode::Points) return CheckSecondPoint(doc, request, in);
+  return CheckLineAndSize(doc, request, in);
+}
+
+// The segment from A, under the names of both ends, logged.
+TSegmentRec& AppendSegment(Document& doc, const TPointRec& A, const std::string& second,
+                           std::uint8_t style) {
+  TSegmentRec& S = doc.Segments.Append();
+  S.A.Name = A.Name;
+  S.A.X = A.X;
+  S.A.Y = A.Y;
+  S.A.Z = A.Z;
+  S.B.Name = StoredName(second);
+  S.Shown = 1;
+  SetSegmentNames(S, S.A.Name.View(), S.B.Name.View());
+  S.Style = style;
+  doc.ActionLog.Append(S.Name.View(), TableId::Segments);
+  return S;
+}
+
+// Between two points: the second end is that point (in the projection
+// plane outside normal mode).
+void EndAtPoint(TSegmentRec& S, const TPointRec& B, bool normal) {
+  S.B.X = B.X;
+  S.B.Y = B.Y;
+  S.B.Z = normal ? B.Z : Real48(0.0L);
+  S.Length = Real48(PlanDistance(S.A, S.B));
+}
+
+// The size modes: the new end point is logged and gets its slot in Points.
+// The foot of a perpendicular from a point off the line is placed at once
+// (nothing waits then); otherwise both records wait at the origin for the
+// click that chooses the side.
+std::optional<Waiting> PrepareNewEnd(Document& doc, const SegmentRequest& request,
+                                     const SegmentInputs& in, TSegmentRec& S, int segmentIndex,
+                                     std::uint8_t style, bool normal) {
+  S.B.Shown = 1;
+  S.B.Style = style;
+  doc.ActionLog.Append(S.B.Name.View(), TableId::Points);
+  TPointRec& slot = doc.Points.Append();  // the new end point's place
+  const int pointIndex = doc.PointCount();
+  S.Length = Real48(in.size);
+  S.B.Z = Real48(0.0L);
+  const TVector3 d = in.M->line.Dir;
+  const long double n = std::sqrt(d.X * d.X + d.Y * d.Y);
+  const long double s = in.size;
+
+  Waiting waiting;
+  if (request.mode == SegmentMode::PerpendicularToLine) {
+    const long double px = -d.Y, py = d.X;
+    if (!in.needsSize) {
+      // The perpendicular from A ends at its foot on the line.
+      TLineRec across{};
+      across.Base = S.A;
+      across.Dir = {Real48(px), Real48(py), Real48(0.0L)};
+      // The line is not vertical (refused before), so its ground plan
+      // crosses the perpendicular.
+      const TPointRec F = LineIntersection(in.M->line, across, !normal).value_or(S.A);
+      S.B.X = F.X;
+      S.B.Y = F.Y;
+      S.B.Z = F.Z;
+      slot = S.B;
+      S.Length = Real48(PlanDistance(S.A, F));
+      return std::nullopt;
+    }
+    const long double m = std::sqrt(px * px + py * py);
+    waiting = {pointIndex, segmentIndex, px, py, px * s / m, py * s / m};
+  } else {
+    waiting = {pointIndex, segmentIndex, d.X, d.Y, d.X * s / n, d.Y * s / n};
+  }
+  S.B.X = Real48(0.0L);
+  S.B.Y = Real48(0.0L);
+  slot = S.B;
+  return waiting;
+}
+
+// The next click in the drawing window chooses the side of the new end.
+void AwaitSide(Program& program, const Waiting& waiting) {
+  ViewState& v = program.view;
+  v.clickMode = ClickMode::ChooseSide;
+  SetCursorPoint(v, program.doc().Points[waiting.point], Real48(waiting.dirX), Real48(waiting.dirY),
+                 Real48(waiting.offX), Real48(waiting.offY));
+  v.PendingPointIndex = waiting.point;
+  v.PendingSegmentIndex = waiting.segment;
+}
+
 }  // namespace
 
 bool SegmentNeedsSize(const Document& doc, SegmentMode mode, const std::string& first,
@@ -41,131 +180,38 @@ Refused CheckNewEndPoint(const Document& doc, const std::string& name) {
   return std::nullopt;
 }
 
-Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& request) {
+Created CreateSegment(Program& program, const SegmentRequest& request) {
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
   const std::uint8_t style = NewStyle(program, request.bold);
   const bool sizeMode = request.mode != SegmentMode::Points;
 
+  Created created;
   // The click that follows belongs to this segment now.
-  if (sizeMode && CancelPendingPlacement(program)) host.RepaintBoth();
+  if (sizeMode && CancelPendingPlacement(program)) created.windows.repaint = true;
 
-  struct Waiting {
-    int point = 0, segment = 0;
-    long double dirX = 0, dirY = 0, offX = 0, offY = 0;
-  } waiting;
-  bool repaint = false;
-
-  const Refused refused = RunCreation(doc, [&]() -> Refused {
-    const auto A = FindPoint(doc, StoredName(request.first));
-    if (!A) return Refusal{"Bod " + ShownText(request.first) + " ještě neexistuje!", Field::First};
-
-    // Everything that can be refused, before anything is stored.
-    std::optional<TPointRec> B;
-    std::optional<GivenLine> M;
-    long double s = 0;
-    bool needsSize = false;
-    if (!sizeMode) {
-      B = FindPoint(doc, StoredName(request.second));
-      if (!B)
-        return Refusal{"Bod " + ShownText(request.second) + " ještě neexistuje!", Field::Second};
-      if (B->Name == A->Name)
-        return Refusal{"Úsečka musí mít dva různé krajní body!", Field::Second};
-    } else {
-      if (auto r = CheckNewEndPoint(doc, request.second)) return r;
-      M = LineByName(doc, request.line);
-      if (!M)
-        return Refusal{"Přímka nebo úsečka " + ShownText(request.line) + " ještě neexistuje!",
-                       Field::Third};
-      // Sizes are measured along the ground plan of the line, which a line
-      // perpendicular to the projection plane does not have.
-      if (Vertical(M->line.Dir))
-        return Refusal{ShownText(request.line) + " je kolmá k průmětně!", Field::Third};
-      needsSize = SegmentNeedsSize(doc, request.mode, request.first, request.line);
-      if (needsSize) {
-        if (request.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};
-        const auto length = LengthOfText(doc, request.size);
-        if (!length)
-          return Refusal{request.size + " není číslo ani existující úsečka!", Field::Fourth};
-        if (!(*length > 0)) return Refusal{kLengthNotPositive, Field::Fourth};
-        s = *length;
-      }
-    }
-
-    TSegmentRec& S = doc.Segments.Append();
-    const int segmentIndex = doc.SegmentCount();
-    S.A.Name = A->Name;
-    S.A.X = A->X;
-    S.A.Y = A->Y;
-    S.A.Z = A->Z;
-    S.B.Name = StoredName(request.second);
-    S.Shown = 1;
-    SetSegmentNames(S, S.A.Name.View(), S.B.Name.View());
-    S.Style = style;
-    doc.ActionLog.Append(S.Name.View(), TableId::Segments);
-
-    if (!sizeMode) {
-      S.B.X = B->X;
-      S.B.Y = B->Y;
-      S.B.Z = normal ? B->Z : Real48(0.0L);
-      S.Length = Real48(PlanDistance(S.A, S.B));
-      repaint = true;
-      return std::nullopt;
-    }
-
-    S.B.Shown = 1;
-    S.B.Style = style;
-    doc.ActionLog.Append(S.B.Name.View(), TableId::Points);
-    TPointRec& slot = doc.Points.Append();  // the new end point's place
-    const int pointIndex = doc.PointCount();
-    S.Length = Real48(s);
-    S.B.Z = Real48(0.0L);
-    const TVector3 d = M->line.Dir;
-    const long double n = std::sqrt(d.X * d.X + d.Y * d.Y);
-
-    if (request.mode == SegmentMode::PerpendicularToLine) {
-      const long double px = -d.Y, py = d.X;
-      if (!needsSize) {
-        // The perpendicular from A ends at its foot on the line.
-        TLineRec across{};
-        across.Base = S.A;
-        across.Dir = {Real48(px), Real48(py), Real48(0.0L)};
-        // The line is not vertical (refused before), so its ground plan
-        // crosses the perpendicular.
-        const TPointRec F = LineIntersection(M->line, across, !normal).value_or(S.A);
-        S.B.X = F.X;
-        S.B.Y = F.Y;
-        S.B.Z = F.Z;
-        slot = S.B;
-        S.Length = Real48(PlanDistance(S.A, F));
-        repaint = true;
-        return std::nullopt;
-      }
-      const long double m = std::sqrt(px * px + py * py);
-      waiting = {pointIndex, segmentIndex, px, py, px * s / m, py * s / m};
-    } else {
-      waiting = {pointIndex, segmentIndex, d.X, d.Y, d.X * s / n, d.Y * s / n};
-    }
-    S.B.X = Real48(0.0L);
-    S.B.Y = Real48(0.0L);
-    slot = S.B;
+  std::optional<Waiting> waiting;
+  created.refused = RunCreation(doc, [&]() -> Refused {
+    SegmentInputs in;
+    if (auto r = CheckSegment(doc, request, in)) return r;
+    TSegmentRec& S = AppendSegment(doc, in.A, request.second, style);
+    if (!sizeMode)
+      EndAtPoint(S, *in.B, normal);
+    else
+      waiting = PrepareNewEnd(doc, request, in, S, doc.SegmentCount(), style, normal);
     return std::nullopt;
   });
-  if (refused) return refused;
+  if (created.refused) return created;
 
   NoteNewStyle(program, style);
-  if (waiting.point != 0) {
-    ViewState& v = program.view;
-    v.clickMode = ClickMode::ChooseSide;
-    SetCursorPoint(v, doc.Points[waiting.point], Real48(waiting.dirX), Real48(waiting.dirY),
-                   Real48(waiting.offX), Real48(waiting.offY));
-    v.PendingPointIndex = waiting.point;
-    v.PendingSegmentIndex = waiting.segment;
-    host.ClickModeChanged();
+  if (waiting) {
+    AwaitSide(program, *waiting);
+    created.windows.clickMode = true;
+  } else {
+    created.windows.repaint = true;
   }
-  if (repaint) host.RepaintBoth();
   program.commands.Enable({Control::PrunikBitBtn, Control::Prunik});
-  return std::nullopt;
+  return created;
 }
 
 }  // namespace tekra

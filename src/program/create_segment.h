@@ -8,7 +8,6 @@
 #include <string>
 
 #include "program/creation.h"
-#include "program/main_commands.h"
 
 namespace tekra {
 
@@ -36,11 +35,13 @@ bool SegmentNeedsSize(const Document& doc, SegmentMode mode, const std::string& 
 Refused CheckNewEndPoint(const Document& doc, const std::string& name);
 
 // Appends the segment to Segments and logs it. Between two points it is
-// complete and both windows are repainted. In the size modes the new end
-// point is logged and gets its slot in Points; the foot of a perpendicular is
-// placed at once, otherwise both records wait for the click that chooses the
-// side. A line standing perpendicular to the projection plane and a size of
-// 0 or less are refused before anything is stored.
-Refused CreateSegment(Program& program, WindowHost& host, const SegmentRequest& request);
+// complete and both windows are repainted. In the size modes (which first
+// give up a point still waiting for its click) the new end point is logged
+// and gets its slot in Points; the foot of a perpendicular is placed at once
+// and the windows are repainted, otherwise both records wait for the click
+// that chooses the side and the click mode changes. A line standing
+// perpendicular to the projection plane and a size of 0 or less are refused
+// before anything is stored.
+Created CreateSegment(Program& program, const SegmentRequest& request);
 
 }  // namespace tekra

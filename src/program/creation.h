@@ -59,6 +59,23 @@ bool Vertical(const TVector3& dir);
 // Windows-1250 character; the last code of the page stays where it is.
 void AdvanceLetter(std::string& letter, const std::function<bool(const std::string&)>& taken);
 
+// What a creation changed that the windows show; the shell brings it onto
+// the screen.
+struct WindowChanges {
+  bool repaint = false;    // both windows are repainted completely
+  int newPoint = 0;        // only this new point (index in Points) is drawn onto both windows
+  bool clickMode = false;  // the drawing window's cursor follows the new click mode
+  friend bool operator==(const WindowChanges&, const WindowChanges&) = default;
+};
+
+// The outcome of a creation: why it was refused (then nothing of it is
+// stored) and what the windows must show. A refused creation may still have
+// changed the windows, by giving up a point that waited for its click.
+struct Created {
+  Refused refused;
+  WindowChanges windows;
+};
+
 // Runs a creation on the document: when it refuses, or a table or list is
 // full, or a value overflows, everything it stored is taken back.
 Refused RunCreation(Document& doc, const std::function<Refused()>& create);

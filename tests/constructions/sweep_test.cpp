@@ -430,7 +430,7 @@ void BuildLine(Scene& s, const LineCase& c) {
   r.first = "P";
   r.second = "Q";
   r.name = "p";
-  const Refused refused = CreateLine(s.program, s.host, r);
+  const Refused refused = CreateLine(s.program, r).refused;
   if (refused) throw std::runtime_error("the line dialog refused p: " + refused->message);
 }
 
@@ -853,7 +853,7 @@ void BuildPlane(Scene& s, const std::string& name, const PlaneInput& e,
     r.second = points[1];
     r.third = points[2];
   }
-  const Refused refused = CreatePlane(s.program, s.host, r);
+  const Refused refused = CreatePlane(s.program, r).refused;
   if (refused)
     throw std::runtime_error("the plane dialog refused " + name + ": " + refused->message + " " +
                              Describe(e));
@@ -914,7 +914,7 @@ TEST(ConstructionSweep, RotatePointAboutThePlanesTrace) {
       line.name = "s";
       const std::string input = Describe(e) + ", A " + Full(A);
       sweep.Run(k, ro, kind, input, [&](Check& check) -> Refused {
-        if (auto r = CreateLine(s.program, s.host, line))
+        if (auto r = CreateLine(s.program, line).refused)
           throw std::runtime_error("the line dialog refused s: " + r->message);
         const TLineRec L = FindLine(s.doc(), "s")->record;
         if (auto r = s.Start(test::Request(Op::Rotate, Obj::Point, "A", "s", "Ao", ro, false)))
@@ -1068,7 +1068,7 @@ TEST(ConstructionSweep, RotatePlane) {
         r.first = StoredPlane(s, "a").OnPoint(i + 1).Name.Bytes();
         r.second = StoredPlane(s, "a").OnPoint(j + 1).Name.Bytes();
         r.name = "p";
-        if (auto refused = CreateLine(s.program, s.host, r))
+        if (auto refused = CreateLine(s.program, r).refused)
           throw std::runtime_error("the line dialog refused p: " + refused->message);
         AppendOnLine(StoredPlane(s, "a"), FindLine(s.doc(), "p")->record);
       }

@@ -4,18 +4,24 @@
 
 #include <cmath>
 
-#include "program/host_double.h"
 #include "support/fixtures.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
 
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
   Document& doc() { return program.doc(); }
   Fixture() {
     for (const auto& [n, x, y, z] :
@@ -35,7 +41,7 @@ struct Fixture {
     s.second = second;
     s.third = third;
     s.bold = bold;
-    return CreateCircle(program, host, s);
+    return Take(CreateCircle(program, s));
   }
 };
 
@@ -66,7 +72,7 @@ TEST_P(StoredCircle, HasItsCentreAndSemiAxes) {
   EXPECT_EQ(k.Shown, 1);
   EXPECT_EQ(k.Style, 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$k$");
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::PrunikBitBtn));
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::Prunik));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
@@ -147,7 +153,7 @@ TEST_P(RefusedCircle, StoresNothing) {
   EXPECT_EQ(r->field, c.field);
   EXPECT_EQ(f.doc().CircleCount(), 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
-  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.windows, kNothing);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::Prunik));
 }
 

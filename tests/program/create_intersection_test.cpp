@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "program/edit_commands.h"
-#include "program/host_double.h"
 #include "support/fixtures.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
 
 // Lines: p (x, 0, x + 2) and q (0, y, 2) meet at (0, 0, 2); r (0, y, 5)
@@ -29,7 +31,11 @@ using test::MakePoint;
 // two planes meet in a line that rises a little.
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
   RecordingMessages messages;
   Document& doc() { return program.doc(); }
 
@@ -99,7 +105,7 @@ struct Fixture {
     r.second = second;
     r.name = name;
     r.bold = bold;
-    return CreateIntersection(program, host, r);
+    return Take(CreateIntersection(program, r));
   }
   const TPointRec& LastPoint() { return doc().Points.Last(); }
   const TLineRec& Line(const char* name) { return doc().Lines[FindLine(doc(), name)->index]; }
@@ -195,7 +201,7 @@ TEST(IntersectionOfCircles, GivesTwoPointsLoggedInOrder) {
   ExpectAt(f.doc().Points[6], "X2", -4, 3, 0);
   EXPECT_EQ(f.doc().Points[6].Shown, 1);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$X1$X2$");
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
@@ -296,7 +302,7 @@ TEST_P(LinesByMode, SkewLinesAreReportedWhereTheyMatter) {
     EXPECT_EQ(f.LastPoint().X.Value(), 0.0L);
     EXPECT_EQ(f.LastPoint().Y.Value(), 0.0L);
   }
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,7 +345,7 @@ TEST_P(NothingMeets, SaysSoAndStoresNothing) {
     EXPECT_EQ(f.Plane(plane).OnPointCount, 0);
   }
   EXPECT_EQ(f.Line("p").OnPointCount, 0);
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
 }
 
@@ -431,7 +437,7 @@ TEST(IntersectionOfPlanes, ParallelTracesAreLeftToTheConstruction) {
   r.name = "m";
   r.resultOnly = true;
   ASSERT_TRUE(TracesParallel(f.doc(), "b", "f"));
-  ASSERT_EQ(CreateIntersection(f.program, f.host, r), std::nullopt);
+  ASSERT_EQ(f.Take(CreateIntersection(f.program, r)), std::nullopt);
   EXPECT_TRUE(f.messages.shown.empty());
   // The planes meet in a line horizontal within a tenth of a degree: it has
   // no trace point, and nothing else is registered.
@@ -441,7 +447,7 @@ TEST(IntersectionOfPlanes, ParallelTracesAreLeftToTheConstruction) {
   EXPECT_EQ(f.doc().Lines[8].Trace.Name.Bytes(), "+");
   EXPECT_EQ(f.Plane("b").OnLineCount, 1);
   EXPECT_EQ(f.Plane("f").OnLineCount, 1);
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   UndoLastAction(f.doc(), f.program.commands);
   EXPECT_EQ(f.doc().TracePointCount(), 0);
@@ -470,7 +476,7 @@ TEST_P(RefusedIntersection, StoresNothing) {
   EXPECT_EQ(f.doc().PointCount(), 4);
   EXPECT_EQ(f.doc().LineCount(), 7);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
-  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.windows, kNothing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

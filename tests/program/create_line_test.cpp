@@ -8,14 +8,16 @@
 #include "program/edit_commands.h"
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
-#include "program/host_double.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
 
 // A refusal as "message @field", or "accepted".
@@ -31,7 +33,11 @@ std::string Said(const Refused& r) {
 // plane b is horizontal at elevation 3 and has no trace line. A circle k.
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
   RecordingMessages messages;
   Document& doc() { return program.doc(); }
 
@@ -58,14 +64,14 @@ struct Fixture {
     plane.first = "X";
     plane.second = "Y";
     plane.third = "Z";
-    EXPECT_EQ(Said(CreatePlane(program, host, plane)), "accepted");
+    EXPECT_EQ(Said(Take(CreatePlane(program, plane))), "accepted");
     plane.name = "b";
     plane.first = "H";
     plane.second = "I";
     plane.third = "J";
-    EXPECT_EQ(Said(CreatePlane(program, host, plane)), "accepted");
+    EXPECT_EQ(Said(Take(CreatePlane(program, plane))), "accepted");
     messages.shown.clear();
-    host.repaints = 0;
+    windows = {};
     log = doc().ActionLog.Text();
   }
   Refused Create(LineMode mode, const std::string& first, const std::string& second,
@@ -76,7 +82,7 @@ struct Fixture {
     r.second = second;
     r.name = name;
     r.bold = bold;
-    return CreateLine(program, host, r);
+    return Take(CreateLine(program, r));
   }
   const TLineRec& Last() { return doc().Lines.Last(); }
   const TPlaneRec& PlaneA() { return doc().Planes[1]; }
@@ -120,7 +126,7 @@ TEST(LineThroughTwoPoints, AFirstPointOnTheTraceIsNotListedAndTheBaseMovesOff) {
   EXPECT_EQ(f.doc().TracePoints[1].Name.Bytes(), "Pq");
   EXPECT_EQ(f.doc().TracePoints[1].Shown, 1);
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log + "Pq$q$");
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   for (Control c : {Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn,
                     Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazVse})
     EXPECT_TRUE(f.program.commands.IsEnabled(c)) << ControlName(c);
@@ -425,7 +431,7 @@ TEST_P(LineRefusal, StoresNothing) {
   EXPECT_EQ(f.doc().TracePointCount(), 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
   EXPECT_EQ(f.PlaneA().OnLineCount, 0);
-  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.windows, kNothing);
   EXPECT_TRUE(f.messages.shown.empty());
 }
 
@@ -477,7 +483,7 @@ TEST(FullTables, RefuseWithAMessageAndStoreNothing) {
     EXPECT_EQ(f.doc().LineCount(), 1);
     EXPECT_EQ(f.doc().TracePointCount(), 0);
     EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
-    EXPECT_EQ(f.host.repaints, 0);
+    EXPECT_EQ(f.windows, kNothing);
   }
 }
 
@@ -507,8 +513,8 @@ TEST_P(PerpendicularToAPlane, LeavesThePerpendicularAndUndoTakesEverythingBack) 
   r.name = "a";
   r.resultOnly = c.resultOnly;
   r.stepByStep = c.stepByStep;
-  ASSERT_EQ(Said(CreateLine(f.program, f.host, r)), "accepted");
-  EXPECT_EQ(f.host.repaints, 1);
+  ASSERT_EQ(Said(f.Take(CreateLine(f.program, r))), "accepted");
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_EQ(f.program.names.DefaultLineLetter, "b");
   const bool stepping = c.stepByStep;
   EXPECT_EQ(f.program.commands.IsEnabled(Control::KrokSpeedBtn), stepping);
@@ -563,10 +569,10 @@ TEST(PerpendicularToAPlane, ANameTakenOrAnUnknownPlaneIsRefusedBeforeTheConstruc
   r.first = "O";
   r.second = "a";
   r.name = "p";
-  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "p již existuje! @Name");
+  EXPECT_EQ(Said(f.Take(CreateLine(f.program, r))), "p již existuje! @Name");
   r.name = "q";
   r.second = "c";
-  EXPECT_EQ(Said(CreateLine(f.program, f.host, r)), "Rovina χ ještě neexistuje! @Second");
+  EXPECT_EQ(Said(f.Take(CreateLine(f.program, r))), "Rovina χ ještě neexistuje! @Second");
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
   EXPECT_EQ(f.doc().LineCount(), 1);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::KrokSpeedBtn));

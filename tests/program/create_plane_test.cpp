@@ -4,18 +4,24 @@
 
 #include "geometry/vectors.h"
 #include "program/edit_commands.h"
-#include "program/host_double.h"
 #include "support/fixtures.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
 
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
   RecordingMessages messages;
   Fixture() { program.messages = &messages; }
   Document& doc() { return program.doc(); }
@@ -38,7 +44,7 @@ struct Fixture {
     s.second = second;
     s.third = third;
     s.bold = bold;
-    return CreatePlane(program, host, s);
+    return Take(CreatePlane(program, s));
   }
 };
 
@@ -83,7 +89,7 @@ TEST(InterceptPlane, StoresPlanePrincipalLineAndTraceInTheirOrder) {
   EXPECT_TRUE(PlanParallel(PlanView(pi.Trace.Dir), {Real48(4.0L), Real48(-3.0L)}));
 
   EXPECT_EQ(doc.ActionLog.Text(), "$h(6)&a$p&a$&a$");
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_EQ(f.program.names.DefaultPlaneLetter, "b");
   for (Control c :
        {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse,
@@ -224,7 +230,7 @@ TEST_P(RefusedPlane, StoresNothing) {
   ASSERT_EQ(f.Create(PlaneMode::Intercepts, "abcdefghij", "4", "3", "6"), std::nullopt);
   const std::string log = f.doc().ActionLog.Text();
   const int lines = f.doc().LineCount();
-  f.host.repaints = 0;
+  f.windows = {};
 
   PlaneRequest s;
   s.mode = c.mode;
@@ -232,7 +238,7 @@ TEST_P(RefusedPlane, StoresNothing) {
   s.first = c.first;
   s.second = c.second;
   s.third = c.third;
-  const Refused r = CreatePlane(f.program, f.host, s);
+  const Refused r = f.Take(CreatePlane(f.program, s));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->message, c.message);
   EXPECT_EQ(r->field, c.field);
@@ -241,7 +247,7 @@ TEST_P(RefusedPlane, StoresNothing) {
   EXPECT_EQ(f.doc().LineCount(), lines);
   EXPECT_EQ(f.doc().ActionLog.Text(), log);
   EXPECT_EQ(f.doc().Lines[1].OnPointCount, 0);
-  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.windows, kNothing);
   EXPECT_EQ(f.program.names.DefaultPlaneLetter, "a");
 }
 

@@ -2,21 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include "program/host_double.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 #include "support/fixtures.h"
+#include "support/recording_canvas.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
+using test::RecordingCanvas;
 
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
+  // The drawing window's canvas, for its clicks.
+  RecordingCanvas drawing{799, 481};
   Document& doc() { return program.doc(); }
+
+  // Whether some text written on a canvas is exactly this.
+  static bool Wrote(const RecordingCanvas& canvas, const std::string& text) {
+    for (const auto& t : canvas.texts)
+      if (t.text == text) return true;
+    return false;
+  }
 
   // A line through base with direction d, stored as the line dialog would.
   void AddLine(const std::string& name, TPointRec base, long double dx, long double dy,
@@ -78,10 +95,14 @@ class CoordinatePoint : public ::testing::TestWithParam<CoordinateCase> {};
 TEST_P(CoordinatePoint, StoresLogsDrawsAndEnables) {
   const CoordinateCase& c = GetParam();
   Fixture f;
+  // The 3D view as its window sets it up when created.
+  RecordingCanvas space{371, 300};
+  Paint3D(space, f.program);
+  space.texts.clear();
   f.program.commands.SetModeButton(c.mode);
   PointRequest request = Request(PointMode::Coordinates, c.name, 2.5, -1, c.z);
   request.bold = c.bold;
-  ASSERT_EQ(CreatePoint(f.program, f.host, request), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, request)), std::nullopt);
   ASSERT_EQ(f.doc().PointCount(), 1);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.Name.Bytes(), c.name);
@@ -91,9 +112,11 @@ TEST_P(CoordinatePoint, StoresLogsDrawsAndEnables) {
   EXPECT_EQ(p.Style, c.style);
   EXPECT_EQ(p.Shown, 1);
   EXPECT_EQ(f.doc().ActionLog.Text(), std::string("$") + c.name + "$");
-  EXPECT_TRUE(HostDouble::Wrote(f.host.drawing, c.written));
-  EXPECT_FALSE(f.host.space.texts.empty());  // drawn in the 3D view too
-  EXPECT_EQ(f.host.repaints, 0);
+  // Only the new point is drawn, onto both windows as they are.
+  EXPECT_EQ(f.windows, (WindowChanges{.newPoint = 1}));
+  DrawNewPoint(f.drawing, space, f.program, f.windows.newPoint);
+  EXPECT_TRUE(Fixture::Wrote(f.drawing, c.written));
+  EXPECT_FALSE(space.texts.empty());  // drawn in the 3D view too
   for (Control k :
        {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse})
     EXPECT_TRUE(f.program.commands.IsEnabled(k)) << ControlName(k);
@@ -118,7 +141,7 @@ TEST(PointOnLine, LiesAtTheElevationAndIsListedInTheLine) {
   Fixture f;
   f.AddLine("p", MakePoint("K", 0, 0, 0), 1, 2, 2);
   f.AddLine("q", MakePoint("L", 0, 0, 1), 1, 0, 1);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "A", 0, 0, 4, "p")),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::OnLine, "A", 0, 0, 4, "p"))),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 2.0L);
@@ -129,7 +152,7 @@ TEST(PointOnLine, LiesAtTheElevationAndIsListedInTheLine) {
   EXPECT_EQ(line.OnPoint(1).Name.Bytes(), "A");
   EXPECT_EQ(line.OnPoint(1).X.Value(), 2.0L);
   EXPECT_EQ(f.doc().Lines[2].OnPointCount, 0);
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$p$q$A$");
 }
 
@@ -137,7 +160,7 @@ TEST(PointOnLine, OutsideNormalModeTheElevationIsZeroAndThePointIsTheTrace) {
   Fixture f;
   f.program.commands.SetModeButton(DrawingMode::Fold);
   f.AddLine("p", MakePoint("K", 1, 1, 2), 1, 2, 2);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "(A)", 0, 0, 4, "p")),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::OnLine, "(A)", 0, 0, 4, "p"))),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 0.0L);
@@ -148,7 +171,7 @@ TEST(PointOnLine, OutsideNormalModeTheElevationIsZeroAndThePointIsTheTrace) {
 TEST(PointOnLine, ASegmentNameMeansTheLineThroughTheSegment) {
   Fixture f;
   f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 4));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::OnLine, "A", 0, 0, 6, "L K")),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::OnLine, "A", 0, 0, 6, "L K"))),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 3.0L);
@@ -178,7 +201,7 @@ TEST_P(RefusedPoint, LeavesNoTrace) {
   f.AddPlane("b", MakePoint("", 0, 0, 0), Vec(1, 0, 0), Vec(0, 0, 1));
   const std::string before = f.doc().ActionLog.Text();
 
-  const Refused r = CreatePoint(f.program, f.host, c.request);
+  const Refused r = f.Take(CreatePoint(f.program, c.request));
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->message, c.message);
   EXPECT_EQ(r->field, c.field);
@@ -188,7 +211,7 @@ TEST_P(RefusedPoint, LeavesNoTrace) {
   EXPECT_EQ(f.doc().Planes[1].OnPointCount, 0);
   EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
-  EXPECT_EQ(f.host.repaints, 0);
+  EXPECT_EQ(f.windows, kNothing);
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
 }
 
@@ -216,7 +239,7 @@ TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {
   Fixture f;
   // Intercepts 4, 3, 6: z = 6 - 1.5 x - 2 y.
   f.AddPlane("a", MakePoint("", 0, 0, 6), Vec(4, 0, -6), Vec(0, 3, -6));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::InPlane, "A", 0.333L, 0, 0, "a")),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::InPlane, "A", 0.333L, 0, 0, "a"))),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), ToReal48(0.333L));
@@ -224,13 +247,13 @@ TEST(PointInPlane, TakesThePlanesElevationInHundredthsAndIsListed) {
   EXPECT_EQ(p.Z.Value(), ToReal48(5.5L));  // 5.5005 in hundredths
   ASSERT_EQ(f.doc().Planes[1].OnPointCount, 1);
   EXPECT_EQ(f.doc().Planes[1].OnPoint(1).Z.Value(), ToReal48(5.5L));
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
 }
 
 TEST(Midpoint, HalvesTheSegmentInSpace) {
   Fixture f;
   f.AddSegment("K", MakePoint("", 0, 0, 0), "L", MakePoint("", 2, 4, 6));
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Midpoint, "A", 0, 0, 0, "L K")),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Midpoint, "A", 0, 0, 0, "L K"))),
             std::nullopt);
   const TPointRec& p = f.doc().Points[1];
   EXPECT_EQ(p.X.Value(), 1.0L);
@@ -241,7 +264,7 @@ TEST(Midpoint, HalvesTheSegmentInSpace) {
 TEST(DefaultLetter, MovesPastTakenLettersAndOnlyWhenTheOfferWasTaken) {
   Fixture f;
   auto create = [&](const std::string& name) {
-    return CreatePoint(f.program, f.host, Request(PointMode::Coordinates, name, 1, 1, 1));
+    return f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, name, 1, 1, 1)));
   };
   ASSERT_EQ(create("A"), std::nullopt);
   EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
@@ -262,7 +285,7 @@ TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
   Fixture f;
   for (int i = 0; i < 50; ++i)
     f.doc().Points.Append() = MakePoint("P" + std::to_string(i), 0, 0, 0);
-  const Refused r = CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "A", 1, 1, 1));
+  const Refused r = f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, "A", 1, 1, 1)));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->message, "Výkres už má největší možný počet bodů (50).");
   EXPECT_EQ(f.doc().PointCount(), 50);
@@ -272,23 +295,24 @@ TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
 
 TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 2))), std::nullopt);
   EXPECT_EQ(f.doc().Points[1].X.Value(), -100.0L);
   EXPECT_EQ(f.doc().Points[1].Y.Value(), -100.0L);
   EXPECT_EQ(f.doc().Points[1].Z.Value(), 2.0L);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$A$");
   EXPECT_EQ(f.program.view.clickMode, ClickMode::PlacePoint);
-  EXPECT_EQ(f.host.cursorChanges, 1);
-  EXPECT_FALSE(HostDouble::Wrote(f.host.drawing, "A"));
+  // The cursor follows the click mode; the point is neither drawn nor are
+  // the windows repainted.
+  EXPECT_EQ(f.windows, (WindowChanges{.clickMode = true}));
   EXPECT_TRUE(PlacementPending(f.program));
   EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
 
   // Another point is created before the click (a construction step, say).
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "B", 5, 5, 5)),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, "B", 5, 5, 5))),
             std::nullopt);
   // Centre (399, 240), unit 30: pixel (459, 180) is the world point (2, -2).
   const ViewState& v = f.program.view;
-  ASSERT_EQ(ClickInDrawing(f.host.drawing, f.program, v.CentreX + 60, v.CentreY - 60),
+  ASSERT_EQ(ClickInDrawing(f.drawing, f.program, v.CentreX + 60, v.CentreY - 60),
             ClickResult::PointPlaced);
   const TPointRec& a = f.doc().Points[1];
   EXPECT_EQ(a.Name.Bytes(), "A");
@@ -304,7 +328,7 @@ TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
 
 TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 2)), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 2))), std::nullopt);
   ASSERT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_TRUE(CancelPendingPlacement(f.program));
   EXPECT_EQ(f.doc().PointCount(), 0);
@@ -314,16 +338,18 @@ TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazVseBitBtn));
   // A later click does nothing.
-  EXPECT_EQ(ClickInDrawing(f.host.drawing, f.program, 10, 10), ClickResult::Nothing);
+  EXPECT_EQ(ClickInDrawing(f.drawing, f.program, 10, 10), ClickResult::Nothing);
   EXPECT_FALSE(CancelPendingPlacement(f.program));
 }
 
 TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Coordinates, "K", 1, 1, 1)),
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, "K", 1, 1, 1))),
             std::nullopt);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "B", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 0))), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "B", 0, 0, 0))), std::nullopt);
+  // A, taken out again, is repainted away.
+  EXPECT_EQ(f.windows, (WindowChanges{.repaint = true, .clickMode = true}));
   // A was abandoned; B waits; K stays.
   ASSERT_EQ(f.doc().PointCount(), 2);
   EXPECT_EQ(f.doc().Points[1].Name.Bytes(), "K");
@@ -332,9 +358,22 @@ TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
   EXPECT_EQ(f.program.view.PendingPointIndex, 2);
 }
 
+TEST(PointByCursor, ARefusedCursorPointHasStillGivenUpTheWaitingOne) {
+  Fixture f;
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, "K", 1, 1, 1))),
+            std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 0))), std::nullopt);
+  const Refused r = f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "K", 0, 0, 0)));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->message, "K již existuje!");
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$K$");
+  EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
+  EXPECT_EQ(f.windows, kRepaint);
+}
+
 TEST(PointByCursor, AnUndoneOrReplacedPointIsNotTakenForThePreparedOne) {
   Fixture f;
-  ASSERT_EQ(CreatePoint(f.program, f.host, Request(PointMode::Cursor, "A", 0, 0, 0)), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 0))), std::nullopt);
   // The prepared point is undone and a point of the same name placed by
   // other means takes its slot: it is no prepared point.
   f.doc().Points.DropLast();

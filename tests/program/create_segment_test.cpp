@@ -4,20 +4,30 @@
 
 #include "program/edit_commands.h"
 #include "program/create_point.h"
-#include "program/host_double.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 #include "support/fixtures.h"
+#include "support/recording_canvas.h"
 
 namespace tekra {
 namespace {
 
-using test::HostDouble;
+// What a creation asks of the windows: nothing, or a full repaint.
+const WindowChanges kNothing{};
+const WindowChanges kRepaint{.repaint = true};
+
 using test::MakePoint;
+using test::RecordingCanvas;
 
 struct Fixture {
   Program program;
-  HostDouble host{program};
+  WindowChanges windows;  // what the last creation asked of the windows
+  Refused Take(const Created& created) {
+    windows = created.windows;
+    return created.refused;
+  }
+  // The drawing window's canvas, for its clicks.
+  RecordingCanvas drawing{799, 481};
   Document& doc() { return program.doc(); }
   Fixture() {
     for (const auto& [n, x, y, z] :
@@ -47,12 +57,12 @@ struct Fixture {
     s.line = line;
     s.size = size;
     s.bold = bold;
-    return CreateSegment(program, host, s);
+    return Take(CreateSegment(program, s));
   }
   // A click at the world position (x, y).
   ClickResult ClickAt(long double x, long double y) {
     const auto [px, py] = WorldToScreen(program.view, x, y);
-    return ClickInDrawing(host.drawing, program, px, py);
+    return ClickInDrawing(drawing, program, px, py);
   }
 };
 
@@ -69,7 +79,7 @@ TEST(SegmentBetweenPoints, HasThePlanLengthBothNamesAndIsLogged) {
   EXPECT_EQ(s.Shown, 1);
   EXPECT_TRUE(FindSegment(f.doc(), "B A"));
   EXPECT_EQ(f.doc().ActionLog.Text(), "$A B$");
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::PrunikBitBtn));
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::Prunik));
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
@@ -117,7 +127,8 @@ TEST_P(SegmentBySize, WaitsForTheClickThatChoosesTheSide) {
     EXPECT_EQ(f.program.view.PickOffsetX.Value(), ToReal48(c.offX));
     EXPECT_EQ(f.program.view.PickOffsetY.Value(), ToReal48(c.offY));
     EXPECT_EQ(f.doc().Segments[3].Length.Value(), 10.0L);
-    EXPECT_EQ(f.host.repaints, 0);
+    // No repaint yet: only the cursor follows the click mode.
+    EXPECT_EQ(f.windows, (WindowChanges{.clickMode = true}));
 
     ASSERT_EQ(f.ClickAt(side * c.dirX, side * c.dirY), ClickResult::PointPlaced);
     const TPointRec& C = f.doc().Points[last];
@@ -155,7 +166,7 @@ TEST(SegmentBySize, APerpendicularFromAPointOffTheLineEndsAtItsFoot) {
   EXPECT_EQ(s.Length.Value(), 3.0L);
   EXPECT_EQ(s.B.Z.Value(), 2.0L);
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
-  EXPECT_EQ(f.host.repaints, 1);
+  EXPECT_EQ(f.windows, kRepaint);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$H F$F$");
 
   Fixture g;
@@ -190,7 +201,7 @@ TEST_P(RefusedSegment, StoresNothingAndKeepsTheClickAsItWas) {
   s.second = c.second;
   s.line = c.line;
   s.size = c.size;
-  const Refused r = CreateSegment(f.program, f.host, s);
+  const Refused r = f.Take(CreateSegment(f.program, s));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->message, c.message);
   EXPECT_EQ(r->field, c.field);
@@ -201,6 +212,7 @@ TEST_P(RefusedSegment, StoresNothingAndKeepsTheClickAsItWas) {
   EXPECT_EQ(f.program.view.PickDirX.Value(), 1.0L);
   EXPECT_EQ(f.program.view.PickOffsetX.Value(), 2.0L);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::Prunik));
+  EXPECT_EQ(f.windows, kNothing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +257,7 @@ TEST(SegmentBySize, ThingsCreatedBeforeTheClickAreKeptAndTheClickEndsThisSegment
   p.name = "M";
   p.x = 9;
   p.y = 9;
-  ASSERT_EQ(CreatePoint(f.program, f.host, p), std::nullopt);
+  ASSERT_EQ(f.Take(CreatePoint(f.program, p)), std::nullopt);
   TSegmentRec& other = f.doc().Segments.Append();
   other.A = MakePoint("K", 0, 0, 1);
   other.B = MakePoint("L", 6, 8, 2);

@@ -24,7 +24,7 @@ class WaitingPoint : public ::testing::Test {
     PointRequest r;
     r.mode = PointMode::Cursor;
     r.name = "B";
-    ASSERT_EQ(CreatePoint(program, host, r), std::nullopt);
+    ASSERT_EQ(CreatePoint(program, r).refused, std::nullopt);
     ASSERT_EQ(program.view.clickMode, ClickMode::PlacePoint);
     ASSERT_EQ(program.doc().PointCount(), 2);
   }

@@ -30,14 +30,14 @@ class DialogFocusTest : public QObject {
     r.x = x;
     r.y = y;
     r.z = z;
-    QVERIFY(!CreatePoint(*run->program, run->main(), r));
+    QVERIFY(!ShowCreated(*run->program, run->main(), CreatePoint(*run->program, r)));
   }
   void AddLine(const char* name, const char* first, const char* second) {
     LineRequest r;
     r.first = first;
     r.second = second;
     r.name = name;
-    QVERIFY(!CreateLine(*run->program, run->main(), r));
+    QVERIFY(!ShowCreated(*run->program, run->main(), CreateLine(*run->program, r)));
   }
   // A (2, 3, 4) and D (2, -1, 0) on p; B (3, 0, 4) and C (1.5, 0, 2) on q
   // through the origin; E (2, 2, 2) in the plane a, x + y + z = 6; Go, a
@@ -55,7 +55,7 @@ class DialogFocusTest : public QObject {
     a.mode = PlaneMode::Intercepts;
     a.name = "a";
     a.first = a.second = a.third = "6";
-    QVERIFY(!CreatePlane(*run->program, run->main(), a));
+    QVERIFY(!ShowCreated(*run->program, run->main(), CreatePlane(*run->program, a)));
     QCOMPARE(run->Messages(), QStringList{});
   }
 

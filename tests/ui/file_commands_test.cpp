@@ -12,6 +12,7 @@
 #include "program/create_point.h"
 #include "support/fixtures.h"
 #include "ui/application.h"
+#include "ui/dialogs/object_dialog.h"
 #include "ui/main_window_test_support.h"
 #include "ui/windows/drawing_window.h"
 
@@ -209,7 +210,7 @@ class FileCommandsTest : public QObject {
     b.name = "B";
     b.x = 2;
     b.y = 1;
-    QVERIFY(!CreatePoint(*program, main(), b));
+    QVERIFY(!ShowCreated(*program, main(), CreatePoint(*program, b)));
     QVERIFY(Enabled(Control::SmazPoslSpeedBtn));
     test::Press(main(), "SmazPosl");
     QCOMPARE(program->doc().PointCount(), 1);

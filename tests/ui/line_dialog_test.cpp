@@ -65,7 +65,7 @@ class LineDialogTest : public QObject {
     plane.first = "X";
     plane.second = "Y";
     plane.third = "Z";
-    QVERIFY(!CreatePlane(*run->program, run->main(), plane));
+    QVERIFY(!ShowCreated(*run->program, run->main(), CreatePlane(*run->program, plane)));
     log = Log();
   }
   void Click(const QStringList& radios) {

@@ -120,7 +120,7 @@ void CircleDialog::OKBtnClick() {
   request.first = PrvniE->Text();
   request.second = DruhyE->Text();
   if (!TretiE->isHidden()) request.third = TretiE->Text();
-  if (const Refused r = CreateCircle(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreateCircle(program_, request))) {
     Fail(*r);
     return;
   }

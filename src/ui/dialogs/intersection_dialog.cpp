@@ -148,7 +148,7 @@ void IntersectionDialog::OKBtnClick() {
   request.bold = TucneCB->isChecked();
   request.resultOnly = VysledekCB->isEnabled() && VysledekCB->isChecked();
   request.stepByStep = KrokCB->isEnabled() && KrokCB->isChecked();
-  if (const Refused r = CreateIntersection(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreateIntersection(program_, request))) {
     Fail(*r);
     return;
   }

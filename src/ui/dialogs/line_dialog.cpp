@@ -215,7 +215,7 @@ void LineDialog::OKBtnClick() {
   request.bold = TucneCB->isChecked();
   request.resultOnly = VysledekCB->isChecked();
   request.stepByStep = KrokCB->isChecked();
-  if (const Refused r = CreateLine(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreateLine(program_, request))) {
     Fail(*r);
     return;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/names.h"
+#include "program/create_point.h"
 #include "program/name_check.h"
 #include "program/placement.h"
 #include "program/problems.h"
@@ -192,6 +193,18 @@ void ObjectDialog::Finish(ValidationState state) {
     accept();
   else
     QDialog::reject();
+}
+
+Refused ShowCreated(Program& program, WindowHost& host, const Created& created) {
+  const WindowChanges& w = created.windows;
+  if (w.newPoint != 0) DrawNewPoint(host.DrawingCanvas(), host.SpaceCanvas(), program, w.newPoint);
+  if (w.clickMode) host.ClickModeChanged();
+  if (w.repaint) host.RepaintBoth();
+  return created.refused;
+}
+
+Refused ObjectDialog::ShowCreated(const Created& created) {
+  return tekra::ShowCreated(program_, host_, created);
 }
 
 void ObjectDialog::RefreshWindows() {

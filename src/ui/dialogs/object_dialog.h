@@ -24,6 +24,11 @@
 
 namespace tekra {
 
+// Brings what a creation changed onto the windows: a new point drawn onto
+// them, the drawing window's cursor for a new click mode, a full repaint of
+// both. Gives back the creation's refusal.
+Refused ShowCreated(Program& program, WindowHost& host, const Created& created);
+
 class ObjectDialog : public DialogShell {
   Q_OBJECT
  public:
@@ -88,6 +93,8 @@ class ObjectDialog : public DialogShell {
 
   // Closes the dialog with its result.
   void Finish(ValidationState state);
+  // ShowCreated on the windows of this dialog's program.
+  Refused ShowCreated(const Created& created);
   // After a creation: the windows show what was drawn into them.
   void RefreshWindows();
 

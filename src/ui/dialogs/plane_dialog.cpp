@@ -215,7 +215,7 @@ void PlaneDialog::OKBtnClick() {
   request.first = PrvniE->Text();
   request.second = DruhyE->Text();
   if (!TretiE->isHidden()) request.third = TretiE->Text();
-  if (const Refused r = CreatePlane(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreatePlane(program_, request))) {
     Fail(*r);
     return;
   }

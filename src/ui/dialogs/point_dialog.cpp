@@ -202,7 +202,7 @@ void PointDialog::OKBtnClick() {
       request.object = PrvniE->Text();
       break;
   }
-  if (const Refused r = CreatePoint(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreatePoint(program_, request))) {
     Fail(*r);
     return;
   }

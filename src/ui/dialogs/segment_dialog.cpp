@@ -138,7 +138,7 @@ void SegmentDialog::OKBtnClick() {
     request.line = PrimE->Text();
     request.size = VelikostE->Text();
   }
-  if (const Refused r = CreateSegment(program_, host_, request)) {
+  if (const Refused r = ShowCreated(CreateSegment(program_, request))) {
     Fail(*r);
     return;
   }

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <algorithm>
+#include <vector>
 
 #include "document/drawing_file.h"
 #include "program/problems.h"
@@ -28,7 +30,23 @@ QFrame* Panel(QWidget* parent, int x, int width) {
   return panel;
 }
 
-constexpr int kColumns[] = {8, 32, 56, 80, 104, 128};
+// Buttons of 25 pixels every 24 pixels, 8 pixels inside their panel's
+// edges; neighbouring panels share their border column.
+constexpr int kPanelCount = 7;
+constexpr int ColumnX(int column) {
+  return 8 + 24 * column;
+}
+constexpr int PanelWidth(int buttons) {
+  return ColumnX(buttons) + 9;
+}
+
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QString ObjectName(Control c) {
+  return QString::fromUtf8(ControlName(c).data(), qsizetype(ControlName(c).size()));
+}
 
 }  // namespace
 
@@ -45,7 +63,20 @@ MainWindow::MainWindow(Program& program)
   client->setFixedSize(792, 48);
   setCentralWidget(client);
   BuildToolbar();
-  BuildMenus();
+  menuBar()->setNativeMenuBar(false);
+  BuildMenu(Menu::Bar, menuBar());
+  for (const Command& command : Commands()) {
+    if (!command.run) continue;
+    const auto run = command.run;
+    // Every command ends with the program's rules checked (in a checking
+    // build).
+    const auto handler = [this, run] {
+      run(*this);
+      CheckAfterCommand(program_);
+    };
+    if (QToolButton* b = Button(command.button)) connect(b, &QToolButton::clicked, this, handler);
+    if (QAction* a = Action(command.item)) connect(a, &QAction::triggered, this, handler);
+  }
   BuildFileDialogs();
 
   program_.commands.onChange = [this](Control c) { Sync(c); };
@@ -54,231 +85,64 @@ MainWindow::MainWindow(Program& program)
   move(0, 0);
 }
 
-QToolButton* MainWindow::AddButton(QWidget* panel, Control c, int x, const char* glyph,
-                                   const QString& hint, bool toggle) {
+QToolButton* MainWindow::AddButton(QWidget* panel, const Command& command) {
   auto* b = new QToolButton(panel);
-  b->setObjectName(QString::fromUtf8(ControlName(c).data(), qsizetype(ControlName(c).size())));
-  b->setGeometry(x, 8, 25, 25);
-  b->setIcon(QIcon(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(glyph))));
+  b->setObjectName(ObjectName(command.button));
+  b->setGeometry(ColumnX(command.column), 8, 25, 25);
+  b->setIcon(QIcon(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(command.glyph))));
   b->setIconSize(QSize(20, 20));
-  b->setToolTip(hint);
-  b->setCheckable(toggle);
+  b->setToolTip(Text(command.hint));
+  b->setCheckable(command.toggle);
   b->setAutoRaise(false);
   b->setFocusPolicy(Qt::NoFocus);
-  buttons_[static_cast<std::size_t>(c)] = b;
+  buttons_[static_cast<std::size_t>(command.button)] = b;
   return b;
 }
 
 void MainWindow::BuildToolbar() {
-  QWidget* client = centralWidget();
-  QFrame* p1 = Panel(client, 0, 89);
-  AddButton(p1, Control::OpenBitBtn, 8, "open", QStringLiteral("Otevřít"), false);
-  AddButton(p1, Control::SaveBitBtn, 32, "save", QStringLiteral("Uložit"), false);
-  AddButton(p1, Control::TiskBitBtn, 56, "print", QStringLiteral("Tisk"), false);
-
-  QFrame* p4 = Panel(client, 88, 65);
-  AddButton(p4, Control::VykresBitBtn, 8, "drawing", QStringLiteral("Výkres"), false);
-  AddButton(p4, Control::Vykres3DSpeedBtn, 32, "space", QStringLiteral("Výkres 3D "), false);
-
-  QFrame* p5 = Panel(client, 152, 161);
-  AddButton(p5, Control::OsySpeedBtn, kColumns[0], "axes", QStringLiteral("Osy"), true);
-  AddButton(p5, Control::BezosSpeedBtn, kColumns[1], "noaxes", QStringLiteral("Bez os"), true);
-  AddButton(p5, Control::JinyStredBitBtn, kColumns[2], "othercentre", QStringLiteral("Jiný střed"),
-            false);
-  AddButton(p5, Control::ZaklStredBitBtn, kColumns[3], "basecentre",
-            QStringLiteral("Základní střed"), false);
-  AddButton(p5, Control::ZvetsitBitBtn, kColumns[4], "zoomin", QStringLiteral("Zvětšit jednotku"),
-            false);
-  AddButton(p5, Control::ZmensitBitBtn, kColumns[5], "zoomout", QStringLiteral("Zmenšit jednotku"),
-            false);
-
-  QFrame* p6 = Panel(client, 312, 113);
-  AddButton(p6, Control::NormalSpeedBtn, kColumns[0], "normal", QStringLiteral("Režim normální"),
-            true);
-  AddButton(p6, Control::SklopeniSpeedBtn, kColumns[1], "fold", QStringLiteral("Režim sklopení"),
-            true);
-  AddButton(p6, Control::OtoceniSpeedBtn, kColumns[2], "rotate", QStringLiteral("Režim otočení"),
-            true);
-  AddButton(p6, Control::KonstrSpeedBtn, kColumns[3], "construction",
-            QStringLiteral("Režim konstrukční"), true);
-
-  QFrame* p2 = Panel(client, 424, 161);
-  AddButton(p2, Control::BodBitBtn, kColumns[0], "point", QStringLiteral("Bod"), false);
-  AddButton(p2, Control::UseckaBitBtn, kColumns[1], "segment", QStringLiteral("Úsečka"), false);
-  AddButton(p2, Control::PrimkaBitBtn, kColumns[2], "line", QStringLiteral("Přímka"), false);
-  AddButton(p2, Control::RovinaBitBtn, kColumns[3], "plane", QStringLiteral("Rovina"), false);
-  AddButton(p2, Control::KruzniceBitBtn, 104, "circle", QStringLiteral("Kružnice"), false);
-  AddButton(p2, Control::PrunikBitBtn, 128, "intersection", QStringLiteral("Průnik"), false);
-
-  QFrame* p7 = Panel(client, 584, 65);
-  AddButton(p7, Control::SklopOtocSpeedBtn, kColumns[0], "foldrotate",
-            QStringLiteral("Sklopení nebo otočení"), false);
-  AddButton(p7, Control::KrokSpeedBtn, kColumns[1], "step", QStringLiteral("Krokuj"), false);
-
-  QFrame* p3 = Panel(client, 648, 89);
-  AddButton(p3, Control::SmazPoslSpeedBtn, kColumns[0], "undo",
-            QStringLiteral("Smaž poslední akci"), false);
-  AddButton(p3, Control::SmazKonstrSpeedBtn, kColumns[1], "deleteconstruction",
-            QStringLiteral("Smaž pomocnou konstrukci"), false);
-  AddButton(p3, Control::SmazVseBitBtn, kColumns[2], "deleteall", QStringLiteral("Smaž vše"),
-            false);
-
-  Connect(Control::OpenBitBtn, &MainWindow::Open);
-  Connect(Control::SaveBitBtn, [this] { Save(); });
-  Connect(Control::TiskBitBtn, &MainWindow::Print);
-  Connect(Control::VykresBitBtn, &MainWindow::ShowDrawing);
-  Connect(Control::Vykres3DSpeedBtn, &MainWindow::Show3D);
-  Connect(Control::OsySpeedBtn, [this] {
-    if (!program_.commands.AxesShown()) ShowAxes(program_, *this);
-    Sync(Control::OsySpeedBtn);
-  });
-  Connect(Control::BezosSpeedBtn, [this] {
-    if (program_.commands.AxesShown()) HideAxes(program_, *this);
-    Sync(Control::BezosSpeedBtn);
-  });
-  Connect(Control::JinyStredBitBtn, [this] { OtherCentre(program_, *this); });
-  Connect(Control::ZaklStredBitBtn, [this] { DefaultCentre(program_, *this); });
-  Connect(Control::ZvetsitBitBtn, [this] { EnlargeUnit(program_, *this); });
-  Connect(Control::ZmensitBitBtn, [this] { ReduceUnit(program_, *this); });
-  const std::pair<Control, DrawingMode> modes[] = {
-      {Control::NormalSpeedBtn, DrawingMode::Normal},
-      {Control::SklopeniSpeedBtn, DrawingMode::Fold},
-      {Control::OtoceniSpeedBtn, DrawingMode::Rotation},
-      {Control::KonstrSpeedBtn, DrawingMode::Construction}};
-  for (const auto& [c, m] : modes) {
-    const Control button = c;
-    const DrawingMode mode = m;
-    Connect(button, [this, button, mode] {
-      ModeButtonPressed(program_, mode);
-      Sync(button);
-    });
+  int x = 0;
+  for (int panel = 0; panel < kPanelCount; ++panel) {
+    std::vector<const Command*> row;
+    for (const Command& command : Commands())
+      if (command.button != Control::kCount && command.panel == panel) row.push_back(&command);
+    std::sort(row.begin(), row.end(),
+              [](const Command* a, const Command* b) { return a->column < b->column; });
+    const int width = PanelWidth(int(row.size()));
+    QFrame* frame = Panel(centralWidget(), x, width);
+    for (const Command* command : row) AddButton(frame, *command);
+    x += width - 1;
   }
-  Connect(Control::BodBitBtn, [this] { ShowDialog(DialogId::Bod); });
-  Connect(Control::UseckaBitBtn, [this] { ShowDialog(DialogId::Usecka); });
-  Connect(Control::PrimkaBitBtn, [this] { ShowDialog(DialogId::Primka); });
-  Connect(Control::RovinaBitBtn, [this] { ShowDialog(DialogId::Rovina); });
-  Connect(Control::KruzniceBitBtn, [this] { ShowDialog(DialogId::Kruznice); });
-  Connect(Control::PrunikBitBtn, [this] { ShowDialog(DialogId::Prunik); });
-  Connect(Control::SklopOtocSpeedBtn, [this] { ShowDialog(DialogId::SklopOtoc); });
-  Connect(Control::KrokSpeedBtn, &MainWindow::Step);
-  Connect(Control::SmazPoslSpeedBtn, [this] { UndoCommand(program_, *this); });
-  Connect(Control::SmazKonstrSpeedBtn, [this] { DeleteConstructionCommand(program_, *this); });
-  Connect(Control::SmazVseBitBtn, [this] { DeleteAllCommand(program_, *this); });
 }
 
-QAction* MainWindow::AddItem(QMenu* menu, Control c, const QString& caption,
-                             const QKeySequence& key) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromUtf8(ControlName(c).data(), qsizetype(ControlName(c).size())));
-  a->setShortcut(key);
+QAction* MainWindow::AddItem(QMenu* menu, const Command& command) {
+  QAction* a = menu->addAction(Text(command.caption));
+  a->setObjectName(ObjectName(command.item));
+  a->setShortcut(command.key.toCombined() != 0 ? QKeySequence(command.key) : QKeySequence());
   a->setShortcutContext(Qt::ApplicationShortcut);
-  actions_[static_cast<std::size_t>(c)] = a;
+  actions_[static_cast<std::size_t>(command.item)] = a;
+  if (command.toggle) {
+    // The modes: one check mark among them.
+    a->setCheckable(true);
+    if (!modeGroup_) modeGroup_ = new QActionGroup(this);
+    modeGroup_->addAction(a);
+  }
   return a;
 }
 
-void MainWindow::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setNativeMenuBar(false);
-  const auto topMenu = [&](Control c, const QString& caption) {
-    QMenu* m = bar->addMenu(caption);
-    actions_[static_cast<std::size_t>(c)] = m->menuAction();
-    return m;
-  };
-
-  QMenu* soubor = topMenu(Control::Soubor, QStringLiteral("&Soubor"));
-  AddItem(soubor, Control::Novy, QStringLiteral("&Nový"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddItem(soubor, Control::Otevrit, QStringLiteral("&Otevřít"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  soubor->addSeparator();
-  AddItem(soubor, Control::Ulozit, QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_U));
-  AddItem(soubor, Control::UlozitJako, QStringLiteral("Uložit jako..."));
-  soubor->addSeparator();
-  AddItem(soubor, Control::Tisk, QStringLiteral("&Tisk"), QKeySequence(Qt::CTRL | Qt::Key_T));
-  soubor->addSeparator();
-  AddItem(soubor, Control::Konec, QStringLiteral("&Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
-
-  QMenu* osy = topMenu(Control::Osovykriz, QStringLiteral("&Osový kříž"));
-  AddItem(osy, Control::ZakladniKriz, QStringLiteral("&Základní kříž"),
-          QKeySequence(Qt::CTRL | Qt::Key_Z));
-  osy->addSeparator();
-  AddItem(osy, Control::ZakladniStred, QStringLiteral("Základní střed"));
-  AddItem(osy, Control::JinyStred, QStringLiteral("&Jiný střed"),
-          QKeySequence(Qt::CTRL | Qt::Key_J));
-  osy->addSeparator();
-  QMenu* jednotka = osy->addMenu(QStringLiteral("Jednotka"));
-  actions_[static_cast<std::size_t>(Control::Jednotka)] = jednotka->menuAction();
-  AddItem(jednotka, Control::Zvetsit, QStringLiteral("Zvětšit"));
-  AddItem(jednotka, Control::Zmensit, QStringLiteral("Zmenšit"));
-  jednotka->addSeparator();
-  AddItem(jednotka, Control::Zakladni, QStringLiteral("Základní"));
-  osy->addSeparator();
-  AddItem(osy, Control::Osy, QStringLiteral("Bez os"));
-
-  QMenu* rezimy = topMenu(Control::Rezimy, QStringLiteral("&Režim"));
-  auto* modeGroup = new QActionGroup(this);
-  const std::tuple<Control, const char*, int, DrawingMode> modes[] = {
-      {Control::Normal, "Normální", Qt::Key_F1, DrawingMode::Normal},
-      {Control::Sklopeni, "Sklopení", Qt::Key_F2, DrawingMode::Fold},
-      {Control::Otoceni, "Otočení", Qt::Key_F3, DrawingMode::Rotation},
-      {Control::Konstrukce, "Konstrukce", Qt::Key_F4, DrawingMode::Construction}};
-  for (const auto& [c, caption, key, m] : modes) {
-    QAction* a = AddItem(rezimy, c, QString::fromUtf8(caption), QKeySequence(Qt::SHIFT | key));
-    a->setCheckable(true);
-    modeGroup->addAction(a);
-    const DrawingMode mode = m;
-    const Control item = c;
-    Connect(c, [this, mode, item] {
-      ModeMenuChosen(program_, mode);
-      Sync(item);
-    });
+void MainWindow::BuildMenu(Menu menu, QWidget* parent) {
+  for (const Command& command : Commands()) {
+    if (command.in != menu || command.item == Control::kCount) continue;
+    auto* into = qobject_cast<QMenu*>(parent);
+    if (command.separator && into) into->addSeparator();
+    if (command.opens == Menu::None) {
+      AddItem(into, command);
+      continue;
+    }
+    QMenu* sub = into ? into->addMenu(Text(command.caption))
+                      : static_cast<QMenuBar*>(parent)->addMenu(Text(command.caption));
+    actions_[static_cast<std::size_t>(command.item)] = sub->menuAction();
+    BuildMenu(command.opens, sub);
   }
-
-  QMenu* objekty = topMenu(Control::Objekty, QStringLiteral("&Objekty"));
-  AddItem(objekty, Control::Bod, QStringLiteral("Bod"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-  AddItem(objekty, Control::Usecka, QStringLiteral("Úsečka"), QKeySequence(Qt::CTRL | Qt::Key_F2));
-  AddItem(objekty, Control::Primka, QStringLiteral("Přímka"), QKeySequence(Qt::CTRL | Qt::Key_F3));
-  AddItem(objekty, Control::Rovina, QStringLiteral("Rovina"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-  AddItem(objekty, Control::Kruznice, QStringLiteral("Kružnice"),
-          QKeySequence(Qt::CTRL | Qt::Key_F5));
-
-  QMenu* operace = topMenu(Control::Operace, QStringLiteral("&Operace"));
-  AddItem(operace, Control::Prunik, QStringLiteral("Průnik"), QKeySequence(Qt::CTRL | Qt::Key_F6));
-  AddItem(operace, Control::SklopOtoc, QStringLiteral("Sklopení nebo otočení"),
-          QKeySequence(Qt::CTRL | Qt::Key_F7));
-  AddItem(operace, Control::KrokKrok, QStringLiteral("Krok za krokem"),
-          QKeySequence(Qt::CTRL | Qt::Key_F8));
-
-  QMenu* upravy = topMenu(Control::Upravy, QStringLiteral("&Úpravy"));
-  AddItem(upravy, Control::SmazPosl, QStringLiteral("Smaž poslední akci"),
-          QKeySequence(Qt::CTRL | Qt::Key_F9));
-  AddItem(upravy, Control::SmazKonstr, QStringLiteral("Smaž pomocnou konstrukci"),
-          QKeySequence(Qt::CTRL | Qt::Key_F10));
-  AddItem(upravy, Control::SmazVse, QStringLiteral("Smaž vše"),
-          QKeySequence(Qt::CTRL | Qt::Key_F11));
-
-  Connect(Control::Novy, &MainWindow::ShowDrawing);
-  Connect(Control::Otevrit, &MainWindow::Open);
-  Connect(Control::Ulozit, [this] { Save(); });
-  Connect(Control::UlozitJako, [this] { SaveAs(); });
-  Connect(Control::Tisk, &MainWindow::Print);
-  Connect(Control::Konec, &MainWindow::Exit);
-  Connect(Control::ZakladniKriz, [this] { DefaultCross(program_, *this); });
-  Connect(Control::ZakladniStred, [this] { DefaultCentre(program_, *this); });
-  Connect(Control::JinyStred, [this] { OtherCentre(program_, *this); });
-  Connect(Control::Zvetsit, [this] { EnlargeUnit(program_, *this); });
-  Connect(Control::Zmensit, [this] { ReduceUnit(program_, *this); });
-  Connect(Control::Zakladni, [this] { DefaultUnit(program_, *this); });
-  Connect(Control::Osy, [this] { ToggleAxesFromMenu(program_, *this); });
-  Connect(Control::Bod, [this] { ShowDialog(DialogId::Bod); });
-  Connect(Control::Usecka, [this] { ShowDialog(DialogId::Usecka); });
-  Connect(Control::Primka, [this] { ShowDialog(DialogId::Primka); });
-  Connect(Control::Rovina, [this] { ShowDialog(DialogId::Rovina); });
-  Connect(Control::Kruznice, [this] { ShowDialog(DialogId::Kruznice); });
-  Connect(Control::Prunik, [this] { ShowDialog(DialogId::Prunik); });
-  Connect(Control::SklopOtoc, [this] { ShowDialog(DialogId::SklopOtoc); });
-  Connect(Control::KrokKrok, &MainWindow::Step);
-  Connect(Control::SmazPosl, [this] { UndoCommand(program_, *this); });
-  Connect(Control::SmazKonstr, [this] { DeleteConstructionCommand(program_, *this); });
-  Connect(Control::SmazVse, [this] { DeleteAllCommand(program_, *this); });
 }
 
 void MainWindow::BuildFileDialogs() {
@@ -300,24 +164,11 @@ void MainWindow::BuildFileDialogs() {
   saveDlg_->setFileMode(QFileDialog::AnyFile);
 }
 
-void MainWindow::Connect(Control c, void (MainWindow::*handler)()) {
-  Connect(c, [this, handler] { (this->*handler)(); });
-}
-
-void MainWindow::Connect(Control c, std::function<void()> handler) {
-  const auto command = [this, handler] {
-    handler();
-    CheckAfterCommand(program_);
-  };
-  if (QToolButton* b = Button(c)) connect(b, &QToolButton::clicked, this, command);
-  if (QAction* a = Action(c)) connect(a, &QAction::triggered, this, command);
-}
-
 QToolButton* MainWindow::Button(Control c) const {
-  return buttons_[static_cast<std::size_t>(c)];
+  return c == Control::kCount ? nullptr : buttons_[static_cast<std::size_t>(c)];
 }
 QAction* MainWindow::Action(Control c) const {
-  return actions_[static_cast<std::size_t>(c)];
+  return c == Control::kCount ? nullptr : actions_[static_cast<std::size_t>(c)];
 }
 
 void MainWindow::Sync(Control c) {
@@ -483,6 +334,16 @@ void MainWindow::Print() {
 
 void MainWindow::Step() {
   StepCommand(program_, *this);
+}
+
+void MainWindow::PressMode(Control button, DrawingMode mode) {
+  ModeButtonPressed(program_, mode);
+  Sync(button);
+}
+
+void MainWindow::ChooseMode(Control item, DrawingMode mode) {
+  ModeMenuChosen(program_, mode);
+  Sync(item);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,14 +5,17 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QKeyCombination>
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <span>
 
 #include "program/main_commands.h"
 #include "program/program.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace tekra {
@@ -60,14 +63,35 @@ class MainWindow : public QMainWindow, public WindowHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The menus of the menu bar and the one submenu.
+  enum class Menu { None, Bar, Soubor, Osy, Jednotka, Rezimy, Objekty, Operace, Upravy };
+  // One command: its toolbar button and its menu item (either may be
+  // missing), the item's menu (and the menu an item opens), a separator
+  // before the item, the button's glyph and tooltip, the item's caption and
+  // shortcut, whether the button stays down or the item carries a check
+  // mark, the button's panel and column, and what both do.
+  struct Command {
+    Control button = Control::kCount;
+    Control item = Control::kCount;
+    Menu in = Menu::None;
+    Menu opens = Menu::None;
+    bool separator = false;
+    const char* glyph = nullptr;
+    const char* hint = nullptr;
+    const char* caption = nullptr;
+    QKeyCombination key = QKeyCombination::fromCombined(0);  // none
+    bool toggle = false;
+    int panel = -1;
+    int column = -1;
+    void (*run)(MainWindow&) = nullptr;
+  };
+  static std::span<const Command> Commands();
+
   void BuildToolbar();
-  void BuildMenus();
+  void BuildMenu(Menu menu, QWidget* parent);
   void BuildFileDialogs();
-  QToolButton* AddButton(QWidget* panel, Control c, int x, const char* glyph, const QString& hint,
-                         bool toggle);
-  QAction* AddItem(QMenu* menu, Control c, const QString& caption, const QKeySequence& key = {});
-  void Connect(Control c, void (MainWindow::*handler)());
-  void Connect(Control c, std::function<void()> handler);
+  QToolButton* AddButton(QWidget* panel, const Command& command);
+  QAction* AddItem(QMenu* menu, const Command& command);
   void Sync(Control c);
   void SyncAll();
   void ShowDialog(DialogId id);
@@ -75,6 +99,9 @@ class MainWindow : public QMainWindow, public WindowHost {
   void Show3D();
   void Print();
   void Step();
+  // A mode button pressed, a mode menu item chosen.
+  void PressMode(Control button, DrawingMode mode);
+  void ChooseMode(Control item, DrawingMode mode);
   bool WriteTo(const QString& fileName);
 
   Program& program_;
@@ -83,6 +110,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   std::array<QDialog*, 7> dialogs_{};
   std::array<QToolButton*, kControlCount> buttons_{};
   std::array<QAction*, kControlCount> actions_{};
+  QActionGroup* modeGroup_ = nullptr;
   QFileDialog* openDlg_ = nullptr;
   QFileDialog* saveDlg_ = nullptr;
   QString currentFile_;

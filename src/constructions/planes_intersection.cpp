@@ -8,6 +8,7 @@
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "document/cp1250.h"
 #include "document/names.h"
 #include "document/shown_names.h"
@@ -314,6 +315,132 @@ void ListInPlanes(Document& doc, const TPlaneRec& alpha, const TPlaneRec& beta, 
   }
 }
 
+// The arguments of a call of PlanesIntersection.
+struct IntersectionCall {
+  const TPlaneRec& p1;
+  const TPlaneRec& p2;
+  const std::string& n;
+  int style;
+  bool ro, step;
+};
+
+void SetBack(StepArgs& a, const IntersectionCall& c) {
+  a.SavedName = c.n;
+  a.SavedStyle = c.style;
+  a.SavedResultOnly = c.ro;
+  a.SavedStepByStep = c.step;
+}
+
+// Phase 1: the planes kept, the leading one first, and the slope lines.
+void StartWithSlopeLines(Document& doc, StepState& state, const IntersectionCall& c) {
+  // Arguments that describe no pair of planes the construction can work
+  // with make no construction.
+  if (GeometricProblem(c.p1, c.p2)) return;
+  StepArgs& a = *state.args;
+  SetBack(a, c);
+  const Roles r = RolesOf(c.p1, c.p2);
+  a.SavedPlane = *r.alpha;
+  a.SavedPlane2 = *r.beta;
+  a.PrincipalPointAdded = r.caseA;
+  // The roles again, now of the kept copies.
+  SlopeLines(doc, RolesOf(a.SavedPlane, a.SavedPlane2));
+}
+
+// Phase 2: the last point of each slope line folded about their common
+// ground plan, with its fold segment.
+void FoldSlopeLinePoints(Document& doc, StepState& state, const IntersectionCall& c) {
+  const int last = doc.LineCount();
+  for (const int k : {last - 1, last}) {
+    const TLineRec L = doc.Lines[k];
+    const TPointRec P = L.OnPoint(L.OnPointCount);
+    state.phase = 1;
+    FoldPointOnLine(doc, state, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
+  }
+  SetBack(*state.args, c);
+  state.phase = 2;
+}
+
+// Phase 3: the folded slope lines through the folded points and the trace
+// points, which stay; they meet in the folded common point.
+void FoldSlopeLines(Document& doc, StepState& state, const IntersectionCall&) {
+  const StepArgs& a = *state.args;
+  const TPlaneRec& alpha = a.SavedPlane;
+  const TPlaneRec& beta = a.SavedPlane2;
+  const int points = doc.PointCount();
+  const int traces = doc.TracePointCount();
+  const int lines = doc.LineCount();
+  TLineRec folded[2];
+  for (int k = 0; k < 2; ++k) {
+    const TLineRec slope = doc.Lines[lines - 1 + k];
+    TLineRec& F = NewLine(doc, FoldedName(slope.Name.Bytes()), kStyleNormal);
+    F.Base = doc.Points[points - 1 + k];
+    F.OnPoint(1) = F.Base;
+    F.OnPointCount = 1;
+    F.Trace = doc.TracePoints[traces - 1 + k];
+    F.Dir = FoldedDirection(slope.Dir);
+    folded[k] = F;
+  }
+  // The folded lines meet in the fold of the common point.
+  Meet(folded[0], folded[1], true);
+  const Vec3 q = CommonPointOf(alpha, beta, a.PrincipalPointAdded);
+  const Coords f = FoldPoint({q.x, q.y, q.z}, doc.Lines[lines - 1].Dir);
+  TPointRec& R = NewPoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal);
+  SetPointRounded(R, {f.X, f.Y, 0});
+}
+
+// Phase 4: the slope lines meet in the common point; the intersection line
+// runs through it along the traces.
+void StoreIntersectionLine(Document& doc, StepState& state, const IntersectionCall& c) {
+  const StepArgs& a = *state.args;
+  const TPlaneRec& alpha = a.SavedPlane;
+  const TPlaneRec& beta = a.SavedPlane2;
+  const int lines = doc.LineCount();
+  Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false);
+  TPointRec& stored = NewPoint(doc, CommonPointName(alpha, beta), a.SavedStyle);
+  SetPointRounded(stored, CommonPointOf(alpha, beta, a.PrincipalPointAdded));
+  const TPointRec Q = stored;
+  TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);
+  X.Base = Q;
+  // Along the traces; taken from the planes themselves, so that the
+  // line keeps to both however slightly their traces differ.
+  X.Dir = OrientPositiveX(VectorRecord(Cross(NormalOf(alpha), NormalOf(beta))));
+  X.OnPoint(1) = Q;
+  X.OnPointCount = 1;
+  X.Trace = TPointRec{};
+  X.Trace.Name = kNoTrace;
+  ListInPlanes(doc, alpha, beta, Q, X);
+  if (c.step && !c.ro) {
+    state.phase = 0;
+    EndWaiting(state);
+  }
+}
+
+// Phase 5 (only the result wanted, step by step): everything before the
+// common point and the intersection line goes: the points of phase 1, the
+// folded points and the folded common point; the principal line of beta
+// when one was made, the slope lines and the folded lines; the fold
+// segments; the trace points.
+void LeaveTheIntersectionLine(Document& doc, StepState& state, const IntersectionCall& c) {
+  if (!c.ro || !c.step) return;
+  state.phase = 0;
+  EndWaiting(state);
+  const StepArgs& a = *state.args;
+  const bool caseA = a.PrincipalPointAdded;
+  const int points = caseA ? 4 : 5;
+  const int lines = caseA && a.SavedPlane2.OnPointCount > 0 ? 5 : 4;
+  const int firstPoint = doc.PointCount() - points;
+  for (int k = 0; k < points; ++k) RemovePointAt(doc, firstPoint);
+  const int firstLine = doc.LineCount() - lines;
+  for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
+  DropLastSegments(doc, 2);
+  DropLastTracePoints(doc, 2);
+  NoteConstructionRecords(state, ConstructionRecords::Recount);
+}
+
+constexpr std::array<PhaseOf<IntersectionCall>, 5> kIntersectionPhases = {
+    StartWithSlopeLines, FoldSlopeLinePoints, FoldSlopeLines, StoreIntersectionLine,
+    LeaveTheIntersectionLine};
+
 // The phases as the intersection dialog drives them: all at once, or the
 // first one with the step command made available.
 void Dispatch(Document& doc, StepState& state, const TPlaneRec& p1, const TPlaneRec& p2,
@@ -441,117 +568,10 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
 
 void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec p2, std::string n,
                         int style, bool ro, bool step) {
-  StepArgs& a = *state.args;
-  const auto setBack = [&] {
-    a.SavedName = n;
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
   // Later phases work with the planes as the first one ordered them.
-  const TPlaneRec& alpha = a.SavedPlane;
-  const TPlaneRec& beta = a.SavedPlane2;
-  if (state.phase == 1) {
-    // Arguments that describe no pair of planes the construction can work
-    // with make no construction.
-    if (GeometricProblem(p1, p2)) return;
-    setBack();
-    const Roles r = RolesOf(p1, p2);
-    a.SavedPlane = *r.alpha;
-    a.SavedPlane2 = *r.beta;
-    a.PrincipalPointAdded = r.caseA;
-    // The roles again, now of the kept copies.
-    SlopeLines(doc, RolesOf(a.SavedPlane, a.SavedPlane2));
-    return;
-  }
-  if (GeometricProblem(alpha, beta)) return;
-  switch (state.phase) {
-    case 2: {
-      // The last point of each slope line folded about their common ground
-      // plan, with its fold segment.
-      const int last = doc.LineCount();
-      for (const int k : {last - 1, last}) {
-        const TLineRec L = doc.Lines[k];
-        const TPointRec P = L.OnPoint(L.OnPointCount);
-        state.phase = 1;
-        FoldPointOnLine(doc, state, P, L, FoldedName(P.Name.Bytes()), kStyleNormal, true, true);
-      }
-      setBack();
-      state.phase = 2;
-      break;
-    }
-    case 3: {
-      // The folded slope lines through the folded points and the trace
-      // points, which stay; they meet in the folded common point.
-      const int points = doc.PointCount();
-      const int traces = doc.TracePointCount();
-      const int lines = doc.LineCount();
-      TLineRec folded[2];
-      for (int k = 0; k < 2; ++k) {
-        const TLineRec slope = doc.Lines[lines - 1 + k];
-        TLineRec& F = NewLine(doc, FoldedName(slope.Name.Bytes()), kStyleNormal);
-        F.Base = doc.Points[points - 1 + k];
-        F.OnPoint(1) = F.Base;
-        F.OnPointCount = 1;
-        F.Trace = doc.TracePoints[traces - 1 + k];
-        F.Dir = FoldedDirection(slope.Dir);
-        folded[k] = F;
-      }
-      // The folded lines meet in the fold of the common point.
-      Meet(folded[0], folded[1], true);
-      const Vec3 q = CommonPointOf(alpha, beta, a.PrincipalPointAdded);
-      const Coords f = FoldPoint({q.x, q.y, q.z}, doc.Lines[lines - 1].Dir);
-      TPointRec& R = NewPoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal);
-      SetPointRounded(R, {f.X, f.Y, 0});
-      break;
-    }
-    case 4: {
-      // The slope lines meet in the common point; the intersection line
-      // runs through it along the traces.
-      const int lines = doc.LineCount();
-      Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false);
-      TPointRec& stored = NewPoint(doc, CommonPointName(alpha, beta), a.SavedStyle);
-      SetPointRounded(stored, CommonPointOf(alpha, beta, a.PrincipalPointAdded));
-      const TPointRec Q = stored;
-      TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);
-      X.Base = Q;
-      // Along the traces; taken from the planes themselves, so that the
-      // line keeps to both however slightly their traces differ.
-      X.Dir = OrientPositiveX(VectorRecord(Cross(NormalOf(alpha), NormalOf(beta))));
-      X.OnPoint(1) = Q;
-      X.OnPointCount = 1;
-      X.Trace = TPointRec{};
-      X.Trace.Name = kNoTrace;
-      ListInPlanes(doc, alpha, beta, Q, X);
-      if (step && !ro) {
-        state.phase = 0;
-        EndWaiting(state);
-      }
-      break;
-    }
-    case 5: {
-      if (!ro || !step) break;
-      state.phase = 0;
-      EndWaiting(state);
-      // Everything before the common point and the intersection line goes:
-      // the points of phase 1, the folded points and the folded common
-      // point; the principal line of beta when one was made, the slope
-      // lines and the folded lines; the fold segments; the trace points.
-      const bool caseA = a.PrincipalPointAdded;
-      const int points = caseA ? 4 : 5;
-      const int lines = caseA && beta.OnPointCount > 0 ? 5 : 4;
-      const int firstPoint = doc.PointCount() - points;
-      for (int k = 0; k < points; ++k) RemovePointAt(doc, firstPoint);
-      const int firstLine = doc.LineCount() - lines;
-      for (int k = 0; k < lines; ++k) RemoveLineAt(doc, firstLine);
-      DropLastSegments(doc, 2);
-      DropLastTracePoints(doc, 2);
-      NoteConstructionRecords(state, ConstructionRecords::Recount);
-      break;
-    }
-    default:
-      break;
-  }
+  const StepArgs& a = *state.args;
+  if (state.phase != 1 && GeometricProblem(a.SavedPlane, a.SavedPlane2)) return;
+  RunPhase(kIntersectionPhases, doc, state, IntersectionCall{p1, p2, n, style, ro, step});
 }
 
 IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,

@@ -17,49 +17,45 @@ namespace {
 // Every routine takes its arguments by value, so it can overwrite StepArgs.
 void ContinueFoldPointOnLine(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
-  FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
-                  a.SavedResultOnly, a.SavedStepByStep);
+  FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedDrive);
 }
 
 void ContinueRotatePointOnLine(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
-  RotatePointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle,
-                    a.SavedResultOnly, a.SavedStepByStep);
+  RotatePointOnLine(doc, state, a.SavedPoint, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedDrive);
 }
 
 void ContinueFoldLine(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
-  FoldLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
-           a.SavedStepByStep);
+  FoldLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedDrive);
 }
 
 void ContinueRotateLine(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
-  RotateLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedResultOnly,
-             a.SavedStepByStep);
+  RotateLine(doc, state, a.SavedLine, a.SavedName, a.SavedStyle, a.SavedDrive);
 }
 
 void ContinueRotatePlane(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
-  RotatePlane(doc, state, a.SavedPlane, a.SavedStyle, a.SavedResultOnly, a.SavedStepByStep);
+  RotatePlane(doc, state, a.SavedPlane, a.SavedStyle, a.SavedDrive);
 }
 
 void ContinuePerpendicularToPlane(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
   PerpendicularToPlane(doc, state, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
-                       a.SavedResultOnly, a.SavedStepByStep);
+                       a.SavedDrive);
 }
 
 void ContinuePlanesIntersection(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
   PlanesIntersection(doc, state, a.SavedPlane, a.SavedPlane2, a.SavedName, a.SavedStyle,
-                     a.SavedResultOnly, a.SavedStepByStep);
+                     a.SavedDrive);
 }
 
 void ContinueRotatePointIntoPlane(Document& doc, StepState& state) {
   const StepArgs& a = *state.args;
   RotatePointIntoPlane(doc, state, a.SavedPoint, a.SavedPlane, a.SavedName, a.SavedStyle,
-                       a.SavedResultOnly, a.SavedStepByStep);
+                       a.SavedDrive);
 }
 
 using Construction = void (*)(Document&, StepState&);

@@ -41,7 +41,7 @@ namespace {
 struct FoldPointCall {
   const TPointRec& P;
   const TLineRec& L;
-  bool ro, step;
+  DriveMode drive;
 };
 
 // Phase 1: the folded point and, unless only the result is wanted at once,
@@ -51,7 +51,7 @@ void StoreFoldedPoint(Document& doc, StepState& state, const FoldPointCall& c) {
   TPointRec& F = NewPoint(doc, a.SavedName, a.SavedStyle);
   SetCoords(F, FoldPoint(CoordsOf(c.P), c.L.Dir));
   const TPointRec folded = F;
-  if (c.ro && !c.step) {
+  if (c.drive == DriveMode::ResultOnly) {
     state.phase = 0;  // the result alone, at once: no fold segment
   } else {
     NewSegment(doc, c.P, folded);
@@ -73,14 +73,13 @@ struct FoldLineCall {
   const TLineRec& L;
   const std::string& name;
   int style;
-  bool ro, step;
+  DriveMode drive;
 };
 
 void SaveFoldLineArguments(StepArgs& a, const FoldLineCall& c) {
   a.SavedLine = c.L;
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 1: every point folded to "(" + its name + ")" with its fold segment.
@@ -92,8 +91,7 @@ void FoldPointsOfLine(Document& doc, StepState& state, const FoldLineCall& c) {
     // Every point gets its own first phase, also when folding a point
     // alone would end the construction after it.
     state.phase = 1;
-    FoldPointOnLine(doc, state, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal,
-                    a.SavedResultOnly, a.SavedStepByStep);
+    FoldPointOnLine(doc, state, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal, a.SavedDrive);
     SaveFoldLineArguments(a, c);
   }
   state.phase = 1;
@@ -113,7 +111,7 @@ void StoreFoldedLine(Document& doc, StepState& state, const FoldLineCall& c) {
   for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
   M.OnPointCount = static_cast<std::uint8_t>(n);
   M.Dir = FoldedDirection(L, M);
-  if (c.step && !c.ro) {
+  if (c.drive == DriveMode::StepByStep) {
     EndWaiting(state);
     state.phase = 0;
   }
@@ -132,20 +130,19 @@ constexpr std::array<PhaseOf<FoldLineCall>, 3> kFoldLinePhases = {FoldPointsOfLi
 }  // namespace
 
 void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                     int style, bool ro, bool step) {
+                     int style, DriveMode drive) {
   StepArgs& a = *state.args;
   a.SavedPoint = P;
   a.SavedLine = L;
   a.SavedName = name;
   a.SavedStyle = style;
-  a.SavedResultOnly = ro;
-  a.SavedStepByStep = step;
-  RunPhase(kFoldPointPhases, doc, state, FoldPointCall{P, L, ro, step});
+  a.SavedDrive = drive;
+  RunPhase(kFoldPointPhases, doc, state, FoldPointCall{P, L, drive});
 }
 
-void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-              bool step) {
-  const FoldLineCall call{L, name, style, ro, step};
+void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+              DriveMode drive) {
+  const FoldLineCall call{L, name, style, drive};
   SaveFoldLineArguments(*state.args, call);
   RunPhase(kFoldLinePhases, doc, state, call);
 }

@@ -145,7 +145,7 @@ struct PerpendicularCall {
   const TPlaneRec& rho;
   const std::string& n;
   int style;
-  bool ro, step;
+  DriveMode drive;
   const TLineRec& s;
 };
 
@@ -155,8 +155,7 @@ void SavePerpendicularArguments(StepArgs& a, const PerpendicularCall& c) {
   a.SavedPoint = c.A;
   a.SavedName = c.n;
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 1: the line s through A along rho's steepest lines.
@@ -187,7 +186,7 @@ void StoreHelperLineAndPoint(Document& doc, StepState&, const PerpendicularCall&
 void FoldAboutSlopeLine(Document& doc, StepState& state, const PerpendicularCall& c,
                         const TPointRec& P, const std::string& foldedName, int phase) {
   state.phase = 1;
-  FoldPointOnLine(doc, state, P, c.s, foldedName, kStyleNormal, true, true);
+  FoldPointOnLine(doc, state, P, c.s, foldedName, kStyleNormal, DriveMode::StepByStepToResult);
   SavePerpendicularArguments(*state.args, c);
   state.args->SavedLine = c.s;
   state.phase = phase;
@@ -255,16 +254,16 @@ void StorePerpendicular(Document& doc, StepState& state, const PerpendicularCall
   StoreLineWithTrace(doc, R);
   doc.Points.Append() = G;
   doc.ActionLog.Append(G.Name.View(), TableId::Points);
-  if (!(c.ro && !c.step)) {
+  if (c.drive != DriveMode::ResultOnly) {
     const TPointRec folded = doc.Points[doc.PointCount() - 1];
     NewSegment(doc, folded, G);
   }
-  if (c.step && !c.ro) EndConstruction(state);
+  if (c.drive == DriveMode::StepByStep) EndConstruction(state);
 }
 
 // Phase 8 (only the result wanted, step by step): the helpers go.
 void LeaveThePerpendicular(Document& doc, StepState& state, const PerpendicularCall& c) {
-  if (!(c.ro && c.step)) return;
+  if (c.drive != DriveMode::StepByStepToResult) return;
   // The helpers lie just before the result in every table: nothing
   // else can be stored while the step command waits.
   const int firstLine = doc.LineCount() - kHelperLines;
@@ -287,21 +286,21 @@ constexpr std::array<PhaseOf<PerpendicularCall>, 8> kPerpendicularPhases = {
 
 // The calls as the line dialog makes them for each pair of flags.
 void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec& rho,
-           const std::string& n, int style, bool ro, bool step) {
-  if (step) {
+           const std::string& n, int style, DriveMode drive) {
+  if (Stepwise(drive)) {
     state.kind = kStepPerpendicularToPlane;
     BeginWaiting(state);
     state.phase = 1;
-    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+    PerpendicularToPlane(doc, state, A, rho, n, style, drive);
     return;
   }
-  if (ro) {
+  if (drive == DriveMode::ResultOnly) {
     state.phase = 7;
-    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+    PerpendicularToPlane(doc, state, A, rho, n, style, drive);
   } else {
     for (int phase = 1; phase <= 7; ++phase) {
       state.phase = phase;
-      PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+      PerpendicularToPlane(doc, state, A, rho, n, style, drive);
     }
   }
   EndConstruction(state);
@@ -315,10 +314,10 @@ struct NamesToStore {
   NamesToCheck points, lines;
 };
 
-NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
+NamesToStore NamesOf(const TPointRec& A, const std::string& n, DriveMode drive) {
   NamesToStore names;
   names.lines.push_back({Cut15(n), Field::Name});
-  if (!ro) {
+  if (!LeavesResultOnly(drive)) {
     names.lines.push_back({SlopeName(n), Field::Name});
     names.lines.push_back({FoldedName(SlopeName(n)), Field::Name});
     names.lines.push_back({FoldedName(n), Field::Name});
@@ -352,12 +351,12 @@ std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const
 // phase the step command would run included, is tried on a copy of the
 // document: a table that would overflow in any phase shows there.
 Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
-              bool ro, bool step) {
+              DriveMode drive) {
   if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
   auto scratch = std::make_unique<Document>(doc);
   if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
 
-  const NamesToStore names = NamesOf(A, n, ro);
+  const NamesToStore names = NamesOf(A, n, drive);
   if (auto refused = RefuseTakenNames(
           names.points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
     return refused;
@@ -367,24 +366,24 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
     return refused;
 
   return PlayOnCopy(doc, StepState{}, [&](Document& d, StepState& s) {
-    Drive(d, s, A, rho, n, kStyleNormal, ro, step);
+    Drive(d, s, A, rho, n, kStyleNormal, drive);
   });
 }
 
 }  // namespace
 
 std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPointRec& A,
-                                                const TPlaneRec& rho, const std::string& n, bool ro,
-                                                bool step) {
-  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused->message;
+                                                const TPlaneRec& rho, const std::string& n,
+                                                DriveMode drive) {
+  if (auto refused = Check(doc, A, rho, n, drive)) return refused->message;
   return std::nullopt;
 }
 
 void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRec rho,
-                          std::string n, int style, bool ro, bool step) {
+                          std::string n, int style, DriveMode drive) {
   // s is the slope line from phase 1 on.
   const TLineRec s = state.args->SavedLine;
-  const PerpendicularCall call{A, rho, n, style, ro, step, s};
+  const PerpendicularCall call{A, rho, n, style, drive, s};
   SavePerpendicularArguments(*state.args, call);
   // Refused before the construction starts; nothing to do for a plane the
   // step command was left with otherwise.
@@ -393,11 +392,11 @@ void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRe
 }
 
 Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
-                                const TPlaneRec& rho, const std::string& n, int style, bool ro,
-                                bool step) {
-  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused;
+                                const TPlaneRec& rho, const std::string& n, int style,
+                                DriveMode drive) {
+  if (auto refused = Check(doc, A, rho, n, drive)) return refused;
   Refused refused = AllOrNothing(doc, state, [&] {
-    Drive(doc, state, A, rho, n, style, ro, step);
+    Drive(doc, state, A, rho, n, style, drive);
     return Refused{};
   });
   if (refused) EndWaiting(state);

@@ -48,7 +48,7 @@ struct RotatePointCall {
   const TLineRec& L;
   const std::string& name;
   int style;
-  bool ro, step;
+  DriveMode drive;
 };
 
 void SaveRotatePointArguments(StepArgs& a, const RotatePointCall& c) {
@@ -56,8 +56,7 @@ void SaveRotatePointArguments(StepArgs& a, const RotatePointCall& c) {
   a.SavedLine = c.L;
   a.SavedName = c.name;
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 1: P folded to "(" + P's name + ")" with its fold segment.
@@ -65,7 +64,7 @@ void FoldThePoint(Document& doc, StepState& state, const RotatePointCall& c) {
   StepArgs& a = *state.args;
   // The folded helper is named after the point it comes from.
   FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, FoldedName(c.P.Name.Bytes()), kStyleNormal,
-                  c.ro, c.step);
+                  c.drive);
   SaveRotatePointArguments(a, c);
   a.FoldedOffset = 1;
 }
@@ -77,7 +76,7 @@ void StoreRotatedPoint(Document& doc, StepState& state, const RotatePointCall& c
   TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
   SetCoords(R, RotatePoint(CoordsOf(c.P), c.L));
   const TPointRec rotated = R;
-  if (!(c.ro && !c.step)) {
+  if (c.drive != DriveMode::ResultOnly) {
     const TPointRec& T = c.L.Trace;
     const TPointRec Fd = doc.Points[doc.PointCount() - a.FoldedOffset];
     NewArc(doc, T, Fd, rotated, PlanDistance(T, rotated),
@@ -85,7 +84,7 @@ void StoreRotatedPoint(Document& doc, StepState& state, const RotatePointCall& c
                      OrientPositiveX(PlanDifference(Fd, T))));
     NewSegment(doc, T, Fd);  // the radius of the rotation
   }
-  if (!c.ro) {
+  if (!LeavesResultOnly(c.drive)) {
     state.phase = 0;
     EndWaiting(state);
   }
@@ -108,19 +107,18 @@ struct RotateLineCall {
   const TLineRec& L;
   const std::string& name;
   int style;
-  bool ro, step;
+  DriveMode drive;
 };
 
 void SaveRotateLineArguments(StepArgs& a, const RotateLineCall& c) {
   a.SavedLine = c.L;
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 1: the points folded.
 void FoldThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
-  FoldLine(doc, state, c.L, c.name, c.style, c.ro, c.step);
+  FoldLine(doc, state, c.L, c.name, c.style, c.drive);
   state.args->SavedName = c.name;
 }
 
@@ -128,7 +126,7 @@ void FoldThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
 void FoldTheLine(Document& doc, StepState& state, const RotateLineCall& c) {
   StepArgs& a = *state.args;
   a.SavedName = FoldedName(c.L.Name.Bytes());
-  FoldLine(doc, state, c.L, a.SavedName, kStyleNormal, true, false);
+  FoldLine(doc, state, c.L, a.SavedName, kStyleNormal, DriveMode::ResultOnly);
   SaveRotateLineArguments(a, c);
   a.SavedName = c.name;
 }
@@ -142,13 +140,13 @@ void RotateThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
   for (int k = 1; k <= n; ++k) {
     state.phase = 2;
     RotatePointOnLine(doc, state, L.OnPoint(k), L, RotatedName(L.OnPoint(k).Name.Bytes()),
-                      kStyleNormal, a.SavedResultOnly, a.SavedStepByStep);
+                      kStyleNormal, a.SavedDrive);
     SaveRotateLineArguments(a, c);
     // Rotating a point alone would have ended here.
     state.phase = 2;
     BeginWaiting(state);
   }
-  if (!(c.ro && !c.step)) DropLastSegments(doc, n);  // the radii; the arcs stay
+  if (c.drive != DriveMode::ResultOnly) DropLastSegments(doc, n);  // the radii; the arcs stay
   a.SavedName = c.name;
   state.phase = 3;
 }
@@ -165,7 +163,7 @@ void StoreRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) 
   for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
   M.OnPointCount = static_cast<std::uint8_t>(n);
   M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
-  if (c.step && !c.ro) {
+  if (c.drive == DriveMode::StepByStep) {
     state.phase = 0;
     EndWaiting(state);
   }
@@ -190,15 +188,15 @@ constexpr std::array<PhaseOf<RotateLineCall>, 5> kRotateLinePhases = {
 }  // namespace
 
 void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                       int style, bool ro, bool step) {
-  const RotatePointCall call{P, L, name, style, ro, step};
+                       int style, DriveMode drive) {
+  const RotatePointCall call{P, L, name, style, drive};
   SaveRotatePointArguments(*state.args, call);
   RunPhase(kRotatePointPhases, doc, state, call);
 }
 
-void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-                bool step) {
-  const RotateLineCall call{L, name, style, ro, step};
+void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+                DriveMode drive) {
+  const RotateLineCall call{L, name, style, drive};
   SaveRotateLineArguments(*state.args, call);
   RunPhase(kRotateLinePhases, doc, state, call);
 }

@@ -46,7 +46,7 @@ struct IntoPlaneCall {
   const TPlaneRec& rho;
   const std::string& name;
   int style;
-  bool ro, step;
+  DriveMode drive;
 };
 
 // Phase 1: the steepest line S over P ("s" + name) with its trace point.
@@ -56,26 +56,17 @@ void StoreSteepestLine(Document& doc, StepState& state, const IntoPlaneCall& c) 
   a.SavedPoint = c.P;
   a.SavedStyle = c.style;
   a.SavedName = c.name;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
   const auto steepest = SteepestLineOver(c.P, c.rho);
   if (!steepest) return;  // refused before the construction starts
-  TLineRec& S = doc.Lines.Append();
-  S = *steepest;
-  S.Style = kStyleConstruction;
-  S.Shown = 1;
+  TLineRec S = *steepest;
   S.Name = "s" + c.name;
-  // The trace point is stored after S and logged before it: S owns it.
-  TPointRec* trace = RegisterTracePoint(doc, S);
-  if (!trace) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
-  trace->Style = kStyleConstruction;
-  trace->Shown = 1;
-  S.Trace = *trace;
-  doc.ActionLog.Append(S.Trace.Name.View(), TableId::TracePoints);
-  doc.ActionLog.Append(S.Name.View(), TableId::Lines, true);
-  S.OnPointCount = 1;
   S.OnPoint(1) = S.Base;
-  a.SavedLine = S;
+  S.OnPointCount = 1;
+  // The trace point is stored after S and logged before it: S owns it.
+  const auto stored = StoreSlopeLine(doc, S, {.lineFirst = true, .exactFoot = false});
+  if (!stored) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
+  a.SavedLine = *stored;
   BeginWaiting(state);
 }
 
@@ -85,17 +76,16 @@ void FoldSteepestLine(Document& doc, StepState& state, const IntoPlaneCall& c) {
   const TLineRec S = a.SavedLine;
   a.SavedName = FoldedName(S.Name.Bytes());
   state.phase = 1;
-  FoldLine(doc, state, S, a.SavedName, kStyleNormal, true, true);
+  FoldLine(doc, state, S, a.SavedName, kStyleNormal, DriveMode::StepByStepToResult);
   state.phase = 2;
-  FoldLine(doc, state, S, a.SavedName, kStyleNormal, true, true);
+  FoldLine(doc, state, S, a.SavedName, kStyleNormal, DriveMode::StepByStepToResult);
   // Only the folded line is wanted: its folded base point and fold
   // segment go again.
   DropLastSegments(doc, 1);
   DropLastPoints(doc, 1);
   a.SavedName = c.name;
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 3: P swung back onto (S) at N, with its arc.
@@ -142,7 +132,7 @@ void RaiseOntoSteepestLine(Document& doc, StepState& state, const IntoPlaneCall&
   SetCoords(R, {onS.x, onS.y, onS.z});
   const TPointRec result = R;
   NewSegment(doc, result, N);
-  if (c.step && !c.ro) {
+  if (c.drive == DriveMode::StepByStep) {
     state.phase = 0;
     EndWaiting(state);
   }
@@ -166,8 +156,8 @@ constexpr std::array<PhaseOf<IntoPlaneCall>, 5> kIntoPlanePhases = {
 }  // namespace
 
 void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
-                          std::string name, int style, bool ro, bool step) {
-  RunPhase(kIntoPlanePhases, doc, state, IntoPlaneCall{P, rho, name, style, ro, step});
+                          std::string name, int style, DriveMode drive) {
+  RunPhase(kIntoPlanePhases, doc, state, IntoPlaneCall{P, rho, name, style, drive});
 }
 
 }  // namespace tekra

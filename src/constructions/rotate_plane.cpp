@@ -96,33 +96,21 @@ std::string SegmentName(const TPointRec& a, const TPointRec& b) {
   return ShortString<20>(a.Name.Bytes() + " " + b.Name.Bytes()).Bytes();
 }
 
-// The slope line of E through X, with its trace point stored and logged
-// before it; the line is stored, logged and returned.
+// The slope line of E through X, with its trace point at its unrounded foot
+// stored and logged before it; the line is stored, logged and returned.
 TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X,
                       const TPlaneRec& E) {
   TLineRec L{};
   L.Name = name;
-  L.Style = kStyleConstruction;
-  L.Shown = 1;
   L.Base = X;
   L.OnPoint(1) = X;
   L.OnPointCount = 1;
   // The plane's own steepest direction: through a point on the trace line
   // the segment from the point to its foot would have no direction at all.
   L.Dir = SteepestLineAtTrace(X, E).Dir;
-  TPointRec* trace = RegisterTracePoint(doc, L);
-  if (!trace) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
-  // The point swings about this foot: rounded to hundredths, it would move
-  // points far from the trace line by more than a hundredth.
-  const Vec3 foot = Required(PiercePoint(L, doc.ProjectionPlane));
-  SetPoint(*trace, {foot.x, foot.y, 0});
-  trace->Style = kStyleConstruction;
-  trace->Shown = 1;
-  L.Trace = *trace;
-  doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
-  doc.Lines.Append() = L;
-  doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
-  return L;
+  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = true});
+  if (!stored) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
+  return *stored;
 }
 
 void RemoveSegmentAt(Document& doc, int index) {
@@ -184,13 +172,12 @@ namespace {
 struct RotatePlaneCall {
   const TPlaneRec& rho;
   int style;
-  bool ro, step;
+  DriveMode drive;
 };
 
 void SetBack(StepArgs& a, const RotatePlaneCall& c) {
   a.SavedStyle = c.style;
-  a.SavedResultOnly = c.ro;
-  a.SavedStepByStep = c.step;
+  a.SavedDrive = c.drive;
 }
 
 // Phase 1: the slope line through every point; a line without points gets
@@ -240,7 +227,7 @@ void FoldPlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c) 
   for (int k = 1; k <= n; ++k) {
     state.phase = 1;
     FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                    FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, false, false);
+                    FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, DriveMode::AtOnce);
   }
   SetBack(a, c);
   state.phase = 2;
@@ -298,7 +285,7 @@ void RotatePlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c
   for (int k = 1; k <= n; ++k) {
     state.phase = 2;
     RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                      RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, false, false);
+                      RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, DriveMode::AtOnce);
     SetBack(a, c);
     // Rotating a point alone would have ended the playback here.
     state.phase = 2;
@@ -362,7 +349,7 @@ void RebuildPlaneSegments(Document& doc, StepState& state, const RotatePlaneCall
       S.Style = static_cast<std::uint8_t>(a.SavedStyle);
     }
   }
-  if (!a.SavedResultOnly) {
+  if (!LeavesResultOnly(a.SavedDrive)) {
     EndWaiting(state);
   } else if (a.AddedSegmentCount == 0) {
     state.phase = 7;
@@ -395,7 +382,7 @@ void RemovePrincipalHelper(Document& doc, const StepArgs& a) {
 // the points of phase 1 taken out again.
 void LeaveTheRotatedPlane(Document& doc, StepState& state, const RotatePlaneCall&) {
   StepArgs& a = *state.args;
-  if (!a.SavedResultOnly) return;
+  if (!LeavesResultOnly(a.SavedDrive)) return;
   EndWaiting(state);
   NoteConstructionRecords(state, ConstructionRecords::Gone);
   const int n = a.SavedPlane.OnPointCount;
@@ -422,8 +409,8 @@ constexpr std::array<PhaseOf<RotatePlaneCall>, 7> kRotatePlanePhases = {
 
 }  // namespace
 
-void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool ro, bool step) {
-  RunPhase(kRotatePlanePhases, doc, state, RotatePlaneCall{rho, style, ro, step});
+void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, DriveMode drive) {
+  RunPhase(kRotatePlanePhases, doc, state, RotatePlaneCall{rho, style, drive});
 }
 
 }  // namespace tekra

@@ -48,13 +48,13 @@ struct NamesToStore {
 
 NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
   NamesToStore n;
-  const bool ro = LeavesResultOnly(r.drive);
+  const bool resultOnly = LeavesResultOnly(r.drive);
   const auto folded = [&](const TPointRec& p) { return FoldedName(p.Name.Bytes()); };
   if (r.object == FoldObject::Point) {
     n.points.push_back({Cut15(x.name), Field::Name});
-    if (r.operation == FoldOperation::Rotate && !r.intoPlane && !ro)
+    if (r.operation == FoldOperation::Rotate && !r.intoPlane && !resultOnly)
       n.points.push_back({folded(x.P), Field::First});
-    if (r.intoPlane && !ro) {
+    if (r.intoPlane && !resultOnly) {
       n.points.push_back({FoldedName(x.name), Field::Name});
       n.points.push_back({Cut15("Ps" + x.name), Field::Name});
       n.lines.push_back({Cut15("s" + x.name), Field::Name});
@@ -65,10 +65,10 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
     const bool fold = r.operation == FoldOperation::Fold;
     for (int k = 1; k <= x.L.OnPointCount; ++k) {
       const TPointRec& p = x.L.OnPoint(k);
-      if (fold || !ro) n.points.push_back({folded(p), Field::First});
+      if (fold || !resultOnly) n.points.push_back({folded(p), Field::First});
       if (!fold) n.points.push_back({RotatedName(p.Name.Bytes()), Field::First});
     }
-    if (!fold && !ro) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
+    if (!fold && !resultOnly) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
   }
   return n;
 }

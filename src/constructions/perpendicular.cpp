@@ -284,7 +284,7 @@ constexpr std::array<PhaseOf<PerpendicularCall>, 8> kPerpendicularPhases = {
     StorePerpendicular,
     LeaveThePerpendicular};
 
-// The calls as the line dialog makes them for each pair of flags.
+// The calls as the line dialog makes them for each drive.
 void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec& rho,
            const std::string& n, int style, DriveMode drive) {
   if (Stepwise(drive)) {

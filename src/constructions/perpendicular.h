@@ -15,7 +15,7 @@
 namespace tekra {
 
 // Why the perpendicular from A to rho under the name n (as stored,
-// Windows-1250) cannot be constructed with these flags, in Czech, or
+// Windows-1250) cannot be constructed driven so, in Czech, or
 // nothing: rho without a trace line (its perpendicular would stand
 // vertical, and there is no ground plan to fold about) or standing
 // perpendicular to the projection plane (its normal would be parallel to

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "constructions/phases.h"
 #include "geometry/vectors.h"
 
 namespace tekra {
@@ -34,85 +35,116 @@ Coords FoldPoint(const Coords& p, const TVector3& d) {
   return {p.X + wx * p.Z / s, p.Y + wy * p.Z / s, 0};
 }
 
+namespace {
+
+// The arguments of a call of FoldPointOnLine.
+struct FoldPointCall {
+  const TPointRec& P;
+  const TLineRec& L;
+  DriveMode drive;
+};
+
+// Phase 1: the folded point and, unless only the result is wanted at once,
+// the fold segment from P.
+void StoreFoldedPoint(Document& doc, StepState& state, const FoldPointCall& c) {
+  StepArgs& a = *state.args;
+  TPointRec& F = NewPoint(doc, a.SavedName, a.SavedStyle);
+  SetCoords(F, FoldPoint(CoordsOf(c.P), c.L.Dir));
+  const TPointRec folded = F;
+  if (c.drive == DriveMode::ResultOnly) {
+    state.phase = 0;  // the result alone, at once: no fold segment
+  } else {
+    NewSegment(doc, c.P, folded);
+  }
+}
+
+// Phase 2: the fold segment goes; the playback ends.
+void TakeFoldSegmentOut(Document& doc, StepState& state, const FoldPointCall&) {
+  DropLastSegments(doc, 1);
+  EndWaiting(state);
+  state.phase = 0;
+}
+
+constexpr std::array<PhaseOf<FoldPointCall>, 2> kFoldPointPhases = {StoreFoldedPoint,
+                                                                    TakeFoldSegmentOut};
+
+// The arguments of a call of FoldLine.
+struct FoldLineCall {
+  const TLineRec& L;
+  const std::string& name;
+  int style;
+  DriveMode drive;
+};
+
+void SaveFoldLineArguments(StepArgs& a, const FoldLineCall& c) {
+  a.SavedLine = c.L;
+  a.SavedStyle = c.style;
+  a.SavedDrive = c.drive;
+}
+
+// Phase 1: every point folded to "(" + its name + ")" with its fold segment.
+void FoldPointsOfLine(Document& doc, StepState& state, const FoldLineCall& c) {
+  StepArgs& a = *state.args;
+  const TLineRec& L = c.L;
+  for (int k = 1; k <= L.OnPointCount; ++k) {
+    a.SavedName = FoldedName(L.OnPoint(k).Name.Bytes());
+    // Every point gets its own first phase, also when folding a point
+    // alone would end the construction after it.
+    state.phase = 1;
+    FoldPointOnLine(doc, state, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal, a.SavedDrive);
+    SaveFoldLineArguments(a, c);
+  }
+  state.phase = 1;
+  a.SavedName = c.name;
+}
+
+// Phase 2: the folded line through the folded points.
+void StoreFoldedLine(Document& doc, StepState& state, const FoldLineCall& c) {
+  StepArgs& a = *state.args;
+  const TLineRec& L = c.L;
+  const int n = L.OnPointCount;
+  TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
+  M.Base = TPointRec{};
+  SetCoords(M.Base, FoldPoint(CoordsOf(L.Base), L.Dir));
+  // The trace point lies in the projection plane: folding leaves it.
+  M.Trace = L.Trace;
+  for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
+  M.OnPointCount = static_cast<std::uint8_t>(n);
+  M.Dir = FoldedDirection(L, M);
+  if (c.drive == DriveMode::StepByStep) {
+    EndWaiting(state);
+    state.phase = 0;
+  }
+}
+
+// Phase 3: the fold segments go; the playback ends.
+void TakeFoldSegmentsOut(Document& doc, StepState& state, const FoldLineCall& c) {
+  EndWaiting(state);
+  state.phase = 0;
+  DropLastSegments(doc, c.L.OnPointCount);
+}
+
+constexpr std::array<PhaseOf<FoldLineCall>, 3> kFoldLinePhases = {FoldPointsOfLine, StoreFoldedLine,
+                                                                  TakeFoldSegmentsOut};
+
+}  // namespace
+
 void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                     int style, bool ro, bool step) {
+                     int style, DriveMode drive) {
   StepArgs& a = *state.args;
   a.SavedPoint = P;
   a.SavedLine = L;
   a.SavedName = name;
   a.SavedStyle = style;
-  a.SavedResultOnly = ro;
-  a.SavedStepByStep = step;
-  switch (state.phase) {
-    case 1: {
-      TPointRec& F = NewPoint(doc, a.SavedName, a.SavedStyle);
-      SetCoords(F, FoldPoint(CoordsOf(P), L.Dir));
-      const TPointRec folded = F;
-      if (ro && !step) {
-        state.phase = 0;  // the result alone, at once: no fold segment
-      } else {
-        NewSegment(doc, P, folded);
-      }
-      break;
-    }
-    case 2:
-      DropLastSegments(doc, 1);
-      EndWaiting(state);
-      state.phase = 0;
-      break;
-    default:
-      break;
-  }
+  a.SavedDrive = drive;
+  RunPhase(kFoldPointPhases, doc, state, FoldPointCall{P, L, drive});
 }
 
-void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-              bool step) {
-  StepArgs& a = *state.args;
-  const auto saveArguments = [&] {
-    a.SavedLine = L;
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
-  saveArguments();
-  const int n = L.OnPointCount;
-  switch (state.phase) {
-    case 1:
-      for (int k = 1; k <= n; ++k) {
-        a.SavedName = FoldedName(L.OnPoint(k).Name.Bytes());
-        // Every point gets its own first phase, also when folding a point
-        // alone would end the construction after it.
-        state.phase = 1;
-        FoldPointOnLine(doc, state, L.OnPoint(k), a.SavedLine, a.SavedName, kStyleNormal,
-                        a.SavedResultOnly, a.SavedStepByStep);
-        saveArguments();
-      }
-      state.phase = 1;
-      a.SavedName = name;
-      break;
-    case 2: {
-      TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
-      M.Base = TPointRec{};
-      SetCoords(M.Base, FoldPoint(CoordsOf(L.Base), L.Dir));
-      // The trace point lies in the projection plane: folding leaves it.
-      M.Trace = L.Trace;
-      for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
-      M.OnPointCount = static_cast<std::uint8_t>(n);
-      M.Dir = FoldedDirection(L, M);
-      if (step && !ro) {
-        EndWaiting(state);
-        state.phase = 0;
-      }
-      break;
-    }
-    case 3:
-      EndWaiting(state);
-      state.phase = 0;
-      DropLastSegments(doc, n);
-      break;
-    default:
-      break;
-  }
+void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+              DriveMode drive) {
+  const FoldLineCall call{L, name, style, drive};
+  SaveFoldLineArguments(*state.args, call);
+  RunPhase(kFoldLinePhases, doc, state, call);
 }
 
 }  // namespace tekra

@@ -23,13 +23,13 @@ Coords FoldPoint(const Coords& p, const TVector3& d);
 // the result is wanted at once, the fold segment from P; phase 2 takes the
 // segment out and ends stepping. Names are the stored bytes.
 void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                     int style, bool ro, bool step);
+                     int style, DriveMode drive);
 
 // Folds line L with the points recorded on it (step kind 3). Phase 1 folds
 // every point to "(" + its name + ")" with its fold segment; phase 2 stores
 // the folded line under name, through the folded points; phase 3 takes the
 // fold segments out.
-void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-              bool step);
+void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+              DriveMode drive);
 
 }  // namespace tekra

@@ -48,13 +48,13 @@ struct NamesToStore {
 
 NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
   NamesToStore n;
-  const bool ro = r.resultOnly;
+  const bool resultOnly = LeavesResultOnly(r.drive);
   const auto folded = [&](const TPointRec& p) { return FoldedName(p.Name.Bytes()); };
   if (r.object == FoldObject::Point) {
     n.points.push_back({Cut15(x.name), Field::Name});
-    if (r.operation == FoldOperation::Rotate && !r.intoPlane && !ro)
+    if (r.operation == FoldOperation::Rotate && !r.intoPlane && !resultOnly)
       n.points.push_back({folded(x.P), Field::First});
-    if (r.intoPlane && !ro) {
+    if (r.intoPlane && !resultOnly) {
       n.points.push_back({FoldedName(x.name), Field::Name});
       n.points.push_back({Cut15("Ps" + x.name), Field::Name});
       n.lines.push_back({Cut15("s" + x.name), Field::Name});
@@ -65,86 +65,85 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
     const bool fold = r.operation == FoldOperation::Fold;
     for (int k = 1; k <= x.L.OnPointCount; ++k) {
       const TPointRec& p = x.L.OnPoint(k);
-      if (fold || !ro) n.points.push_back({folded(p), Field::First});
+      if (fold || !resultOnly) n.points.push_back({folded(p), Field::First});
       if (!fold) n.points.push_back({RotatedName(p.Name.Bytes()), Field::First});
     }
-    if (!fold && !ro) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
+    if (!fold && !resultOnly) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
   }
   return n;
 }
 
-// Looks the records up and refuses what no construction can be made of.
-Refused Resolve(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
-                Arguments& x) {
-  // The typed names as messages write them (planes in Greek).
-  const std::string first = ShownText(r.first), second = ShownText(r.second);
-  if (r.first.empty()) return Refusal{"Nejdříve něco zadej!", Field::First};
-  if (r.object == FoldObject::Plane) {
-    if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
-    const auto plane = FindPlane(doc, names.first);
-    if (!plane)
-      return Refusal{"Rovina " + ShownPlaneName(r.first) + " ještě neexistuje!", Field::First};
-    x.plane = std::make_unique<TPlaneRec>(plane->record);
-    if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
-    return std::nullopt;
-  }
-  if (r.name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
-  x.name = names.name;
+// "Nejdříve něco zadej!" for an empty edit.
+Refusal EnterSomething(Field field) {
+  return Refusal{"Nejdříve něco zadej!", field};
+}
+
+// The plane to rotate (folding a plane is refused).
+Refused ResolvePlane(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
+                     Arguments& x) {
+  if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
+  const auto plane = FindPlane(doc, names.first);
+  if (!plane)
+    return Refusal{"Rovina " + ShownPlaneName(r.first) + " ještě neexistuje!", Field::First};
+  x.plane = std::make_unique<TPlaneRec>(plane->record);
+  if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
+  return std::nullopt;
+}
+
+// The line to fold or rotate with its points.
+Refused ResolveLine(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
+                    Arguments& x) {
+  const std::string first = ShownText(r.first);
   const bool fold = r.operation == FoldOperation::Fold;
+  const auto found = FindLine(doc, names.first);
+  if (!found) {
+    if (FindSegment(doc, names.first))
+      return Refusal{"Sklopit nebo otočit lze jen přímku, " + first + " je úsečka!", Field::First};
+    return Refusal{"Přímka " + first + " ještě neexistuje!", Field::First};
+  }
+  x.L = found->record;
   const char* const cannot = fold ? ", nelze ji sklopit!" : ", nelze ji otočit!";
-
-  if (r.object == FoldObject::Line) {
-    const auto found = FindLine(doc, names.first);
-    if (!found) {
-      if (FindSegment(doc, names.first))
-        return Refusal{"Sklopit nebo otočit lze jen přímku, " + first + " je úsečka!",
-                       Field::First};
-      return Refusal{"Přímka " + first + " ještě neexistuje!", Field::First};
-    }
-    x.L = found->record;
-    if (Vertical(x.L))
-      return Refusal{"Přímka " + first + " je kolmá k průmětně" + cannot, Field::First};
-    if (!fold) {
-      if (x.L.Trace.Name == kNoTrace)
-        return Refusal{"Přímka " + first + " nemá stopník" + cannot, Field::First};
-      for (int k = 1; k <= x.L.OnPointCount; ++k) {
-        if (SameGroundPlan(x.L.OnPoint(k), x.L.Trace))
-          return Refusal{"Půdorys bodu " + ShownName(x.L.OnPoint(k).Name.View()) +
-                             " splývá se stopníkem přímky " + first + ", bod nelze otočit!",
-                         Field::First};
-      }
-    }
-    return std::nullopt;
-  }
-
-  const auto P = FindPoint(doc, names.first);
-  if (!P) return Refusal{"Bod " + first + " ještě neexistuje!", Field::First};
-  x.P = *P;
-  if (r.second.empty()) return Refusal{"Nejdříve něco zadej!", Field::Second};
-
-  if (!fold && r.intoPlane) {
-    const auto plane = FindPlane(doc, names.second);
-    if (!plane)
-      return Refusal{"Rovina " + ShownPlaneName(r.second) + " ještě neexistuje!", Field::Second};
-    x.plane = std::make_unique<TPlaneRec>(plane->record);
-    const auto S = SteepestLineOver(x.P, *x.plane);
-    if (!S) {
-      const char* why = x.plane->Trace.Name == kNoTrace ? " nemá stopu" : " je kolmá k průmětně";
-      return Refusal{"Rovina " + ShownPlaneName(r.second) + why + ", bod do ní nelze otočit!",
-                     Field::Second};
-    }
-    const auto T = LineTracePoint(*S, doc.ProjectionPlane);
-    if (!T)
-      return Refusal{
-          "Rovina " + ShownPlaneName(r.second) + " je kolmá k průmětně, bod do ní nelze otočit!",
-          Field::Second};
-    if (SameGroundPlan(*T, x.P))
-      return Refusal{"Bod " + first + " leží na stopě roviny " + ShownPlaneName(r.second) +
-                         ", otáčet ho není třeba!",
+  if (Vertical(x.L))
+    return Refusal{"Přímka " + first + " je kolmá k průmětně" + cannot, Field::First};
+  if (fold) return std::nullopt;
+  if (x.L.Trace.Name == kNoTrace)
+    return Refusal{"Přímka " + first + " nemá stopník" + cannot, Field::First};
+  for (int k = 1; k <= x.L.OnPointCount; ++k) {
+    if (SameGroundPlan(x.L.OnPoint(k), x.L.Trace))
+      return Refusal{"Půdorys bodu " + ShownName(x.L.OnPoint(k).Name.View()) +
+                         " splývá se stopníkem přímky " + first + ", bod nelze otočit!",
                      Field::First};
-    return std::nullopt;
   }
+  return std::nullopt;
+}
 
+// The plane a rotated point is taken back into.
+Refused ResolveIntoPlane(const Document& doc, const FoldRotateRequest& r,
+                         const FoldRotateNames& names, Arguments& x) {
+  const std::string plane = ShownPlaneName(r.second);
+  const auto found = FindPlane(doc, names.second);
+  if (!found) return Refusal{"Rovina " + plane + " ještě neexistuje!", Field::Second};
+  x.plane = std::make_unique<TPlaneRec>(found->record);
+  const auto S = SteepestLineOver(x.P, *x.plane);
+  if (!S) {
+    const char* why = x.plane->Trace.Name == kNoTrace ? " nemá stopu" : " je kolmá k průmětně";
+    return Refusal{"Rovina " + plane + why + ", bod do ní nelze otočit!", Field::Second};
+  }
+  const auto T = LineTracePoint(*S, doc.ProjectionPlane);
+  if (!T)
+    return Refusal{"Rovina " + plane + " je kolmá k průmětně, bod do ní nelze otočit!",
+                   Field::Second};
+  if (SameGroundPlan(*T, x.P))
+    return Refusal{
+        "Bod " + ShownText(r.first) + " leží na stopě roviny " + plane + ", otáčet ho není třeba!",
+        Field::First};
+  return std::nullopt;
+}
+
+// The line or segment a point is folded or rotated about.
+Refused ResolvePointOnLine(const FoldRotateRequest& r, const FoldRotateNames& names, Arguments& x) {
+  const std::string first = ShownText(r.first), second = ShownText(r.second);
+  const bool fold = r.operation == FoldOperation::Fold;
   if (!names.secondLine)
     return Refusal{"Přímka nebo úsečka " + second + " ještě neexistuje!", Field::Second};
   x.L = *names.secondLine;
@@ -153,125 +152,190 @@ Refused Resolve(const Document& doc, const FoldRotateRequest& r, const FoldRotat
     return Refusal{
         line + " je kolmá k průmětně" + (fold ? ", bod nelze sklopit!" : ", bod nelze otočit!"),
         Field::Second};
-  if (!fold) {
-    if (x.L.Trace.Name == kNoTrace)
-      return Refusal{line + " nemá stopník, bod nelze otočit!", Field::Second};
-    if (SameGroundPlan(x.P, x.L.Trace))
-      return Refusal{
-          "Půdorys bodu " + first + " splývá se stopníkem přímky " + second + ", bod nelze otočit!",
-          Field::First};
-  }
+  if (fold) return std::nullopt;
+  if (x.L.Trace.Name == kNoTrace)
+    return Refusal{line + " nemá stopník, bod nelze otočit!", Field::Second};
+  if (SameGroundPlan(x.P, x.L.Trace))
+    return Refusal{
+        "Půdorys bodu " + first + " splývá se stopníkem přímky " + second + ", bod nelze otočit!",
+        Field::First};
   return std::nullopt;
 }
 
+// Looks the records up and refuses what no construction can be made of.
+// The typed names are shown as messages write them (planes in Greek).
+Refused Resolve(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
+                Arguments& x) {
+  if (r.first.empty()) return EnterSomething(Field::First);
+  if (r.object == FoldObject::Plane) return ResolvePlane(doc, r, names, x);
+  if (r.name.empty()) return EnterSomething(Field::Name);
+  x.name = names.name;
+  if (r.object == FoldObject::Line) return ResolveLine(doc, r, names, x);
+  const auto P = FindPoint(doc, names.first);
+  if (!P) return Refusal{"Bod " + ShownText(r.first) + " ještě neexistuje!", Field::First};
+  x.P = *P;
+  if (r.second.empty()) return EnterSomething(Field::Second);
+  if (r.operation == FoldOperation::Rotate && r.intoPlane)
+    return ResolveIntoPlane(doc, r, names, x);
+  return ResolvePointOnLine(r, names, x);
+}
+
 // The construction's calls, as the dialog makes them for each operation,
-// object and pair of flags.
-void Dispatch(Document& doc, StepState& state, const FoldRotateRequest& r, const Arguments& x) {
-  const bool ro = r.resultOnly;
-  const bool step = r.stepByStep;
-  const int style = r.style;
-  const std::string& name = x.name;
-  const bool fold = r.operation == FoldOperation::Fold;
-  state.phase = 1;
+// object and drive. Each starts in phase 1.
 
-  if (r.object == FoldObject::Plane) {
-    state.kind = kStepRotatePlane;
-    if (step) {
-      BeginWaiting(state);
-      RotatePlane(doc, state, *x.plane, style, ro, step);
-      return;
-    }
-    // The phases in turn; a phase may run the next one itself.
-    const int last = ro ? 7 : 6;
+// A plane: the first phase waiting for the step command, or the phases in
+// turn (a phase may run the next one itself); the clean-up phase runs only
+// when the result alone is wanted.
+void DispatchRotatePlane(Document& doc, StepState& state, const FoldRotateRequest& r,
+                         const Arguments& x) {
+  state.kind = kStepRotatePlane;
+  if (Stepwise(r.drive)) {
+    BeginWaiting(state);
+    RotatePlane(doc, state, *x.plane, r.style, r.drive);
+    return;
+  }
+  const bool resultOnly = r.drive == DriveMode::ResultOnly;
+  const int last = resultOnly ? 7 : 6;
+  state.phase = 0;
+  while (state.phase < last) {
+    ++state.phase;
+    RotatePlane(doc, state, *x.plane, r.style, r.drive);
+  }
+  if (!resultOnly) {
     state.phase = 0;
-    while (state.phase < last) {
-      ++state.phase;
-      RotatePlane(doc, state, *x.plane, style, ro, step);
-    }
-    if (!ro) {
-      state.phase = 0;
-      EndWaiting(state);
-    }
+    EndWaiting(state);
+  }
+}
+
+// Folding a point is one phase, and a clean-up when the result alone is
+// wanted step by step; only then does it wait.
+void DispatchFoldPoint(Document& doc, StepState& state, const FoldRotateRequest& r,
+                       const Arguments& x) {
+  if (r.drive == DriveMode::StepByStepToResult) BeginWaiting(state);
+  state.kind = kStepFoldPointOnLine;
+  FoldPointOnLine(doc, state, x.P, x.L, x.name, r.style, r.drive);
+}
+
+void DispatchRotateIntoPlane(Document& doc, StepState& state, const FoldRotateRequest& r,
+                             const Arguments& x) {
+  state.kind = kStepRotatePointIntoPlane;
+  if (Stepwise(r.drive)) {
+    BeginWaiting(state);
+    RotatePointIntoPlane(doc, state, x.P, *x.plane, x.name, r.style, r.drive);
     return;
   }
+  // Phase 5 ends stepping itself.
+  const bool resultOnly = r.drive == DriveMode::ResultOnly;
+  const int last = resultOnly ? 5 : 4;
+  for (int phase = 1; phase <= last; ++phase) {
+    state.phase = phase;
+    RotatePointIntoPlane(doc, state, x.P, *x.plane, x.name, r.style, r.drive);
+  }
+  if (!resultOnly) EndWaiting(state);
+}
 
-  if (r.object == FoldObject::Point) {
-    if (fold) {
-      if (ro && step) BeginWaiting(state);
-      state.kind = kStepFoldPointOnLine;
-      FoldPointOnLine(doc, state, x.P, x.L, name, style, ro, step);
-    } else if (r.intoPlane) {
-      state.kind = kStepRotatePointIntoPlane;
-      if (step) {
-        BeginWaiting(state);
-        RotatePointIntoPlane(doc, state, x.P, *x.plane, name, style, ro, step);
-      } else {
-        // Phase 5 ends stepping itself.
-        const int last = ro ? 5 : 4;
-        for (int phase = 1; phase <= last; ++phase) {
-          state.phase = phase;
-          RotatePointIntoPlane(doc, state, x.P, *x.plane, name, style, ro, step);
-        }
-        if (!ro) EndWaiting(state);
-      }
-    } else if (!ro && !step) {
-      RotatePointOnLine(doc, state, x.P, x.L, name, kStyleNormal, ro, step);
+void DispatchRotatePoint(Document& doc, StepState& state, const FoldRotateRequest& r,
+                         const Arguments& x) {
+  switch (r.drive) {
+    case DriveMode::AtOnce:
+      RotatePointOnLine(doc, state, x.P, x.L, x.name, kStyleNormal, r.drive);
       state.phase = 2;
-      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
+      RotatePointOnLine(doc, state, x.P, x.L, x.name, r.style, r.drive);
       state.phase = 0;
-    } else if (!step) {
+      break;
+    case DriveMode::ResultOnly:
       state.phase = 2;
       state.kind = kStepRotatePointOnLine;
-      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
-    } else {
+      RotatePointOnLine(doc, state, x.P, x.L, x.name, r.style, r.drive);
+      break;
+    case DriveMode::StepByStep:
+    case DriveMode::StepByStepToResult:
       BeginWaiting(state);
       state.kind = kStepRotatePointOnLine;
-      RotatePointOnLine(doc, state, x.P, x.L, name, style, ro, step);
-    }
-    return;
+      RotatePointOnLine(doc, state, x.P, x.L, x.name, r.style, r.drive);
+      break;
   }
+}
 
-  if (fold) {
-    if (!ro && !step) {
-      FoldLine(doc, state, x.L, name, kStyleNormal, ro, step);
+void DispatchFoldLine(Document& doc, StepState& state, const FoldRotateRequest& r,
+                      const Arguments& x) {
+  switch (r.drive) {
+    case DriveMode::AtOnce:
+      FoldLine(doc, state, x.L, x.name, kStyleNormal, r.drive);
       state.phase = 2;
-      FoldLine(doc, state, x.L, name, style, ro, step);
+      FoldLine(doc, state, x.L, x.name, r.style, r.drive);
       state.phase = 0;
-    } else if (!step) {
+      break;
+    case DriveMode::ResultOnly:
       // The points are folded with their segments, which go at once.
-      FoldLine(doc, state, x.L, name, style, false, true);
+      FoldLine(doc, state, x.L, x.name, r.style, DriveMode::StepByStep);
       DropLastSegments(doc, x.L.OnPointCount);
       state.phase = 2;
       state.kind = kStepFoldLine;
-      FoldLine(doc, state, x.L, name, style, ro, step);
-    } else {
+      FoldLine(doc, state, x.L, x.name, r.style, r.drive);
+      break;
+    case DriveMode::StepByStep:
+    case DriveMode::StepByStepToResult:
       BeginWaiting(state);
       state.kind = kStepFoldLine;
-      FoldLine(doc, state, x.L, name, style, ro, step);
-    }
-    return;
+      FoldLine(doc, state, x.L, x.name, r.style, r.drive);
+      break;
   }
+}
 
-  if (!ro && !step) {
-    for (int phase = 1; phase <= 3; ++phase) {
-      state.phase = phase;
-      RotateLine(doc, state, x.L, name, kStyleNormal, ro, step);
-    }
-    state.phase = 4;
-    RotateLine(doc, state, x.L, name, style, ro, step);
-    state.phase = 0;
-    EndWaiting(state);
-  } else if (!step) {
-    state.phase = 3;
-    RotateLine(doc, state, x.L, name, style, ro, step);
-    state.phase = 4;
-    state.kind = kStepRotateLine;
-    RotateLine(doc, state, x.L, name, style, ro, step);
-    EndWaiting(state);
-  } else {
-    BeginWaiting(state);
-    state.kind = kStepRotateLine;
-    RotateLine(doc, state, x.L, name, style, ro, step);
+void DispatchRotateLine(Document& doc, StepState& state, const FoldRotateRequest& r,
+                        const Arguments& x) {
+  switch (r.drive) {
+    case DriveMode::AtOnce:
+      for (int phase = 1; phase <= 3; ++phase) {
+        state.phase = phase;
+        RotateLine(doc, state, x.L, x.name, kStyleNormal, r.drive);
+      }
+      state.phase = 4;
+      RotateLine(doc, state, x.L, x.name, r.style, r.drive);
+      state.phase = 0;
+      EndWaiting(state);
+      break;
+    case DriveMode::ResultOnly:
+      state.phase = 3;
+      RotateLine(doc, state, x.L, x.name, r.style, r.drive);
+      state.phase = 4;
+      state.kind = kStepRotateLine;
+      RotateLine(doc, state, x.L, x.name, r.style, r.drive);
+      EndWaiting(state);
+      break;
+    case DriveMode::StepByStep:
+    case DriveMode::StepByStepToResult:
+      BeginWaiting(state);
+      state.kind = kStepRotateLine;
+      RotateLine(doc, state, x.L, x.name, r.style, r.drive);
+      break;
+  }
+}
+
+void Dispatch(Document& doc, StepState& state, const FoldRotateRequest& r, const Arguments& x) {
+  state.phase = 1;
+  const bool fold = r.operation == FoldOperation::Fold;
+  switch (r.object) {
+    case FoldObject::Plane:
+      DispatchRotatePlane(doc, state, r, x);
+      break;
+    case FoldObject::Point:
+      if (fold) {
+        DispatchFoldPoint(doc, state, r, x);
+      } else if (r.intoPlane) {
+        DispatchRotateIntoPlane(doc, state, r, x);
+      } else {
+        DispatchRotatePoint(doc, state, r, x);
+      }
+      break;
+    case FoldObject::Line:
+      if (fold) {
+        DispatchFoldLine(doc, state, r, x);
+      } else {
+        DispatchRotateLine(doc, state, r, x);
+      }
+      break;
   }
 }
 

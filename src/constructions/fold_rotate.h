@@ -24,8 +24,7 @@ struct FoldRotateRequest {
   // or the plane to take it back into; the result's name.
   std::string first, second, name;
   int style = kStyleNormal;
-  bool resultOnly = false;  // "Jen výsledek"
-  bool stepByStep = false;  // "Krok po kroku"
+  DriveMode drive = DriveMode::AtOnce;  // "Jen výsledek", "Krok po kroku"
 };
 
 // The request's names as the tables store them, and the line or segment the

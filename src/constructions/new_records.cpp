@@ -101,6 +101,26 @@ TLineRec& StoreLineWithTrace(Document& doc, TLineRec L) {
   return stored;
 }
 
+std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way) {
+  L.Style = kStyleConstruction;
+  L.Shown = 1;
+  TLineRec* stored = way.lineFirst ? &doc.Lines.Append() : nullptr;
+  TPointRec* trace = RegisterTracePoint(doc, L);
+  if (!trace) return std::nullopt;
+  if (way.exactFoot) {
+    const Vec3 foot = Required(PiercePoint(L, doc.ProjectionPlane));
+    SetPoint(*trace, {foot.x, foot.y, 0});
+  }
+  trace->Style = kStyleConstruction;
+  trace->Shown = 1;
+  L.Trace = *trace;
+  doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
+  if (!stored) stored = &doc.Lines.Append();
+  *stored = L;
+  doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
+  return L;
+}
+
 TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace) {
   TLineRec& l = doc.Lines.Append();
   l.Name = name;

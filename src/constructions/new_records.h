@@ -54,6 +54,25 @@ TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E);
 // that the line keeps two distinct points. Without a trace point L is
 // stored alone, its Trace named "+". Returns the stored line.
 TLineRec& StoreLineWithTrace(Document& doc, TLineRec L);
+// What differs between the constructions that store a slope line with its
+// trace point; each keeps its own outcome.
+struct SlopeLineWay {
+  // The line is appended before its trace point (which is still logged
+  // before it). When both tables are full, the table appended first is the
+  // one the message names.
+  bool lineFirst = false;
+  // The trace point lies at the unrounded foot of the line: points swing
+  // about it, and rounded to hundredths it would move points far from the
+  // trace line by more than a hundredth.
+  bool exactFoot = false;
+};
+// Stores the slope line L (name, base, direction and points set) as a
+// shown construction object, with its trace point "P" + its name, also a
+// shown construction object, logged just before it; undo removes both.
+// Returns the line as stored. Nothing when L has no trace point: the caller
+// then abandons the operation with its own error, which also takes back a
+// line appended first.
+std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way);
 // A new segment from e1 to e2, style 0, length not computed; logged.
 TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2);
 // A new arc; not logged.

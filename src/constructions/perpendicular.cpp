@@ -9,6 +9,7 @@
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "document/cp1250.h"
 #include "document/names.h"
 #include "document/shown_names.h"
@@ -137,23 +138,169 @@ void EndConstruction(StepState& state) {
   NoteConstructionRecords(state, ConstructionRecords::Recount);
 }
 
-// The calls as the line dialog makes them for each pair of flags.
+// The arguments of a call of PerpendicularToPlane, and the slope line s as
+// phase 1 stored it.
+struct PerpendicularCall {
+  const TPointRec& A;
+  const TPlaneRec& rho;
+  const std::string& n;
+  int style;
+  DriveMode drive;
+  const TLineRec& s;
+};
+
+// Folding a point overwrites the arguments; they are put back after it.
+void SavePerpendicularArguments(StepArgs& a, const PerpendicularCall& c) {
+  a.SavedPlane = c.rho;
+  a.SavedPoint = c.A;
+  a.SavedName = c.n;
+  a.SavedStyle = c.style;
+  a.SavedDrive = c.drive;
+}
+
+// Phase 1: the line s through A along rho's steepest lines.
+void StoreSlopeLineThroughPoint(Document& doc, StepState& state, const PerpendicularCall& c) {
+  TLineRec& stored = NewLine(doc, SlopeName(c.n), kStyleConstruction);
+  const TLineRec slope = SlopeLine(c.A, c.rho);
+  stored.Base = slope.Base;
+  stored.Dir = slope.Dir;
+  stored.Trace = slope.Trace;
+  state.args->SavedLine = stored;
+}
+
+// Phase 2: the principal line h and the point P1 of h above the ground plan
+// of s.
+void StoreHelperLineAndPoint(Document& doc, StepState&, const PerpendicularCall& c) {
+  const TLineRec g = GroundPlanOf(c.s, c.rho);
+  const TLineRec h = HelperLine(c.rho, g);
+  doc.Lines.Append() = h;
+  doc.ActionLog.Append(h.Name.View(), TableId::Lines);
+  // The point of h, which lies in rho, above the ground plan of s.
+  const TPointRec crossing = Required(LineIntersection(h, g, false));
+  TPointRec& I = NewPoint(doc, kHelperPoint, kStyleNormal);
+  SetCoords(I, CoordsOf(crossing));
+}
+
+// Folds P about s with its fold segment as phase 1 of that construction,
+// then puts this construction's arguments back for phase `phase`.
+void FoldAboutSlopeLine(Document& doc, StepState& state, const PerpendicularCall& c,
+                        const TPointRec& P, const std::string& foldedName, int phase) {
+  state.phase = 1;
+  FoldPointOnLine(doc, state, P, c.s, foldedName, kStyleNormal, DriveMode::StepByStepToResult);
+  SavePerpendicularArguments(*state.args, c);
+  state.args->SavedLine = c.s;
+  state.phase = phase;
+}
+
+// Phase 3: P1 folded to "(P1)".
+void FoldHelperPoint(Document& doc, StepState& state, const PerpendicularCall& c) {
+  const TPointRec I = doc.Points.Last();
+  FoldAboutSlopeLine(doc, state, c, I, std::string(kFoldedHelperPoint), 3);
+}
+
+// Phase 4: the folded slope line through the trace of s and (P1).
+void StoreFoldedSlopeLine(Document& doc, StepState&, const PerpendicularCall& c) {
+  const TPointRec foldedP1 = doc.Points.Last();
+  TLineRec& F = NewLine(doc, FoldedName(c.s.Name.Bytes()), kStyleNormal);
+  F.Base = foldedP1;
+  F.Trace = c.s.Trace;
+  F.Dir = FoldedSlopeDirection(c.s, foldedP1);
+}
+
+// Phase 5: A folded about s.
+void FoldThePoint(Document& doc, StepState& state, const PerpendicularCall& c) {
+  FoldAboutSlopeLine(doc, state, c, c.A, FoldedName(c.A.Name.Bytes()), 5);
+}
+
+// Phase 6: the folded perpendicular and the folded foot.
+void StoreFoldedPerpendicular(Document& doc, StepState&, const PerpendicularCall& c) {
+  const TLineRec F = doc.Lines.Last();
+  const TPointRec foldedA = doc.Points.Last();
+  TLineRec& stored = NewLine(doc, FoldedName(c.n), kStyleNormal);
+  stored.Base = foldedA;
+  stored.Dir = PlanPerpendicular(F.Dir);
+  stored.Trace.Name = kNoTrace;  // it lies in the projection plane
+  // Where K meets the folded slope line: the fold of the foot itself,
+  // which lies in the vertical plane of s, found without the rounded
+  // points the folded lines run through.
+  TLineRec normal{};
+  normal.Base = c.A;
+  normal.Dir = NormalDirection(c.rho);
+  const Vec3 foot = Required(PiercePoint(normal, c.rho));
+  const Coords f = FoldPoint({foot.x, foot.y, foot.z}, c.s.Dir);
+  TPointRec& folded = NewPoint(doc, FoldedFootName(c.n), kStyleNormal);
+  SetPointRounded(folded, {f.X, f.Y, 0});
+}
+
+// Phase 7: the perpendicular with its foot and its trace point, and the
+// segment from the folded foot to the foot.
+void StorePerpendicular(Document& doc, StepState& state, const PerpendicularCall& c) {
+  TLineRec R{};
+  R.Name = c.n;
+  R.Base = c.A;
+  R.Style = static_cast<std::uint8_t>(c.style);
+  R.Shown = 1;
+  R.Dir = NormalDirection(c.rho);
+  R.OnPoint(1) = c.A;
+  // The foot: where the perpendicular pierces rho.
+  TPointRec G = Required(LineTracePoint(R, c.rho));
+  G.Name = FootName(c.n);
+  G.Style = static_cast<std::uint8_t>(c.style);
+  G.Shown = 1;
+  R.OnPoint(2) = G;
+  R.OnPointCount = 2;
+  // Refused before when it has no trace point. A at its own trace
+  // point: the base moves along.
+  StoreLineWithTrace(doc, R);
+  doc.Points.Append() = G;
+  doc.ActionLog.Append(G.Name.View(), TableId::Points);
+  if (c.drive != DriveMode::ResultOnly) {
+    const TPointRec folded = doc.Points[doc.PointCount() - 1];
+    NewSegment(doc, folded, G);
+  }
+  if (c.drive == DriveMode::StepByStep) EndConstruction(state);
+}
+
+// Phase 8 (only the result wanted, step by step): the helpers go.
+void LeaveThePerpendicular(Document& doc, StepState& state, const PerpendicularCall& c) {
+  if (c.drive != DriveMode::StepByStepToResult) return;
+  // The helpers lie just before the result in every table: nothing
+  // else can be stored while the step command waits.
+  const int firstLine = doc.LineCount() - kHelperLines;
+  for (int k = 0; k < kHelperLines; ++k) RemoveLineAt(doc, firstLine);
+  const int firstPoint = doc.PointCount() - kHelperPoints;
+  for (int k = 0; k < kHelperPoints; ++k) RemovePointAt(doc, firstPoint);
+  DropLastSegments(doc, kSegments);
+  EndConstruction(state);
+}
+
+constexpr std::array<PhaseOf<PerpendicularCall>, 8> kPerpendicularPhases = {
+    StoreSlopeLineThroughPoint,
+    StoreHelperLineAndPoint,
+    FoldHelperPoint,
+    StoreFoldedSlopeLine,
+    FoldThePoint,
+    StoreFoldedPerpendicular,
+    StorePerpendicular,
+    LeaveThePerpendicular};
+
+// The calls as the line dialog makes them for each drive.
 void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec& rho,
-           const std::string& n, int style, bool ro, bool step) {
-  if (step) {
+           const std::string& n, int style, DriveMode drive) {
+  if (Stepwise(drive)) {
     state.kind = kStepPerpendicularToPlane;
     BeginWaiting(state);
     state.phase = 1;
-    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+    PerpendicularToPlane(doc, state, A, rho, n, style, drive);
     return;
   }
-  if (ro) {
+  if (drive == DriveMode::ResultOnly) {
     state.phase = 7;
-    PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+    PerpendicularToPlane(doc, state, A, rho, n, style, drive);
   } else {
     for (int phase = 1; phase <= 7; ++phase) {
       state.phase = phase;
-      PerpendicularToPlane(doc, state, A, rho, n, style, ro, step);
+      PerpendicularToPlane(doc, state, A, rho, n, style, drive);
     }
   }
   EndConstruction(state);
@@ -167,10 +314,10 @@ struct NamesToStore {
   NamesToCheck points, lines;
 };
 
-NamesToStore NamesOf(const TPointRec& A, const std::string& n, bool ro) {
+NamesToStore NamesOf(const TPointRec& A, const std::string& n, DriveMode drive) {
   NamesToStore names;
   names.lines.push_back({Cut15(n), Field::Name});
-  if (!ro) {
+  if (!LeavesResultOnly(drive)) {
     names.lines.push_back({SlopeName(n), Field::Name});
     names.lines.push_back({FoldedName(SlopeName(n)), Field::Name});
     names.lines.push_back({FoldedName(n), Field::Name});
@@ -204,12 +351,12 @@ std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const
 // phase the step command would run included, is tried on a copy of the
 // document: a table that would overflow in any phase shows there.
 Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
-              bool ro, bool step) {
+              DriveMode drive) {
   if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
   auto scratch = std::make_unique<Document>(doc);
   if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
 
-  const NamesToStore names = NamesOf(A, n, ro);
+  const NamesToStore names = NamesOf(A, n, drive);
   if (auto refused = RefuseTakenNames(
           names.points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
     return refused;
@@ -219,150 +366,37 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
     return refused;
 
   return PlayOnCopy(doc, StepState{}, [&](Document& d, StepState& s) {
-    Drive(d, s, A, rho, n, kStyleNormal, ro, step);
+    Drive(d, s, A, rho, n, kStyleNormal, drive);
   });
 }
 
 }  // namespace
 
 std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPointRec& A,
-                                                const TPlaneRec& rho, const std::string& n, bool ro,
-                                                bool step) {
-  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused->message;
+                                                const TPlaneRec& rho, const std::string& n,
+                                                DriveMode drive) {
+  if (auto refused = Check(doc, A, rho, n, drive)) return refused->message;
   return std::nullopt;
 }
 
 void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRec rho,
-                          std::string n, int style, bool ro, bool step) {
-  StepArgs& a = *state.args;
-  // Folding a point overwrites the arguments; they are put back after it.
-  const auto saveArguments = [&] {
-    a.SavedPlane = rho;
-    a.SavedPoint = A;
-    a.SavedName = n;
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
-  saveArguments();
+                          std::string n, int style, DriveMode drive) {
+  // s is the slope line from phase 1 on.
+  const TLineRec s = state.args->SavedLine;
+  const PerpendicularCall call{A, rho, n, style, drive, s};
+  SavePerpendicularArguments(*state.args, call);
   // Refused before the construction starts; nothing to do for a plane the
   // step command was left with otherwise.
   if (PlaneRefusal(doc, A, rho)) return;
-  const TLineRec s = a.SavedLine;  // from phase 1 on
-  switch (state.phase) {
-    case 1: {
-      TLineRec& stored = NewLine(doc, SlopeName(n), kStyleConstruction);
-      const TLineRec slope = SlopeLine(A, rho);
-      stored.Base = slope.Base;
-      stored.Dir = slope.Dir;
-      stored.Trace = slope.Trace;
-      a.SavedLine = stored;
-      break;
-    }
-    case 2: {
-      const TLineRec g = GroundPlanOf(s, rho);
-      const TLineRec h = HelperLine(rho, g);
-      doc.Lines.Append() = h;
-      doc.ActionLog.Append(h.Name.View(), TableId::Lines);
-      // The point of h, which lies in rho, above the ground plan of s.
-      const TPointRec crossing = Required(LineIntersection(h, g, false));
-      TPointRec& I = NewPoint(doc, kHelperPoint, kStyleNormal);
-      SetCoords(I, CoordsOf(crossing));
-      break;
-    }
-    case 3: {
-      const TPointRec I = doc.Points.Last();
-      state.phase = 1;
-      FoldPointOnLine(doc, state, I, s, std::string(kFoldedHelperPoint), kStyleNormal, true, true);
-      saveArguments();
-      a.SavedLine = s;
-      state.phase = 3;
-      break;
-    }
-    case 4: {
-      const TPointRec foldedP1 = doc.Points.Last();
-      TLineRec& F = NewLine(doc, FoldedName(s.Name.Bytes()), kStyleNormal);
-      F.Base = foldedP1;
-      F.Trace = s.Trace;
-      F.Dir = FoldedSlopeDirection(s, foldedP1);
-      break;
-    }
-    case 5:
-      state.phase = 1;
-      FoldPointOnLine(doc, state, A, s, FoldedName(A.Name.Bytes()), kStyleNormal, true, true);
-      saveArguments();
-      a.SavedLine = s;
-      state.phase = 5;
-      break;
-    case 6: {
-      const TLineRec F = doc.Lines.Last();
-      const TPointRec foldedA = doc.Points.Last();
-      TLineRec& stored = NewLine(doc, FoldedName(n), kStyleNormal);
-      stored.Base = foldedA;
-      stored.Dir = PlanPerpendicular(F.Dir);
-      stored.Trace.Name = kNoTrace;  // it lies in the projection plane
-      // Where K meets the folded slope line: the fold of the foot itself,
-      // which lies in the vertical plane of s, found without the rounded
-      // points the folded lines run through.
-      TLineRec normal{};
-      normal.Base = A;
-      normal.Dir = NormalDirection(rho);
-      const Vec3 foot = Required(PiercePoint(normal, rho));
-      const Coords f = FoldPoint({foot.x, foot.y, foot.z}, s.Dir);
-      TPointRec& folded = NewPoint(doc, FoldedFootName(n), kStyleNormal);
-      SetPointRounded(folded, {f.X, f.Y, 0});
-      break;
-    }
-    case 7: {
-      TLineRec R{};
-      R.Name = n;
-      R.Base = A;
-      R.Style = static_cast<std::uint8_t>(style);
-      R.Shown = 1;
-      R.Dir = NormalDirection(rho);
-      R.OnPoint(1) = A;
-      // The foot: where the perpendicular pierces rho.
-      TPointRec G = Required(LineTracePoint(R, rho));
-      G.Name = FootName(n);
-      G.Style = static_cast<std::uint8_t>(style);
-      G.Shown = 1;
-      R.OnPoint(2) = G;
-      R.OnPointCount = 2;
-      // Refused before when it has no trace point. A at its own trace
-      // point: the base moves along.
-      StoreLineWithTrace(doc, R);
-      doc.Points.Append() = G;
-      doc.ActionLog.Append(G.Name.View(), TableId::Points);
-      if (!(ro && !step)) {
-        const TPointRec folded = doc.Points[doc.PointCount() - 1];
-        NewSegment(doc, folded, G);
-      }
-      if (step && !ro) EndConstruction(state);
-      break;
-    }
-    case 8: {
-      if (!(ro && step)) break;
-      // The helpers lie just before the result in every table: nothing
-      // else can be stored while the step command waits.
-      const int firstLine = doc.LineCount() - kHelperLines;
-      for (int k = 0; k < kHelperLines; ++k) RemoveLineAt(doc, firstLine);
-      const int firstPoint = doc.PointCount() - kHelperPoints;
-      for (int k = 0; k < kHelperPoints; ++k) RemovePointAt(doc, firstPoint);
-      DropLastSegments(doc, kSegments);
-      EndConstruction(state);
-      break;
-    }
-    default:
-      break;
-  }
+  RunPhase(kPerpendicularPhases, doc, state, call);
 }
 
 Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
-                                const TPlaneRec& rho, const std::string& n, int style, bool ro,
-                                bool step) {
-  if (auto refused = Check(doc, A, rho, n, ro, step)) return refused;
+                                const TPlaneRec& rho, const std::string& n, int style,
+                                DriveMode drive) {
+  if (auto refused = Check(doc, A, rho, n, drive)) return refused;
   Refused refused = AllOrNothing(doc, state, [&] {
-    Drive(doc, state, A, rho, n, style, ro, step);
+    Drive(doc, state, A, rho, n, style, drive);
     return Refused{};
   });
   if (refused) EndWaiting(state);

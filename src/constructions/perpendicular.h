@@ -15,7 +15,7 @@
 namespace tekra {
 
 // Why the perpendicular from A to rho under the name n (as stored,
-// Windows-1250) cannot be constructed with these flags, in Czech, or
+// Windows-1250) cannot be constructed driven so, in Czech, or
 // nothing: rho without a trace line (its perpendicular would stand
 // vertical, and there is no ground plan to fold about) or standing
 // perpendicular to the projection plane (its normal would be parallel to
@@ -23,8 +23,8 @@ namespace tekra {
 // nor lines, a name the construction would leave in the tables twice, or
 // too little room in a table for any of its phases.
 std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPointRec& A,
-                                                const TPlaneRec& rho, const std::string& n, bool ro,
-                                                bool step);
+                                                const TPlaneRec& rho, const std::string& n,
+                                                DriveMode drive);
 
 // Performs phase Document::StepNumber of the construction (step kind 6) for
 // the point A, the plane rho and the perpendicular's name n (as stored):
@@ -50,7 +50,7 @@ std::optional<std::string> PerpendicularRefusal(const Document& doc, const TPoin
 // Every record is logged when it is stored. Refused input
 // (PerpendicularRefusal) is never passed.
 void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRec rho,
-                          std::string n, int style, bool ro, bool step);
+                          std::string n, int style, DriveMode drive);
 
 // The construction as the line dialog's "K rovině" drives it, for the
 // perpendicular from A to rho named n (as stored): checks (a refusal changes
@@ -62,7 +62,7 @@ void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRe
 // the construction with them when they stay). Should an error abandon it,
 // the document and the step state stay as they were and nothing waits.
 Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
-                                const TPlaneRec& rho, const std::string& n, int style, bool ro,
-                                bool step);
+                                const TPlaneRec& rho, const std::string& n, int style,
+                                DriveMode drive);
 
 }  // namespace tekra

@@ -46,7 +46,7 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
 // Arguments that describe no pair of planes it can work with (see
 // PlanesIntersectionRefusal) make nothing.
 void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec p2, std::string n,
-                        int style, bool ro, bool step);
+                        int style, DriveMode drive);
 
 // What the intersection dialog's construction came to: a refusal (which
 // changed nothing), or, for parallel planes, the information that the
@@ -65,6 +65,6 @@ struct IntersectionRun {
 // kroku"). Should an error abandon it, the document and the step state stay
 // as they were and nothing waits.
 IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
-                                      const std::string& n, int style, bool ro, bool step);
+                                      const std::string& n, int style, DriveMode drive);
 
 }  // namespace tekra

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constructions/fold.h"
+#include "constructions/phases.h"
 #include "geometry/vectors.h"
 
 namespace tekra {
@@ -39,121 +40,165 @@ long double PlanAngle(const TVector3& u, const TVector3& v) {
   return std::acos(std::clamp(c, -1.0L, 1.0L));
 }
 
-void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                       int style, bool ro, bool step) {
+namespace {
+
+// The arguments of a call of RotatePointOnLine.
+struct RotatePointCall {
+  const TPointRec& P;
+  const TLineRec& L;
+  const std::string& name;
+  int style;
+  DriveMode drive;
+};
+
+void SaveRotatePointArguments(StepArgs& a, const RotatePointCall& c) {
+  a.SavedPoint = c.P;
+  a.SavedLine = c.L;
+  a.SavedName = c.name;
+  a.SavedStyle = c.style;
+  a.SavedDrive = c.drive;
+}
+
+// Phase 1: P folded to "(" + P's name + ")" with its fold segment.
+void FoldThePoint(Document& doc, StepState& state, const RotatePointCall& c) {
   StepArgs& a = *state.args;
-  const auto saveArguments = [&] {
-    a.SavedPoint = P;
-    a.SavedLine = L;
-    a.SavedName = name;
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
-  saveArguments();
   // The folded helper is named after the point it comes from.
-  const std::string foldedName = FoldedName(P.Name.Bytes());
-  switch (state.phase) {
-    case 1:
-      FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, foldedName, kStyleNormal, ro, step);
-      saveArguments();
-      a.FoldedOffset = 1;
-      break;
-    case 2: {
-      TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
-      SetCoords(R, RotatePoint(CoordsOf(P), L));
-      const TPointRec rotated = R;
-      if (!(ro && !step)) {
-        const TPointRec& T = L.Trace;
-        const TPointRec Fd = doc.Points[doc.PointCount() - a.FoldedOffset];
-        NewArc(doc, T, Fd, rotated, PlanDistance(T, rotated),
-               PlanAngle(OrientPositiveX(PlanDifference(rotated, T)),
-                         OrientPositiveX(PlanDifference(Fd, T))));
-        NewSegment(doc, T, Fd);  // the radius of the rotation
-      }
-      if (!ro) {
-        state.phase = 0;
-        EndWaiting(state);
-      }
-      break;
-    }
-    case 3:
-      DropLastSegments(doc, 2);  // fold segment and radius
-      DropLastArcs(doc, 1);
-      RemovePointAt(doc, doc.PointCount() - 1);  // the rotated point moves into (A)'s place
-      state.phase = 0;
-      EndWaiting(state);
-      break;
-    default:
-      break;
+  FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, FoldedName(c.P.Name.Bytes()), kStyleNormal,
+                  c.drive);
+  SaveRotatePointArguments(a, c);
+  a.FoldedOffset = 1;
+}
+
+// Phase 2: the rotated point and, unless only the result is wanted at once,
+// the arc from the folded point and the radius from the trace point.
+void StoreRotatedPoint(Document& doc, StepState& state, const RotatePointCall& c) {
+  StepArgs& a = *state.args;
+  TPointRec& R = NewPoint(doc, a.SavedName, a.SavedStyle);
+  SetCoords(R, RotatePoint(CoordsOf(c.P), c.L));
+  const TPointRec rotated = R;
+  if (c.drive != DriveMode::ResultOnly) {
+    const TPointRec& T = c.L.Trace;
+    const TPointRec Fd = doc.Points[doc.PointCount() - a.FoldedOffset];
+    NewArc(doc, T, Fd, rotated, PlanDistance(T, rotated),
+           PlanAngle(OrientPositiveX(PlanDifference(rotated, T)),
+                     OrientPositiveX(PlanDifference(Fd, T))));
+    NewSegment(doc, T, Fd);  // the radius of the rotation
+  }
+  if (!LeavesResultOnly(c.drive)) {
+    state.phase = 0;
+    EndWaiting(state);
   }
 }
 
-void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-                bool step) {
+// Phase 3: only the rotated point stays.
+void LeaveTheRotatedPoint(Document& doc, StepState& state, const RotatePointCall&) {
+  DropLastSegments(doc, 2);  // fold segment and radius
+  DropLastArcs(doc, 1);
+  RemovePointAt(doc, doc.PointCount() - 1);  // the rotated point moves into (A)'s place
+  state.phase = 0;
+  EndWaiting(state);
+}
+
+constexpr std::array<PhaseOf<RotatePointCall>, 3> kRotatePointPhases = {
+    FoldThePoint, StoreRotatedPoint, LeaveTheRotatedPoint};
+
+// The arguments of a call of RotateLine.
+struct RotateLineCall {
+  const TLineRec& L;
+  const std::string& name;
+  int style;
+  DriveMode drive;
+};
+
+void SaveRotateLineArguments(StepArgs& a, const RotateLineCall& c) {
+  a.SavedLine = c.L;
+  a.SavedStyle = c.style;
+  a.SavedDrive = c.drive;
+}
+
+// Phase 1: the points folded.
+void FoldThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
+  FoldLine(doc, state, c.L, c.name, c.style, c.drive);
+  state.args->SavedName = c.name;
+}
+
+// Phase 2: the line folded to "(" + its name + ")".
+void FoldTheLine(Document& doc, StepState& state, const RotateLineCall& c) {
   StepArgs& a = *state.args;
-  const auto saveArguments = [&] {
-    a.SavedLine = L;
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
-  saveArguments();
+  a.SavedName = FoldedName(c.L.Name.Bytes());
+  FoldLine(doc, state, c.L, a.SavedName, kStyleNormal, DriveMode::ResultOnly);
+  SaveRotateLineArguments(a, c);
+  a.SavedName = c.name;
+}
+
+// Phase 3: every point rotated to its name + "o".
+void RotateThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
+  StepArgs& a = *state.args;
+  const TLineRec& L = c.L;
   const int n = L.OnPointCount;
-  switch (state.phase) {
-    case 1:
-      FoldLine(doc, state, L, name, style, ro, step);
-      a.SavedName = name;
-      break;
-    case 2:
-      a.SavedName = FoldedName(L.Name.Bytes());
-      FoldLine(doc, state, L, a.SavedName, kStyleNormal, true, false);
-      saveArguments();
-      a.SavedName = name;
-      break;
-    case 3:
-      a.FoldedOffset = n;
-      for (int k = 1; k <= n; ++k) {
-        state.phase = 2;
-        RotatePointOnLine(doc, state, L.OnPoint(k), L, RotatedName(L.OnPoint(k).Name.Bytes()),
-                          kStyleNormal, a.SavedResultOnly, a.SavedStepByStep);
-        saveArguments();
-        // Rotating a point alone would have ended here.
-        state.phase = 2;
-        BeginWaiting(state);
-      }
-      if (!(ro && !step)) DropLastSegments(doc, n);  // the radii; the arcs stay
-      a.SavedName = name;
-      state.phase = 3;
-      break;
-    case 4: {
-      TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
-      M.Base = TPointRec{};
-      SetCoords(M.Base, RotatePoint(CoordsOf(L.Base), L));
-      M.Trace = L.Trace;
-      for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
-      M.OnPointCount = static_cast<std::uint8_t>(n);
-      M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
-      if (step && !ro) {
-        state.phase = 0;
-        EndWaiting(state);
-      }
-      break;
-    }
-    case 5: {
-      state.phase = 0;
-      EndWaiting(state);
-      RemoveLineAt(doc, doc.LineCount() - 1);  // the rotated line takes (p)'s place
-      // The rotated points take the places of the folded ones.
-      const int firstFolded = doc.PointCount() - 2 * n + 1;
-      for (int k = 1; k <= n; ++k) RemovePointAt(doc, firstFolded);
-      DropLastSegments(doc, n);
-      DropLastArcs(doc, n);
-      break;
-    }
-    default:
-      break;
+  a.FoldedOffset = n;
+  for (int k = 1; k <= n; ++k) {
+    state.phase = 2;
+    RotatePointOnLine(doc, state, L.OnPoint(k), L, RotatedName(L.OnPoint(k).Name.Bytes()),
+                      kStyleNormal, a.SavedDrive);
+    SaveRotateLineArguments(a, c);
+    // Rotating a point alone would have ended here.
+    state.phase = 2;
+    BeginWaiting(state);
   }
+  if (c.drive != DriveMode::ResultOnly) DropLastSegments(doc, n);  // the radii; the arcs stay
+  a.SavedName = c.name;
+  state.phase = 3;
+}
+
+// Phase 4: the rotated line through the rotated points.
+void StoreRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) {
+  StepArgs& a = *state.args;
+  const TLineRec& L = c.L;
+  const int n = L.OnPointCount;
+  TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
+  M.Base = TPointRec{};
+  SetCoords(M.Base, RotatePoint(CoordsOf(L.Base), L));
+  M.Trace = L.Trace;
+  for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
+  M.OnPointCount = static_cast<std::uint8_t>(n);
+  M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
+  if (c.drive == DriveMode::StepByStep) {
+    state.phase = 0;
+    EndWaiting(state);
+  }
+}
+
+// Phase 5: only the rotated points and line stay.
+void LeaveTheRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) {
+  const int n = c.L.OnPointCount;
+  state.phase = 0;
+  EndWaiting(state);
+  RemoveLineAt(doc, doc.LineCount() - 1);  // the rotated line takes (p)'s place
+  // The rotated points take the places of the folded ones.
+  const int firstFolded = doc.PointCount() - 2 * n + 1;
+  for (int k = 1; k <= n; ++k) RemovePointAt(doc, firstFolded);
+  DropLastSegments(doc, n);
+  DropLastArcs(doc, n);
+}
+
+constexpr std::array<PhaseOf<RotateLineCall>, 5> kRotateLinePhases = {
+    FoldThePoints, FoldTheLine, RotateThePoints, StoreRotatedLine, LeaveTheRotatedLine};
+
+}  // namespace
+
+void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
+                       int style, DriveMode drive) {
+  const RotatePointCall call{P, L, name, style, drive};
+  SaveRotatePointArguments(*state.args, call);
+  RunPhase(kRotatePointPhases, doc, state, call);
+}
+
+void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+                DriveMode drive) {
+  const RotateLineCall call{L, name, style, drive};
+  SaveRotateLineArguments(*state.args, call);
+  RunPhase(kRotateLinePhases, doc, state, call);
 }
 
 }  // namespace tekra

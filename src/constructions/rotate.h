@@ -26,12 +26,12 @@ long double PlanAngle(const TVector3& u, const TVector3& v);
 // once, the arc and the radius segment from the trace point; phase 3 takes
 // the construction out and leaves the rotated point alone.
 void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
-                       int style, bool ro, bool step);
+                       int style, DriveMode drive);
 
 // Rotates line L with its points (step kind 4): 1 folds the points, 2 the
 // line, 3 rotates every point to its name + "o", 4 stores the rotated line
 // under name, 5 leaves only the rotated points and line.
-void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style, bool ro,
-                bool step);
+void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
+                DriveMode drive);
 
 }  // namespace tekra

@@ -25,6 +25,6 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
 // (S); 3: P swung back onto (S) at N ("(" + name + ")") with its arc; 4:
 // the result R on S above N's foot, and the segment R N; 5: only R stays.
 void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
-                          std::string name, int style, bool ro, bool step);
+                          std::string name, int style, DriveMode drive);
 
 }  // namespace tekra

@@ -4,6 +4,7 @@
 
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
+#include "constructions/phases.h"
 #include "constructions/rotate.h"
 #include "document/shown_names.h"
 #include "geometry/intersections.h"
@@ -95,33 +96,21 @@ std::string SegmentName(const TPointRec& a, const TPointRec& b) {
   return ShortString<20>(a.Name.Bytes() + " " + b.Name.Bytes()).Bytes();
 }
 
-// The slope line of E through X, with its trace point stored and logged
-// before it; the line is stored, logged and returned.
+// The slope line of E through X, with its trace point at its unrounded foot
+// stored and logged before it; the line is stored, logged and returned.
 TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X,
                       const TPlaneRec& E) {
   TLineRec L{};
   L.Name = name;
-  L.Style = kStyleConstruction;
-  L.Shown = 1;
   L.Base = X;
   L.OnPoint(1) = X;
   L.OnPointCount = 1;
   // The plane's own steepest direction: through a point on the trace line
   // the segment from the point to its foot would have no direction at all.
   L.Dir = SteepestLineAtTrace(X, E).Dir;
-  TPointRec* trace = RegisterTracePoint(doc, L);
-  if (!trace) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
-  // The point swings about this foot: rounded to hundredths, it would move
-  // points far from the trace line by more than a hundredth.
-  const Vec3 foot = Required(PiercePoint(L, doc.ProjectionPlane));
-  SetPoint(*trace, {foot.x, foot.y, 0});
-  trace->Style = kStyleConstruction;
-  trace->Shown = 1;
-  L.Trace = *trace;
-  doc.ActionLog.Append(L.Trace.Name.View(), TableId::TracePoints);
-  doc.Lines.Append() = L;
-  doc.ActionLog.Append(L.Name.View(), TableId::Lines, true);
-  return L;
+  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = true});
+  if (!stored) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
+  return *stored;
 }
 
 void RemoveSegmentAt(Document& doc, int index) {
@@ -175,214 +164,253 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
   return std::nullopt;
 }
 
-void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool ro, bool step) {
+namespace {
+
+// The arguments of a call of RotatePlane. The phases after the first work
+// with the plane as the first one extended it (StepArgs::SavedPlane); the
+// plane in Planes stays as it is.
+struct RotatePlaneCall {
+  const TPlaneRec& rho;
+  int style;
+  DriveMode drive;
+};
+
+void SetBack(StepArgs& a, const RotatePlaneCall& c) {
+  a.SavedStyle = c.style;
+  a.SavedDrive = c.drive;
+}
+
+// Phase 1: the slope line through every point; a line without points gets
+// a point of its own and the slope line through it.
+void StoreSlopeLines(Document& doc, StepState& state, const RotatePlaneCall& c) {
   StepArgs& a = *state.args;
-  // The plane as phase 1 extended it; the plane in Planes stays as it is.
-  const TPlaneRec& E = a.SavedPlane;
-  const auto setBack = [&] {
-    a.SavedStyle = style;
-    a.SavedResultOnly = ro;
-    a.SavedStepByStep = step;
-  };
-  switch (state.phase) {
-    case 1: {
-      a.FoldedOffset = 0;
-      a.AddedLineCount = 0;
-      setBack();
-      a.SavedPlane = rho;
-      a.OrigLineCount = rho.OnLineCount;
-      a.PrincipalPointAdded = false;
-      TPlaneRec& plane = a.SavedPlane;
-      for (int k = 1; k <= plane.OnPointCount; ++k) {
-        const TPointRec X = plane.OnPoint(k);
-        AddSlopeLine(doc, "s" + X.Name.Bytes(), X, plane);
-        ++a.AddedLineCount;
-      }
-      for (int i = 1; i <= a.OrigLineCount; ++i) {
-        TLineRec& line = plane.OnLine(i);
-        if (line.OnPointCount != 0) continue;
-        // Any point of the line will do; its base point lies on it.
-        const bool principal = !a.PrincipalPointAdded && Principal(line, plane);
-        TPointRec& stored =
-            NewPoint(doc, principal ? std::string(kPrincipalPoint) : "R" + line.Name.Bytes(),
-                     kStyleConstruction);
-        SetCoords(stored, CoordsOf(line.Base));
-        const TPointRec Q = stored;
-        if (principal) a.PrincipalPointAdded = true;
-        AppendOnPoint(line, Q);
-        AppendOnPoint(plane, Q);
-        const TLineRec L = AddSlopeLine(
-            doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane);
-        ++a.AddedLineCount;
-        AppendOnLine(plane, L);
-      }
-      NoteConstructionRecords(state, ConstructionRecords::Added);
-      break;
-    }
-    case 2: {
-      // The slope lines are the newest lines, in the order of the points.
-      const int n = E.OnPointCount;
-      const int firstSlope = doc.LineCount() - n;
-      for (int k = 1; k <= n; ++k) {
-        state.phase = 1;
-        FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                        FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, false, false);
-      }
-      setBack();
-      state.phase = 2;
-      break;
-    }
-    case 3: {
-      if (E.OnLineCount == 0) {
-        state.phase = 4;
-        ContinueConstruction(doc, state);
-        break;
-      }
-      // The folded points are the newest points, in the order of the points
-      // of the plane: taken by place, not by name, so that an older fold of
-      // the same point or a name cut when stored cannot be taken instead.
-      const int foldedBefore = doc.PointCount() - E.OnPointCount;
-      const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
-      for (int i = 1; i <= E.OnLineCount && state.phase != 4; ++i) {
-        const TLineRec& line = E.OnLine(i);
-        ++a.AddedLineCount;
-        if (Principal(line, E)) {
-          // Its points all lie at one elevation: it folds into no line.
-          doc.Lines.Append() = line;
-          doc.ActionLog.Append(line.Name.View(), TableId::Lines);
-          state.phase = 4;
-          ContinueConstruction(doc, state);
-          break;
-        }
-        TLineRec& M = NewLine(doc, FoldedName(line.Name.Bytes()), a.SavedStyle);
-        for (int j = 1; j <= line.OnPointCount; ++j)
-          M.OnPoint(j) = doc.Points[foldedBefore + PlanePointIndex(E, line.OnPoint(j))];
-        M.OnPointCount = line.OnPointCount;
-        M.Base = M.OnPoint(1);
-        M.Trace = line.Trace;
-        // Folding is affine: the folded line runs through the folds of any
-        // two of its points.
-        M.Dir = OrientPositiveX(ImageDirection(FoldPoint(CoordsOf(line.Base), slope),
-                                               FoldPoint(Along(line), slope),
-                                               Difference(M.Base, M.Trace)));
-      }
-      break;
-    }
-    case 4: {
-      state.phase = 2;
-      a.SavedStyle = style;
-      const int n = E.OnPointCount;
-      a.FoldedOffset = n;
-      const int firstSlope = doc.LineCount() - a.AddedLineCount;
-      for (int k = 1; k <= n; ++k) {
-        state.phase = 2;
-        RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                          RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, false, false);
-        setBack();
-        // Rotating a point alone would have ended the playback here.
-        state.phase = 2;
-        BeginWaiting(state);
-      }
-      state.phase = 4;
-      break;
-    }
-    case 5: {
-      if (a.OrigLineCount == 0) {
-        state.phase = 6;
-        ContinueConstruction(doc, state);
-        break;
-      }
-      const int rotatedBefore = doc.PointCount() - E.OnPointCount;
-      for (int i = 1; i <= a.OrigLineCount; ++i) {
-        const TLineRec& line = E.OnLine(i);
-        ++a.AddedLineCount;
-        TLineRec& M = NewLine(doc, RotatedName(line.Name.Bytes()), a.SavedStyle);
-        for (int j = 1; j <= line.OnPointCount; ++j)
-          M.OnPoint(j) = doc.Points[rotatedBefore + PlanePointIndex(E, line.OnPoint(j))];
-        M.OnPointCount = line.OnPointCount;
-        M.Base = M.OnPoint(1);
-        TVector3 d{};
-        if (Principal(line, E)) {
-          // It stays parallel to the trace line and, lying in the
-          // projection plane, has no trace point.
-          d = E.Trace.Dir;
-          M.Trace = TPointRec{};
-          M.Trace.Name = kNoTrace;
-        } else {
-          // A line within 0.1° of level keeps its "+": its image runs
-          // where its points land all the same.
-          M.Trace = line.Trace;
-          d = ImageDirection(RotateWithPlane(CoordsOf(line.Base), E),
-                             RotateWithPlane(Along(line), E), Difference(M.Base, M.Trace));
-        }
-        M.Dir = OrientPositiveX(d);
-      }
-      break;
-    }
-    case 6: {
-      a.AddedSegmentCount = 0;
-      const int n = E.OnPointCount;
-      const int rotatedBefore = doc.PointCount() - n;
-      // The segments the user had: before the fold and radius segments.
-      const int userSegments = doc.SegmentCount() - 2 * n;
-      for (int i = 1; i <= n; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-          if (!SegmentNamed(doc, userSegments, SegmentName(E.OnPoint(i), E.OnPoint(j)))) continue;
-          ++a.AddedSegmentCount;
-          TSegmentRec& S =
-              NewSegment(doc, doc.Points[rotatedBefore + i], doc.Points[rotatedBefore + j]);
-          S.Style = static_cast<std::uint8_t>(a.SavedStyle);
-        }
-      }
-      if (!a.SavedResultOnly) {
-        EndWaiting(state);
-      } else if (a.AddedSegmentCount == 0) {
-        state.phase = 7;
-        ContinueConstruction(doc, state);
-      }
-      break;
-    }
-    case 7: {
-      if (!a.SavedResultOnly) break;
-      EndWaiting(state);
-      NoteConstructionRecords(state, ConstructionRecords::Gone);
-      const int n = E.OnPointCount;
-      DropLastArcs(doc, n);
-      DropLastTracePoints(doc, n);  // of the slope lines
-      // The fold and radius segments, before the rotated ones.
-      const int firstAux = doc.SegmentCount() - a.AddedSegmentCount - 2 * n + 1;
-      for (int k = 0; k < 2 * n; ++k) RemoveSegmentAt(doc, firstAux);
-      // The rotated points take the places of the folded ones.
-      const int firstFolded = doc.PointCount() - 2 * n + 1;
-      for (int k = 0; k < n; ++k) RemovePointAt(doc, firstFolded);
-      // Slope lines, folded lines and copies; the rotated lines stay.
-      const int firstLine = doc.LineCount() - a.AddedLineCount + 1;
-      for (int k = 0; k < a.AddedLineCount - a.OrigLineCount; ++k) RemoveLineAt(doc, firstLine);
-      if (a.PrincipalPointAdded) {
-        // The principal helper and its rotation stand for no point of the
-        // user's: both go, the user's points stay. The helper was the last
-        // point of that name added to the plane.
-        int kp = 0;
-        for (int k = n; k >= 1 && kp == 0; --k) {
-          if (E.OnPoint(k).Name == kPrincipalPoint) kp = k;
-        }
-        if (kp != 0) {
-          const int rotatedBefore = doc.PointCount() - n;
-          for (int i = 1; i <= a.OrigLineCount; ++i) {
-            const TLineRec& line = E.OnLine(i);
-            if (line.OnPointCount == 1 && SamePoint(line.OnPoint(1), E.OnPoint(kp)))
-              doc.Lines[doc.LineCount() - a.OrigLineCount + i].OnPointCount = 0;
-          }
-          RemovePointAt(doc, rotatedBefore + kp);
-          RemovePointAt(doc, rotatedBefore - (n - kp));
-        }
-        a.SavedPlane.OnPointCount = 0;
-      }
-      break;
-    }
-    default:
-      break;
+  a.FoldedOffset = 0;
+  a.AddedLineCount = 0;
+  SetBack(a, c);
+  a.SavedPlane = c.rho;
+  a.OrigLineCount = c.rho.OnLineCount;
+  a.PrincipalPointAdded = false;
+  TPlaneRec& plane = a.SavedPlane;
+  for (int k = 1; k <= plane.OnPointCount; ++k) {
+    const TPointRec X = plane.OnPoint(k);
+    AddSlopeLine(doc, "s" + X.Name.Bytes(), X, plane);
+    ++a.AddedLineCount;
   }
+  for (int i = 1; i <= a.OrigLineCount; ++i) {
+    TLineRec& line = plane.OnLine(i);
+    if (line.OnPointCount != 0) continue;
+    // Any point of the line will do; its base point lies on it.
+    const bool principal = !a.PrincipalPointAdded && Principal(line, plane);
+    TPointRec& stored =
+        NewPoint(doc, principal ? std::string(kPrincipalPoint) : "R" + line.Name.Bytes(),
+                 kStyleConstruction);
+    SetCoords(stored, CoordsOf(line.Base));
+    const TPointRec Q = stored;
+    if (principal) a.PrincipalPointAdded = true;
+    AppendOnPoint(line, Q);
+    AppendOnPoint(plane, Q);
+    const TLineRec L = AddSlopeLine(
+        doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane);
+    ++a.AddedLineCount;
+    AppendOnLine(plane, L);
+  }
+  NoteConstructionRecords(state, ConstructionRecords::Added);
+}
+
+// Phase 2: every point folded about its slope line.
+void FoldPlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c) {
+  StepArgs& a = *state.args;
+  const TPlaneRec& E = a.SavedPlane;
+  // The slope lines are the newest lines, in the order of the points.
+  const int n = E.OnPointCount;
+  const int firstSlope = doc.LineCount() - n;
+  for (int k = 1; k <= n; ++k) {
+    state.phase = 1;
+    FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
+                    FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, DriveMode::AtOnce);
+  }
+  SetBack(a, c);
+  state.phase = 2;
+}
+
+// Phase 3: the folded lines; a principal line is copied instead, and the
+// rotated points follow at once.
+void FoldPlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
+  StepArgs& a = *state.args;
+  const TPlaneRec& E = a.SavedPlane;
+  if (E.OnLineCount == 0) {
+    state.phase = 4;
+    ContinueConstruction(doc, state);
+    return;
+  }
+  // The folded points are the newest points, in the order of the points
+  // of the plane: taken by place, not by name, so that an older fold of
+  // the same point or a name cut when stored cannot be taken instead.
+  const int foldedBefore = doc.PointCount() - E.OnPointCount;
+  const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
+  for (int i = 1; i <= E.OnLineCount; ++i) {
+    const TLineRec& line = E.OnLine(i);
+    ++a.AddedLineCount;
+    if (Principal(line, E)) {
+      // Its points all lie at one elevation: it folds into no line.
+      doc.Lines.Append() = line;
+      doc.ActionLog.Append(line.Name.View(), TableId::Lines);
+      state.phase = 4;
+      ContinueConstruction(doc, state);
+      return;
+    }
+    TLineRec& M = NewLine(doc, FoldedName(line.Name.Bytes()), a.SavedStyle);
+    for (int j = 1; j <= line.OnPointCount; ++j)
+      M.OnPoint(j) = doc.Points[foldedBefore + PlanePointIndex(E, line.OnPoint(j))];
+    M.OnPointCount = line.OnPointCount;
+    M.Base = M.OnPoint(1);
+    M.Trace = line.Trace;
+    // Folding is affine: the folded line runs through the folds of any
+    // two of its points.
+    M.Dir =
+        OrientPositiveX(ImageDirection(FoldPoint(CoordsOf(line.Base), slope),
+                                       FoldPoint(Along(line), slope), Difference(M.Base, M.Trace)));
+  }
+}
+
+// Phase 4: every point rotated to its name + "o", with its arc and radius.
+void RotatePlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c) {
+  StepArgs& a = *state.args;
+  const TPlaneRec& E = a.SavedPlane;
+  state.phase = 2;
+  a.SavedStyle = c.style;
+  const int n = E.OnPointCount;
+  a.FoldedOffset = n;
+  const int firstSlope = doc.LineCount() - a.AddedLineCount;
+  for (int k = 1; k <= n; ++k) {
+    state.phase = 2;
+    RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
+                      RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, DriveMode::AtOnce);
+    SetBack(a, c);
+    // Rotating a point alone would have ended the playback here.
+    state.phase = 2;
+    BeginWaiting(state);
+  }
+  state.phase = 4;
+}
+
+// Phase 5: the rotated lines, their names + "o".
+void RotatePlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
+  StepArgs& a = *state.args;
+  const TPlaneRec& E = a.SavedPlane;
+  if (a.OrigLineCount == 0) {
+    state.phase = 6;
+    ContinueConstruction(doc, state);
+    return;
+  }
+  const int rotatedBefore = doc.PointCount() - E.OnPointCount;
+  for (int i = 1; i <= a.OrigLineCount; ++i) {
+    const TLineRec& line = E.OnLine(i);
+    ++a.AddedLineCount;
+    TLineRec& M = NewLine(doc, RotatedName(line.Name.Bytes()), a.SavedStyle);
+    for (int j = 1; j <= line.OnPointCount; ++j)
+      M.OnPoint(j) = doc.Points[rotatedBefore + PlanePointIndex(E, line.OnPoint(j))];
+    M.OnPointCount = line.OnPointCount;
+    M.Base = M.OnPoint(1);
+    TVector3 d{};
+    if (Principal(line, E)) {
+      // It stays parallel to the trace line and, lying in the
+      // projection plane, has no trace point.
+      d = E.Trace.Dir;
+      M.Trace = TPointRec{};
+      M.Trace.Name = kNoTrace;
+    } else {
+      // A line within 0.1° of level keeps its "+": its image runs
+      // where its points land all the same.
+      M.Trace = line.Trace;
+      d = ImageDirection(RotateWithPlane(CoordsOf(line.Base), E), RotateWithPlane(Along(line), E),
+                         Difference(M.Base, M.Trace));
+    }
+    M.Dir = OrientPositiveX(d);
+  }
+}
+
+// Phase 6: the segments between points of the plane rebuilt between the
+// rotated points.
+void RebuildPlaneSegments(Document& doc, StepState& state, const RotatePlaneCall&) {
+  StepArgs& a = *state.args;
+  const TPlaneRec& E = a.SavedPlane;
+  a.AddedSegmentCount = 0;
+  const int n = E.OnPointCount;
+  const int rotatedBefore = doc.PointCount() - n;
+  // The segments the user had: before the fold and radius segments.
+  const int userSegments = doc.SegmentCount() - 2 * n;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      if (!SegmentNamed(doc, userSegments, SegmentName(E.OnPoint(i), E.OnPoint(j)))) continue;
+      ++a.AddedSegmentCount;
+      TSegmentRec& S =
+          NewSegment(doc, doc.Points[rotatedBefore + i], doc.Points[rotatedBefore + j]);
+      S.Style = static_cast<std::uint8_t>(a.SavedStyle);
+    }
+  }
+  if (!LeavesResultOnly(a.SavedDrive)) {
+    EndWaiting(state);
+  } else if (a.AddedSegmentCount == 0) {
+    state.phase = 7;
+    ContinueConstruction(doc, state);
+  }
+}
+
+// The principal helper and its rotation stand for no point of the user's:
+// both go, the user's points stay. The helper was the last point of that
+// name added to the plane.
+void RemovePrincipalHelper(Document& doc, const StepArgs& a) {
+  const TPlaneRec& E = a.SavedPlane;
+  const int n = E.OnPointCount;
+  int kp = 0;
+  for (int k = n; k >= 1 && kp == 0; --k) {
+    if (E.OnPoint(k).Name == kPrincipalPoint) kp = k;
+  }
+  if (kp == 0) return;
+  const int rotatedBefore = doc.PointCount() - n;
+  for (int i = 1; i <= a.OrigLineCount; ++i) {
+    const TLineRec& line = E.OnLine(i);
+    if (line.OnPointCount == 1 && SamePoint(line.OnPoint(1), E.OnPoint(kp)))
+      doc.Lines[doc.LineCount() - a.OrigLineCount + i].OnPointCount = 0;
+  }
+  RemovePointAt(doc, rotatedBefore + kp);
+  RemovePointAt(doc, rotatedBefore - (n - kp));
+}
+
+// Phase 7 (only the result wanted): everything but the rotated objects and
+// the points of phase 1 taken out again.
+void LeaveTheRotatedPlane(Document& doc, StepState& state, const RotatePlaneCall&) {
+  StepArgs& a = *state.args;
+  if (!LeavesResultOnly(a.SavedDrive)) return;
+  EndWaiting(state);
+  NoteConstructionRecords(state, ConstructionRecords::Gone);
+  const int n = a.SavedPlane.OnPointCount;
+  DropLastArcs(doc, n);
+  DropLastTracePoints(doc, n);  // of the slope lines
+  // The fold and radius segments, before the rotated ones.
+  const int firstAux = doc.SegmentCount() - a.AddedSegmentCount - 2 * n + 1;
+  for (int k = 0; k < 2 * n; ++k) RemoveSegmentAt(doc, firstAux);
+  // The rotated points take the places of the folded ones.
+  const int firstFolded = doc.PointCount() - 2 * n + 1;
+  for (int k = 0; k < n; ++k) RemovePointAt(doc, firstFolded);
+  // Slope lines, folded lines and copies; the rotated lines stay.
+  const int firstLine = doc.LineCount() - a.AddedLineCount + 1;
+  for (int k = 0; k < a.AddedLineCount - a.OrigLineCount; ++k) RemoveLineAt(doc, firstLine);
+  if (a.PrincipalPointAdded) {
+    RemovePrincipalHelper(doc, a);
+    a.SavedPlane.OnPointCount = 0;
+  }
+}
+
+constexpr std::array<PhaseOf<RotatePlaneCall>, 7> kRotatePlanePhases = {
+    StoreSlopeLines,  FoldPlanePoints,      FoldPlaneLines,      RotatePlanePoints,
+    RotatePlaneLines, RebuildPlaneSegments, LeaveTheRotatedPlane};
+
+}  // namespace
+
+void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, DriveMode drive) {
+  RunPhase(kRotatePlanePhases, doc, state, RotatePlaneCall{rho, style, drive});
 }
 
 }  // namespace tekra

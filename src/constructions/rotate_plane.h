@@ -34,6 +34,6 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
 //   points of phase 1 taken out again, with their log entries.
 // Phases 3, 5 and 6 go on to the next phase themselves when they have
 // nothing to show. Refused planes (RotatePlaneRefusal) are never passed.
-void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, bool ro, bool step);
+void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, DriveMode drive);
 
 }  // namespace tekra

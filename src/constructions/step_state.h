@@ -25,6 +25,30 @@ inline constexpr std::int32_t kStepPerpendicularToPlane = 6;
 inline constexpr std::int32_t kStepPlanesIntersection = 7;
 inline constexpr std::int32_t kStepRotatePointIntoPlane = 8;
 
+// How the user has a construction made, by the two boxes of its dialog.
+enum class DriveMode {
+  AtOnce,      // neither box: every phase at once, the construction stays
+  ResultOnly,  // "Jen výsledek": the result alone, at once
+  StepByStep,  // "Krok po kroku": a phase per press of the step command
+  // Both boxes: a phase per press, and a last clean-up phase takes the
+  // construction out and leaves only the result.
+  StepByStepToResult,
+};
+
+// The drive the dialog's boxes ("Jen výsledek", "Krok po kroku") ask for.
+constexpr DriveMode DriveModeOf(bool resultOnly, bool stepByStep) {
+  if (stepByStep) return resultOnly ? DriveMode::StepByStepToResult : DriveMode::StepByStep;
+  return resultOnly ? DriveMode::ResultOnly : DriveMode::AtOnce;
+}
+// "Jen výsledek" ticked: in the end only the result stays.
+constexpr bool LeavesResultOnly(DriveMode d) {
+  return d == DriveMode::ResultOnly || d == DriveMode::StepByStepToResult;
+}
+// "Krok po kroku" ticked: the step command runs the phases.
+constexpr bool Stepwise(DriveMode d) {
+  return d == DriveMode::StepByStep || d == DriveMode::StepByStepToResult;
+}
+
 // The arguments of the running construction. A routine copies what it needs
 // in later phases here on entry; the rest is scratch within one phase.
 struct StepArgs {
@@ -32,8 +56,7 @@ struct StepArgs {
   TLineRec SavedLine{};
   TPlaneRec SavedPlane{};
   TPlaneRec SavedPlane2{};
-  bool SavedResultOnly = false;  // "Jen výsledek"
-  bool SavedStepByStep = false;  // "Krok po kroku"
+  DriveMode SavedDrive = DriveMode::AtOnce;
   bool PrincipalPointAdded = false;
   std::int32_t SavedStyle = 0;
   // How many places before the newest point the folded position of the

@@ -44,17 +44,17 @@ Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotate
 }
 
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
-                                  const std::string& n, int style, bool ro, bool step) {
+                                  const std::string& n, int style, DriveMode drive) {
   const Refused refused =
-      RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, ro, step);
+      RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, drive);
   ShowStepState(program);
   return refused;
 }
 
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
-                                bool ro, bool step) {
+                                DriveMode drive) {
   const IntersectionRun run =
-      RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, ro, step);
+      RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, drive);
   ShowStepState(program);
   if (run.information) {
     program.Say().Information(*run.information);
@@ -64,7 +64,7 @@ Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::str
   if (!program.step.waiting) {
     OfferUndoAndDeleteAll(program);
     // All at once the construction lines stay.
-    if (!ro) NoteNewStyle(program, kStyleConstruction);
+    if (!LeavesResultOnly(drive)) NoteNewStyle(program, kStyleConstruction);
     NoteNewStyle(program, static_cast<std::uint8_t>(style));
   }
   return std::nullopt;

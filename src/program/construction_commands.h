@@ -20,13 +20,13 @@ Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotate
 // style of the result (2 in construction mode, 1 bold, else 0). The caller
 // has nothing more to store or log. Does not repaint.
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
-                                  const std::string& n, int style, bool ro, bool step);
+                                  const std::string& n, int style, DriveMode drive);
 
 // The intersection dialog's "Rovin" when the traces were found parallel
 // (see RunPlanesIntersection). Parallel planes are said through the
 // program's messages as an intersection that does not exist: nothing is
 // stored and nothing is returned. n is as typed (UTF-8). Does not repaint.
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
-                                bool ro, bool step);
+                                DriveMode drive);
 
 }  // namespace tekra

@@ -194,7 +194,7 @@ Refused IntersectPlanes(Program& program, const IntersectionRequest& r, const st
   if (UseConstruction(p1->record, p2->record)) {
     // The construction computes and stores everything itself.
     const Refused refused = StartPlanesIntersection(program, p1->index, p2->index, name, style,
-                                                    r.resultOnly, r.stepByStep);
+                                                    DriveModeOf(r.resultOnly, r.stepByStep));
     if (refused) return refused;
     outcome.stored = true;
     outcome.stepping = r.stepByStep;

@@ -112,8 +112,8 @@ Refused CreatePerpendicularToPlane(Program& program, const LineRequest& request,
   if (auto r = NeedPlane(doc, request.second, rho)) return r;
   std::string name = request.name;
   if (auto r = CheckLineName(program, LineMode::PerpendicularPlane, name)) return r;
-  return StartPerpendicularToPlane(program, P, rho->record, name, style, request.resultOnly,
-                                   request.stepByStep);
+  return StartPerpendicularToPlane(program, P, rho->record, name, style,
+                                   DriveModeOf(request.resultOnly, request.stepByStep));
 }
 
 // What a line is made of: its point, and the second point, the line or

@@ -154,8 +154,7 @@ inline FoldRotateRequest Request(FoldOperation op, FoldObject object, const std:
   r.first = first;
   r.second = second;
   r.name = name;
-  r.resultOnly = ro;
-  r.stepByStep = step;
+  r.drive = DriveModeOf(ro, step);
   r.intoPlane = intoPlane;
   return r;
 }

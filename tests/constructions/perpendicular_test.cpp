@@ -51,7 +51,7 @@ Refused Perpendicular(Scene& s, const char* point, const std::string& name, bool
                       int style = kStyleNormal) {
   const TPointRec A = *FindPoint(s.doc(), point);
   const auto rho = std::make_unique<TPlaneRec>(s.doc().Planes[1]);
-  return StartPerpendicularToPlane(s.program, A, *rho, name, style, ro, step);
+  return StartPerpendicularToPlane(s.program, A, *rho, name, style, DriveModeOf(ro, step));
 }
 
 // Starts the construction and presses the step command until it is done.
@@ -523,8 +523,8 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
     EXPECT_EQ(refused->message, c.message);
     EXPECT_EQ(refused->field, c.field);
     // The same reason when asked for it alone.
-    EXPECT_EQ(PerpendicularRefusal(s.doc(), *FindPoint(s.doc(), "A"), s.doc().Planes[1], "k", c.ro,
-                                   c.step),
+    EXPECT_EQ(PerpendicularRefusal(s.doc(), *FindPoint(s.doc(), "A"), s.doc().Planes[1], "k",
+                                   DriveModeOf(c.ro, c.step)),
               c.message);
     EXPECT_EQ(s.Now(), before);
     EXPECT_EQ(s.Log(), log);

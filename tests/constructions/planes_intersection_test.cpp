@@ -98,7 +98,8 @@ struct Flags {
 Refused Start(Scene& s, const char* first, const char* second, Flags f, int style = kStyleNormal,
               const char* name = "x") {
   return StartPlanesIntersection(s.program, FindPlane(s.doc(), first)->index,
-                                 FindPlane(s.doc(), second)->index, name, style, f.ro, f.step);
+                                 FindPlane(s.doc(), second)->index, name, style,
+                                 DriveModeOf(f.ro, f.step));
 }
 
 // Starts the construction and presses the step command until it is done.

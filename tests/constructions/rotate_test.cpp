@@ -117,8 +117,7 @@ TEST(RotateLine, ASubConstructionLeavesTheRotationsArgumentsBehind) {
   EXPECT_EQ(a.SavedLine.Name.Bytes(), "q");
   EXPECT_EQ(a.SavedName, "qo");
   EXPECT_EQ(a.SavedStyle, kStyleBold);
-  EXPECT_TRUE(a.SavedResultOnly);
-  EXPECT_TRUE(a.SavedStepByStep);
+  EXPECT_EQ(a.SavedDrive, DriveMode::StepByStepToResult);
   EXPECT_EQ(s.program.step.kind, kStepRotateLine);
   s.Press();
   s.Press();

@@ -1189,8 +1189,8 @@ TEST(ConstructionSweep, PerpendicularToPlane) {
       const TPointRec point = *FindPoint(s.doc(), "A");
       const std::string input = Describe(e) + ", A " + Full(A);
       sweep.Run(k, ro, PlaneKind(flat), input, [&](Check& check) -> Refused {
-        if (auto r =
-                StartPerpendicularToPlane(s.program, point, *rho, "k", kStyleNormal, ro, false))
+        if (auto r = StartPerpendicularToPlane(s.program, point, *rho, "k", kStyleNormal,
+                                               DriveModeOf(ro, false)))
           return r;
         const Document& doc = s.doc();
         const Ray normal = Along(A, flat.n);
@@ -1392,8 +1392,8 @@ TEST(ConstructionSweep, PlanesIntersection) {
       }
       sweep.Run(k, ro, kind, Describe(p), [&](Check& check) -> Refused {
         if (auto r = StartPlanesIntersection(s.program, FindPlane(s.doc(), "a")->index,
-                                             FindPlane(s.doc(), "b")->index, "x", kStyleNormal, ro,
-                                             false))
+                                             FindPlane(s.doc(), "b")->index, "x", kStyleNormal,
+                                             DriveModeOf(ro, false)))
           return r;
         // Parallel planes are said as an intersection that does not exist.
         if (!s.messages.Texts().empty()) return Refusal{s.messages.Texts().front(), Field::None};

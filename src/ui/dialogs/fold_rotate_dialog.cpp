@@ -211,8 +211,7 @@ FoldRotateRequest FoldRotateDialog::Request(const std::string& name) const {
   r.second = DruhyE->Text();
   r.name = name;
   r.style = NewStyle(program_, TucneCB->isChecked());
-  r.resultOnly = VysledekCB->isChecked();
-  r.stepByStep = KrokCB->isChecked();
+  r.drive = DriveModeOf(VysledekCB->isChecked(), KrokCB->isChecked());
   return r;
 }
 

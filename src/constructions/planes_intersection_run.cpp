@@ -1,0 +1,193 @@
+// The checks of the intersection of planes with parallel traces and the
+// start of its construction as the intersection dialog drives it.
+#include "constructions/planes_intersection.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "constructions/continue_construction.h"
+#include "constructions/new_records.h"
+#include "constructions/planes_intersection_roles.h"
+#include "document/cp1250.h"
+#include "document/names.h"
+#include "document/shown_names.h"
+#include "geometry/traces.h"
+#include "geometry/vectors.h"
+
+namespace tekra {
+
+namespace {
+
+using intersection::CommonPointName;
+using intersection::GeometricProblem;
+using intersection::PlaneIndex;
+using intersection::PrincipalName;
+using intersection::Roles;
+using intersection::RolesOf;
+using intersection::SlopeName;
+
+// Whether the lists of plane E (as stored in Planes) can take one more point
+// and one more line.
+std::optional<std::string> ListRoom(const TPlaneRec& E) {
+  if (E.OnPointCount >= kOnPointsCapacity)
+    return "seznam bodů roviny " + ShownName(E.Name.View()) + " je plný";
+  if (E.OnLineCount >= kOnLinesCapacity)
+    return "seznam přímek roviny " + ShownName(E.Name.View()) + " je plný";
+  return std::nullopt;
+}
+// The phases as the intersection dialog drives them: all at once, or the
+// first one with the step command made available.
+void Dispatch(Document& doc, StepState& state, const TPlaneRec& p1, const TPlaneRec& p2,
+              const std::string& n, int style, DriveMode drive) {
+  if (Stepwise(drive)) {
+    state.kind = kStepPlanesIntersection;
+    BeginWaiting(state);
+    state.phase = 1;
+    PlanesIntersection(doc, state, p1, p2, n, style, drive);
+    return;
+  }
+  for (int phase = 1; phase <= 4; ++phase) {
+    state.phase = phase;
+    PlanesIntersection(doc, state, p1, p2, n, style, drive);
+  }
+  state.phase = 0;
+}
+
+// The kernel's message when p1 and p2 are parallel, or nothing.
+std::optional<std::string> ParallelPlanes(const TPlaneRec& p1, const TPlaneRec& p2) {
+  if (!PlanesParallel(p1, p2)) return std::nullopt;
+  return ParallelPlanesMessage(p1, p2);
+}
+
+// Refuses a name the construction stores at some time that is taken, or
+// that it would store twice: points (trace points are looked up among
+// them) and lines apart; the result's name first, as the dialog's third
+// edit.
+Refused RefuseTakenNamesOf(const Document& doc, const Roles& r, const std::string& n) {
+  const TPlaneRec& alpha = *r.alpha;
+  const TPlaneRec& beta = *r.beta;
+  const std::string sa = SlopeName(alpha), sb = SlopeName(beta);
+  std::vector<std::string> points, lines;
+  if (r.caseA) {
+    points = {Cut15("R" + sa), "P" + sa, "P" + sb, FoldedName(alpha.OnPoint(1).Name.Bytes()),
+              FoldedName(Cut15("R" + sa))};
+    if (beta.OnPointCount > 0) lines.push_back(PrincipalName(beta.OnPoint(1), beta));
+  } else {
+    points = {Cut15("R" + sa),
+              "P" + sa,
+              Cut15("R" + sb),
+              "P" + sb,
+              FoldedName(Cut15("R" + sa)),
+              FoldedName(Cut15("R" + sb))};
+  }
+  for (std::string& p : points) p = Cut15(p);
+  points.push_back(FoldedName(CommonPointName(alpha, beta)));
+  points.push_back(CommonPointName(alpha, beta));
+  lines.insert(lines.end(), {sa, sb, FoldedName(sa), FoldedName(sb)});
+  const std::string result = Cut15(n);
+  if (FindLine(doc, result) || FindCircle(doc, result))
+    return Refusal{ShownName(result) + " již existuje!", Field::Third};
+  lines.push_back(result);
+  const auto concerningNothing = [](const std::vector<std::string>& names) {
+    NamesToCheck out;
+    for (const std::string& name : names) out.push_back({name, Field::None});
+    return out;
+  };
+  if (auto refused = RefuseTakenNames(concerningNothing(points), [&](const std::string& x) {
+        return FindPoint(doc, x).has_value();
+      }))
+    return refused;
+  return RefuseTakenNames(concerningNothing(lines),
+                          [&](const std::string& x) { return FindLine(doc, x).has_value(); });
+}
+
+// Refuses when a table or a plane's list has no room for what the
+// construction makes. Everything it makes exists at once after its fourth
+// phase; the clean-up only takes records out.
+Refused RefuseNoRoom(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2,
+                     const Roles& r) {
+  const std::string both = ShownName(p1.Name.View()) + " a " + ShownName(p2.Name.View());
+  const int newPoints = r.caseA ? 5 : 6;
+  const int newLines = r.caseA && r.beta->OnPointCount > 0 ? 6 : 5;
+  const std::string cannot = "Průnik rovin " + both + " nelze sestrojit";
+  if (auto why = NoRoom(cannot, doc.Points, newPoints)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.TracePoints, 2)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.Segments, 2)) return Refusal{*why, Field::None};
+  if (auto why = NoRoom(cannot, doc.Lines, newLines)) return Refusal{*why, Field::None};
+  for (const TPlaneRec* E : {r.alpha, r.beta}) {
+    const int i = PlaneIndex(doc, *E);
+    if (i == 0) continue;
+    if (auto why = ListRoom(doc.Planes[i]))
+      return Refusal{"Průnik rovin " + both + " nelze sestrojit: " + *why + ".", Field::None};
+  }
+  return std::nullopt;
+}
+
+// The checks of the construction, with the field a refusal concerns.
+Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, const std::string& n) {
+  if (auto why = ParallelPlanes(p1, p2)) return Refusal{*why, Field::Second};
+  if (auto refused = GeometricProblem(p1, p2)) return refused;
+  const Roles r = RolesOf(p1, p2);
+  if (auto refused = RefuseTakenNamesOf(doc, r, n)) return refused;
+  if (auto refused = RefuseNoRoom(doc, p1, p2, r)) return refused;
+  // The whole construction on a copy, step by step with the clean-up, so
+  // that every phase runs: lines that fail to meet show here, before the
+  // document is touched.
+  return PlayOnCopy(doc, StepState{}, [&](Document& d, StepState& s) {
+    Dispatch(d, s, p1, p2, n, kStyleNormal, DriveMode::StepByStepToResult);
+  });
+}
+
+// "Jen výsledek" alone: no construction, the line itself, stored like the
+// intersection line of planes whose traces meet: with its trace point when
+// it has one, logged, and listed in both planes.
+Refused StoreResultOnly(Document& doc, int i1, int i2, const std::string& n, int style) {
+  const std::string name = Cut15(n);
+  if (FindLine(doc, name) || FindCircle(doc, name))
+    return Refusal{ShownName(name) + " již existuje!", Field::Third};
+  return AllOrNothing(doc, [&]() -> Refused {
+    // Parallel planes were reported before.
+    TLineRec L = Required(PlaneIntersection(doc.Planes[i1], doc.Planes[i2]));
+    L.Name = name;
+    L.OnPointCount = 0;
+    L.SegmentSlotCount = 0;
+    L.Style = static_cast<std::uint8_t>(style);
+    L.Shown = 1;
+    L = StoreLineWithTrace(doc, L);
+    AppendOnLine(doc.Planes[i1], L);
+    AppendOnLine(doc.Planes[i2], L);
+    return std::nullopt;
+  });
+}
+}  // namespace
+
+std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const TPlaneRec& p1,
+                                                     const TPlaneRec& p2, const std::string& n) {
+  if (auto refused = Check(doc, p1, p2, n)) return refused->message;
+  return std::nullopt;
+}
+IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
+                                      const std::string& n, int style, DriveMode drive) {
+  if (i1 < 1 || i1 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::First}};
+  if (i2 < 1 || i2 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::Second}};
+  // The name as the dialog keeps it for the construction.
+  const std::string name = ShortString<25>(n).Bytes();
+  const auto p1 = std::make_unique<TPlaneRec>(doc.Planes[i1]);
+  const auto p2 = std::make_unique<TPlaneRec>(doc.Planes[i2]);
+  // Parallel planes meet nowhere: said like every intersection that does
+  // not exist, and nothing is stored.
+  if (auto why = ParallelPlanes(*p1, *p2)) return {std::nullopt, *why};
+  if (drive == DriveMode::ResultOnly) return {StoreResultOnly(doc, i1, i2, name, style)};
+  if (auto refused = Check(doc, *p1, *p2, name)) return {refused};
+  Refused refused = AllOrNothing(doc, state, [&] {
+    Dispatch(doc, state, *p1, *p2, name, style, drive);
+    return Refused{};
+  });
+  if (refused) {
+    EndWaiting(state);
+    state.phase = 0;
+  }
+  return {refused};
+}
+}  // namespace tekra

@@ -64,7 +64,9 @@ PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewSta
     const TLineRec& l = doc.TraceLines[i];
     if (DrawLine(canvas, doc, view, l, false, lineLabel)) points.push_back({l.Name.Bytes(), false});
   }
-  for (int i = 1; i <= doc.CircleCount(); ++i) DrawCircle(canvas, view, doc.Circles[i], fonts);
+  CurveOutlines outlines;
+  for (int i = 1; i <= doc.CircleCount(); ++i)
+    DrawCircle(canvas, view, doc.Circles[i], fonts, &outlines);
   for (int i = 1; i <= doc.ArcCount(); ++i) DrawArc(canvas, view, doc.Arcs[i]);
   for (int i = 1; i <= doc.SegmentCount(); ++i) {
     const TSegmentRec& s = doc.Segments[i];

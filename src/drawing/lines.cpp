@@ -181,20 +181,36 @@ namespace {
 
 // The ground plan of a line, its numbers read once for a whole scan.
 struct Plan {
-  explicit Plan(const TLineRec& l) : base{l.Base.X, l.Base.Y, 0}, dir{l.Dir.X, l.Dir.Y, 0} {}
+  explicit Plan(const TLineRec& l)
+      : base{l.Base.X, l.Base.Y, 0}, dir{l.Dir.X, l.Dir.Y, 0}, normBound(NormBound(dir)) {}
+  // At least PlanNorm(d): |x| + |y| is never less than the length, and the
+  // factor keeps its rounding from taking it below.
+  static long double NormBound(const Vec3& d) {
+    return (std::fabs(d.x) + std::fabs(d.y)) * (1 + 0x1p-40L);
+  }
+  bool IsPoint() const { return dir.x == 0 && dir.y == 0; }
   Vec3 base, dir;
+  long double normBound;
 };
 
 // Two lines have the same ground plan when their plan directions are
 // parallel and the base point of one lies on the ground plan of the other,
 // both by the kernel's tolerances.
-bool SamePlan(const Plan& line, const Plan& q) {
+bool SamePlan(const Plan& line, const TLineRec& record) {
+  const Vec3 dir{record.Dir.X, record.Dir.Y, 0};
   // The ground plan of a perpendicular line is a point, which is no other
   // line's ground plan, only another perpendicular's through it.
-  const bool lineIsPoint = line.dir.x == 0 && line.dir.y == 0;
-  if (lineIsPoint != (q.dir.x == 0 && q.dir.y == 0)) return false;
-  if (!PlanParallelVec(line.dir, q.dir)) return false;
-  return WithinTolerance(DistanceToLine(q.base, line.base, line.dir));
+  const bool isPoint = dir.x == 0 && dir.y == 0;
+  if (line.IsPoint() != isPoint) return false;
+  if (!isPoint) {
+    // Most lines are far from parallel: with the bounds in place of the plan
+    // lengths the sine test is cheap, and what fails it fails the exact one.
+    const long double cross = std::fabs(line.dir.x * dir.y - line.dir.y * dir.x);
+    if (!(cross <= kAngleTolerance * line.normBound * Plan::NormBound(dir))) return false;
+  }
+  if (!PlanParallelVec(line.dir, dir)) return false;
+  const Vec3 base{record.Base.X, record.Base.Y, 0};
+  return WithinTolerance(DistanceToLine(base, line.base, line.dir));
 }
 
 // Appends the records of one table up to the first with the line's own name;
@@ -206,7 +222,7 @@ bool CollectSamePlan(const LineTable& table, const TLineRec& line,
   for (int i = 1; i <= table.Count(); ++i) {
     const TLineRec& q = table[i];
     if (q.Name == line.Name) break;
-    if (!SamePlan(plan, Plan(q))) continue;
+    if (!SamePlan(plan, q)) continue;
     if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
     list.push_back(&q);
   }

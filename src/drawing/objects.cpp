@@ -182,7 +182,7 @@ void DrawConstructionSegment(Canvas& canvas, const ViewState& v, const TSegmentR
 }
 
 void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
-                const LabelFonts& fonts) {
+                const LabelFonts& fonts, CurveOutlines* outlines) {
   canvas.SetFont(fonts.text);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
@@ -193,12 +193,18 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
   const auto [cx, cy] = WorldToScreen(v, circle.Centre.X, circle.Centre.Y);
   // A quarter of the outline in 500 steps, mirrored into the other three.
   const long double r1 = circle.R1, r2 = circle.R2;
-  int dx = 0, dy = 0;
+  const auto quarter = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(500);
+    for (int i = 1; i <= 500; ++i) {
+      const CosSin& t = CircleStep(i);  // i * pi / 1000
+      offsets.emplace_back(PixelOf(t.cos * r1 * v.Unit), PixelOf(t.sin * r2 * v.Unit));
+    }
+  };
+  CurveOutlines own;
+  const CurveOutlines::Offsets& offsets =
+      (outlines ? *outlines : own).Get(0, r1, r2, v.Unit, quarter);
   PixelBatch batch(canvas);
-  for (int i = 1; i <= 500; ++i) {
-    const CosSin& t = CircleStep(i);  // i * pi / 1000
-    dx = PixelOf(t.cos * r1 * v.Unit);
-    dy = PixelOf(t.sin * r2 * v.Unit);
+  for (const auto& [dx, dy] : offsets) {
     batch.Plot(cx + dx, cy + dy);
     batch.Plot(cx - dx, cy - dy);
     batch.Plot(cx + dx, cy - dy);
@@ -206,7 +212,7 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
   }
   batch.Flush();
   // The label hangs at the lowest point of the outline.
-  const int x = cx - dx, y = cy + dy;
+  const int x = cx - offsets.back().first, y = cy + offsets.back().second;
   Write(canvas, x - 3, y - 13, name, fonts);
   if (rotated) {
     const int w = TextWidthOf(canvas, name, fonts);

@@ -198,7 +198,7 @@ bool DrawLine3D(Canvas& canvas, const Document& doc, const ViewState& view, cons
 }
 
 void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
-                  const TCircleRec& circle) {
+                  const TCircleRec& circle, CurveOutlines* outlines) {
   const int unit = view.Unit;
   canvas.SetFont(FontRole::Main);
   canvas.SetFontBold(false);  // a bold circle looks like any other
@@ -212,25 +212,33 @@ void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
   const long double b = ToReal48(r1 * ObliqueLength(v3));
 
   // The image of the circle approximated by an ellipse with semi-axes
-  // 1.072 R1 and 0.342 R1, turned by 7.2 degrees.
-  const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
-  const long double c = std::cos(kTurn), s = std::sin(kTurn);
-  int x = cx, y = cy;
+  // 1.072 R1 and 0.342 R1, turned by 7.2 degrees: each step gives the
+  // ellipse's point turned back and forth, (p1) and (p2), and both mirrored.
+  const auto turned = [&](CurveOutlines::Offsets& offsets) {
+    const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
+    const long double c = std::cos(kTurn), s = std::sin(kTurn);
+    offsets.reserve(2000);
+    for (int i = 1; i <= 1000; ++i) {
+      const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
+      const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
+      const int ey = PixelOf(t.sin * 0.684L * b * unit);
+      offsets.push_back(Turned(cMinus, sMinus, ex, ey));
+      offsets.push_back(Turned(c, s, ex, ey));
+    }
+  };
+  CurveOutlines own;
+  const CurveOutlines::Offsets& offsets = (outlines ? *outlines : own).Get(1, r1, b, unit, turned);
   PixelBatch batch(canvas);
-  for (int i = 1; i <= 1000; ++i) {
-    const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
-    const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
-    const int ey = PixelOf(t.sin * 0.684L * b * unit);
-    const auto p1 = Turned(cMinus, sMinus, ex, ey);
+  for (std::size_t i = 0; i < offsets.size(); i += 2) {
+    const auto& p1 = offsets[i];
+    const auto& p2 = offsets[i + 1];
     batch.Plot(cx + p1.first, cy + p1.second);
     batch.Plot(cx - p1.first, cy - p1.second);
-    const auto p2 = Turned(c, s, ex, ey);
     batch.Plot(cx + p2.first, cy - p2.second);
-    x = cx - p2.first;
-    y = cy + p2.second;
-    batch.Plot(x, y);
+    batch.Plot(cx - p2.first, cy + p2.second);
   }
   batch.Flush();
+  const int x = cx - offsets.back().first, y = cy + offsets.back().second;
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
     const int w = TextWidthOf(canvas, name);

@@ -4,6 +4,8 @@
 // like pixel coordinates; the elevation z never moves a drawn position.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "document/records.h"
@@ -49,8 +51,28 @@ inline constexpr int kBaseUnit = 30;
 inline constexpr int kSmallestUnit = 10;
 
 // v rounded to a whole pixel (ties to even), held within +-2^29 so that far
-// away positions stay representable; NaN counts as far to the left.
-int PixelOf(long double v);
+// away positions stay representable; NaN counts as far to the left. Inline:
+// it runs for every pixel of every curve.
+inline int PixelOf(long double v) {
+  // Far beyond any window; sums of two such values and a centre stay
+  // inside int.
+  constexpr int kLimit = 1 << 29;
+  if (!(v > -kLimit)) return -kLimit;  // NaN included
+  if (v > kLimit) return kLimit;
+  if constexpr (std::numeric_limits<long double>::digits == 64) {
+    // Runs for every pixel of every curve, so it rounds by adding and taking
+    // away 1.5 * 2^63: the sum keeps no fraction bits, and the addition
+    // rounds to nearest with ties to even, as Round does.
+    // The whole number goes to int through double, which is exact here and
+    // spares the x87 the switch of its rounding mode that a direct
+    // conversion costs.
+    constexpr long double kShift = 0x1.8p63L;
+    const long double sum = v + kShift;
+    return static_cast<int>(static_cast<double>(sum - kShift));
+  } else {
+    return static_cast<int>(std::rint(v));
+  }
+}
 
 // Pixel of the world position (X, Y): Round(X * Unit) + CentreX, likewise y.
 std::pair<int, int> WorldToScreen(const ViewState& view, long double x, long double y);

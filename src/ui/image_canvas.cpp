@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/fonts.h"
 
@@ -40,7 +41,7 @@ void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   });
 }
 
-const ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
+ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
   auto& slot = fonts_[static_cast<std::size_t>(Font()) * 2 + (FontBold() ? 1 : 0)];
   if (!slot) {
     const QFont font = DrawingFont(Font(), FontBold());
@@ -49,33 +50,88 @@ const ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
   return *slot;
 }
 
-const std::pair<QStaticText, int>& ImageCanvas::Laid(const std::string& text) {
-  auto& f = const_cast<CachedFont&>(CurrentFont());
+namespace {
+
+// The pixels the text covers when painted in black at (margin, margin) of a
+// white image with that margin all round; false when the font paints any
+// pixel in a shade (then the text has to be painted each time).
+bool CoveredPixels(const QStaticText& text, const QFont& font, int width, int height,
+                   std::vector<QPoint>& pixels) {
+  const int margin = height + 8;
+  QImage image(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0));
+    p.drawStaticText(QPoint(margin, margin), text);
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = line[x] & 0xFFFFFF;
+      if (c == 0xFFFFFF) continue;
+      if (c != 0) return false;
+      // A letter reaching the image's edge may have been cut there.
+      if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1) return false;
+      pixels.emplace_back(x - margin, y - margin);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const ImageCanvas::LaidText& ImageCanvas::Laid(const std::string& text) {
+  CachedFont& f = CurrentFont();
   const QString s = QString::fromStdString(text);
   auto it = f.texts.find(s);
   if (it == f.texts.end()) {
     if (f.texts.size() > 4096) f.texts.clear();
-    QStaticText laid(s);
-    laid.setTextFormat(Qt::PlainText);
-    laid.prepare(QTransform(), f.font);
-    it = f.texts.insert(s, {laid, f.metrics.horizontalAdvance(s)});
+    LaidText laid;
+    laid.text = QStaticText(s);
+    laid.text.setTextFormat(Qt::PlainText);
+    laid.text.prepare(QTransform(), f.font);
+    laid.width = f.metrics.horizontalAdvance(s);
+    laid.covered = CoveredPixels(laid.text, f.font, laid.width, f.metrics.height(), laid.pixels);
+    if (!laid.covered) laid.pixels.clear();
+    it = f.texts.insert(s, std::move(laid));
   }
   return it.value();
 }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {
-  const auto& [laid, width] = Laid(text);
+  const LaidText& laid = Laid(text);
   const CachedFont& f = CurrentFont();
-  QPainter p(image_);
-  p.setFont(f.font);
-  p.fillRect(QRect(x, y, width, f.metrics.height()), Qt::white);
   const Rgb c = FontColour();
-  p.setPen(QColor(c.r, c.g, c.b));
-  p.drawStaticText(QPoint(x, y), laid);
+  if (!laid.covered) {
+    QPainter p(image_);
+    p.setFont(f.font);
+    p.fillRect(QRect(x, y, laid.width, f.metrics.height()), Qt::white);
+    p.setPen(QColor(c.r, c.g, c.b));
+    p.drawStaticText(QPoint(x, y), laid.text);
+    return;
+  }
+  // The opaque white cell, then the letters.
+  const int w = image_->width(), h = image_->height();
+  uchar* bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  const int x0 = std::max(x, 0), x1 = std::min(x + laid.width, w);
+  const int y0 = std::max(y, 0), y1 = std::min(y + f.metrics.height(), h);
+  for (int yy = y0; yy < y1; ++yy) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits + yy * stride);
+    std::fill(line + x0, line + std::max(x0, x1), qRgb(255, 255, 255));
+  }
+  const QRgb colour = ToQRgb(c);
+  for (const QPoint& d : laid.pixels) {
+    const int px = x + d.x(), py = y + d.y();
+    if (px >= 0 && py >= 0 && px < w && py < h)
+      reinterpret_cast<QRgb*>(bits + py * stride)[px] = colour;
+  }
 }
 
 int ImageCanvas::TextWidth(const std::string& text) {
-  return Laid(text).second;
+  return Laid(text).width;
 }
 
 }  // namespace tekra

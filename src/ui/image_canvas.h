@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "drawing/canvas.h"
 #include "drawing/raster.h"
@@ -31,15 +32,24 @@ class ImageCanvas : public Canvas {
 
  private:
   // The font of the current role and weight with its metrics, made once.
+  // A label as it was laid out once: its width and, when the font paints
+  // whole pixels only, the pixels its letters cover, relative to the label's
+  // top left. Labels come back with every redraw, and setting these pixels
+  // gives the same picture as painting the text again at far less cost.
+  struct LaidText {
+    QStaticText text;
+    int width = 0;
+    bool covered = false;  // the pixels below are known
+    std::vector<QPoint> pixels;
+  };
   struct CachedFont {
     QFont font;
     QFontMetrics metrics;
-    // Labels come back with every redraw: their laid-out text and width are
-    // kept (a drawing has a few hundred different labels at most).
-    QHash<QString, std::pair<QStaticText, int>> texts;
+    // A drawing has a few hundred different labels at most.
+    QHash<QString, LaidText> texts;
   };
-  const std::pair<QStaticText, int>& Laid(const std::string& text);
-  const CachedFont& CurrentFont();
+  const LaidText& Laid(const std::string& text);
+  CachedFont& CurrentFont();
 
   QImage* image_;
   std::array<std::optional<CachedFont>, 2 * kFontRoleCount> fonts_;

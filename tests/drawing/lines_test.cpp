@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 
 #include "drawing/draw_support.h"
 #include "drawing/drawing_window.h"
+#include "geometry/space.h"
+#include "geometry/tolerance.h"
 #include "object_test_support.h"
 #include "support/fixtures.h"
 
@@ -385,6 +388,46 @@ TEST_F(Lines, APerpendicularLineSharesItsRowOnlyWithPerpendicularLines) {
   const auto row = CoincidentLines(scene.doc(), m);
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0]->Name.View(), "k");
+}
+
+// The row of a line holds exactly the earlier lines that the kernel's
+// tolerances give the same ground plan, also for directions at the edge of
+// the angle tolerance and of every length.
+TEST_F(Lines, CoincidentLinesAreTheKernelsSameGroundPlansAtTheEdgeOfTheTolerance) {
+  std::mt19937 random(16);
+  std::uniform_real_distribution<double> turn(-2 * kAngleTolerance, 2 * kAngleTolerance);
+  std::uniform_real_distribution<double> exponent(-6, 6), along(-5, 5);
+  const auto samePlan = [](const TLineRec& line, const TLineRec& q) {
+    const Vec3 d{line.Dir.X, line.Dir.Y, 0}, e{q.Dir.X, q.Dir.Y, 0};
+    if ((d.x == 0 && d.y == 0) != (e.x == 0 && e.y == 0)) return false;
+    return PlanParallelVec(d, e) && WithinTolerance(DistanceToLine(
+                                        {q.Base.X, q.Base.Y, 0}, {line.Base.X, line.Base.Y, 0}, d));
+  };
+  int parallel = 0, apart = 0;
+  for (int round = 0; round < 20; ++round) {
+    scene.doc().Lines.Clear();
+    const long double heading = along(random);
+    for (int i = 0; i < 50; ++i) {
+      // Base points on one line through the origin, directions turned a
+      // little from it and scaled by up to a million either way.
+      const long double t = heading + turn(random), scale = std::pow(10.0L, exponent(random));
+      const long double s = along(random);
+      Add("a" + std::to_string(i), s * std::cos(heading), s * std::sin(heading),
+          scale * std::cos(t), scale * std::sin(t));
+    }
+    const Document& doc = scene.doc();
+    for (int i = 1; i <= doc.LineCount(); ++i) {
+      std::vector<const TLineRec*> expected;
+      for (int j = 1; j < i; ++j)
+        if (samePlan(doc.Lines[i], doc.Lines[j])) expected.push_back(&doc.Lines[j]);
+      EXPECT_EQ(CoincidentLines(doc, doc.Lines[i]), expected) << "round " << round << " line " << i;
+      parallel += static_cast<int>(expected.size());
+      apart += i - 1 - static_cast<int>(expected.size());
+    }
+  }
+  // Both outcomes occur often, so the edge is really tried.
+  EXPECT_GT(parallel, 1000);
+  EXPECT_GT(apart, 1000);
 }
 
 }  // namespace

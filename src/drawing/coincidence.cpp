@@ -34,8 +34,15 @@ bool SamePlan(const Coincidences::Plan& line, const Coincidences::Plan& q) {
     const long double cross = std::fabs(line.dir.x * q.dir.y - line.dir.y * q.dir.x);
     if (!(cross <= kAngleTolerance * line.normBound * q.normBound)) return false;
   }
-  if (!PlanParallelVec(line.dir, q.dir)) return false;
-  return WithinTolerance(DistanceToLine(q.base, line.base, line.dir));
+  // PlanParallelVec and DistanceToLine, with the lengths each plan keeps.
+  const long double cross = std::fabs(line.dir.x * q.dir.y - line.dir.y * q.dir.x);
+  const bool parallel = line.planNorm == 0 || q.planNorm == 0 ||
+                        cross <= kAngleTolerance * line.planNorm * q.planNorm;
+  if (!parallel) return false;
+  const Vec3 offset = q.base - line.base;
+  const long double distance =
+      line.norm == 0 ? Norm(offset) : Norm(Cross(offset, line.dir)) / line.norm;
+  return WithinTolerance(distance);
 }
 
 // Appends the records of one table up to the first with the record's own
@@ -55,7 +62,11 @@ bool Collect(const Table& table, const Rec& record, Same same, std::vector<const
 }  // namespace
 
 Coincidences::Plan::Plan(const TLineRec& l)
-    : base{l.Base.X, l.Base.Y, 0}, dir{l.Dir.X, l.Dir.Y, 0}, normBound(NormBound(dir)) {}
+    : base{l.Base.X, l.Base.Y, 0},
+      dir{l.Dir.X, l.Dir.Y, 0},
+      planNorm(PlanNorm(dir)),
+      normBound(NormBound(dir)),
+      norm(Norm(dir)) {}
 
 Coincidences::Place::Place(const TPointRec& p)
     : hx(Hundredths(p.X)), hy(Hundredths(p.Y)), x(p.X), y(p.Y) {}

@@ -26,7 +26,9 @@ class Coincidences {
     explicit Plan(const TLineRec& l);
     bool IsPoint() const { return dir.x == 0 && dir.y == 0; }
     Vec3 base, dir;
-    long double normBound;  // at least PlanNorm(dir)
+    long double planNorm;   // PlanNorm(dir)
+    long double normBound;  // at least planNorm, and cheaper to get
+    long double norm;       // Norm(dir)
   };
   // Where a point lies: in whole hundredths and exactly.
   struct Place {

@@ -55,14 +55,16 @@ PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewSta
                               const LabelFonts& fonts, LineLabelRoutine lineLabel) {
   // Points come last, so that their crosses and labels lie on top of lines
   // and curves.
+  const Coincidences rows(doc);
   PlanPointLines points;
   for (int i = 1; i <= doc.LineCount(); ++i) {
     const TLineRec& l = doc.Lines[i];
-    if (DrawLine(canvas, doc, view, l, true, lineLabel)) points.push_back({l.Name.Bytes(), true});
+    if (DrawLine(canvas, rows, view, l, true, lineLabel)) points.push_back({l.Name.Bytes(), true});
   }
   for (int i = 1; i <= doc.TraceLineCount(); ++i) {
     const TLineRec& l = doc.TraceLines[i];
-    if (DrawLine(canvas, doc, view, l, false, lineLabel)) points.push_back({l.Name.Bytes(), false});
+    if (DrawLine(canvas, rows, view, l, false, lineLabel))
+      points.push_back({l.Name.Bytes(), false});
   }
   CurveOutlines outlines;
   for (int i = 1; i <= doc.CircleCount(); ++i)
@@ -79,9 +81,9 @@ PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewSta
     for (int i = 1; i <= table.Count(); ++i) {
       const TPointRec& p = table[i];
       if (p.Style == kStyleConstruction)
-        DrawConstructionPoint(canvas, doc, view, p, isPoint, fonts);
+        DrawConstructionPoint(canvas, rows, view, p, isPoint, fonts);
       else
-        DrawPoint(canvas, doc, view, p, isPoint, fonts);
+        DrawPoint(canvas, rows, view, p, isPoint, fonts);
     }
   };
   drawPoints(doc.Points, true);

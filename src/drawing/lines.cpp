@@ -7,12 +7,10 @@
 #include "document/names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
-#include "geometry/tolerance.h"
-#include "geometry/vectors.h"
 
 namespace tekra {
 
-bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& v, const TLineRec& line,
+bool DrawLine(Canvas& canvas, const Coincidences& rows, const ViewState& v, const TLineRec& line,
               bool isLine, LineLabelRoutine label) {
   SetBoldStyle(canvas, line.Style == kStyleBold);
   SetPenAndFont(canvas, LineColour(line));
@@ -20,14 +18,14 @@ bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& v, const TLi
   // serves as it is.
   const auto [sx, sy] = WorldToScreen(v, line.Base.X, line.Base.Y);
   const long double dx = line.Dir.X, dy = line.Dir.Y;
-  const bool point = ClipAndDrawLine(canvas, doc, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy,
+  const bool point = ClipAndDrawLine(canvas, rows, v.ViewWidth, v.ViewHeight, sx, sy, dx, dy,
                                      line.Name.View(), isLine, label);
   SetBoldStyle(canvas, false);
   return point;
 }
 
-bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height, int sx, int sy,
-                     long double dx, long double dy, std::string_view name, bool isLine,
+bool ClipAndDrawLine(Canvas& canvas, const Coincidences& rows, int width, int height, int sx,
+                     int sy, long double dx, long double dy, std::string_view name, bool isLine,
                      LineLabelRoutine label) {
   const long double w = width, h = height;
   if (dx * dy != 0) {
@@ -41,15 +39,15 @@ bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height,
     const bool falling = dx * dy > 0;
     long double startX, startY;
     if (0 < yL && yL < h) {
-      label(canvas, doc, 2, PixelOf(yL) + (falling ? -13 : 1), name, isLine);
+      label(canvas, rows, 2, PixelOf(yL) + (falling ? -13 : 1), name, isLine);
       startX = 0;
       startY = yL;
     } else if (xT < w) {
-      label(canvas, doc, PixelOf(xT) + (falling ? -8 : 1), 0, name, isLine);
+      label(canvas, rows, PixelOf(xT) + (falling ? -8 : 1), 0, name, isLine);
       startX = xT;
       startY = 0;
     } else {
-      label(canvas, doc, PixelOf(xB) + 17, height - 13, name, isLine);
+      label(canvas, rows, PixelOf(xB) + 17, height - 13, name, isLine);
       startX = xB;
       startY = h;
     }
@@ -68,23 +66,23 @@ bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height,
   } else if (dx == 0 && dy != 0) {
     canvas.MoveTo(sx, 0);
     canvas.LineTo(sx, height);
-    label(canvas, doc, sx + 5, height - 16, name, isLine);
+    label(canvas, rows, sx + 5, height - 16, name, isLine);
   } else if (dx == 0 && dy == 0) {
     // The line runs along the direction of projection: its image is a point.
     DrawEndOnLine(canvas, width, height, sx, sy);
-    label(canvas, doc, sx + 6, sy - 15, name, isLine);
+    label(canvas, rows, sx + 6, sy - 15, name, isLine);
     return true;
   } else {
     canvas.MoveTo(0, sy);
     canvas.LineTo(width, sy);
-    label(canvas, doc, width - 10, sy + 2, name, isLine);
+    label(canvas, rows, width - 10, sy + 2, name, isLine);
   }
   return false;
 }
 
 namespace {
 
-void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+void WriteLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std::string_view name,
                     bool isLine, const LabelFonts& fonts) {
   canvas.SetFont(fonts.text);
   // Names as the user reads them, plane names in the Greek font.
@@ -94,8 +92,8 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
   };
 
   // The earlier lines with the same ground plan, each followed by "=".
-  if (const auto found = FindLine(doc, name)) {
-    for (const TLineRec* q : CoincidentLines(doc, found->record)) {
+  if (const auto found = FindLine(rows.document(), name)) {
+    for (const TLineRec* q : rows.LinesLike(found->record)) {
       const std::string_view qName = q->Name.View();
       int advance;
       if (!isLine)
@@ -167,74 +165,18 @@ void WriteLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::stri
 
 }  // namespace
 
-void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+void DrawLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std::string_view name,
                    bool isLine) {
-  WriteLineLabel(canvas, doc, x, y, name, isLine, kScreenLabels);
+  WriteLineLabel(canvas, rows, x, y, name, isLine, kScreenLabels);
 }
 
-void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+void PrintLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std::string_view name,
                     bool isLine) {
-  WriteLineLabel(canvas, doc, x, y, name, isLine, kPrintedLabels);
+  WriteLineLabel(canvas, rows, x, y, name, isLine, kPrintedLabels);
 }
-
-namespace {
-
-// The ground plan of a line, its numbers read once for a whole scan.
-struct Plan {
-  explicit Plan(const TLineRec& l)
-      : base{l.Base.X, l.Base.Y, 0}, dir{l.Dir.X, l.Dir.Y, 0}, normBound(NormBound(dir)) {}
-  // At least PlanNorm(d): |x| + |y| is never less than the length, and the
-  // factor keeps its rounding from taking it below.
-  static long double NormBound(const Vec3& d) {
-    return (std::fabs(d.x) + std::fabs(d.y)) * (1 + 0x1p-40L);
-  }
-  bool IsPoint() const { return dir.x == 0 && dir.y == 0; }
-  Vec3 base, dir;
-  long double normBound;
-};
-
-// Two lines have the same ground plan when their plan directions are
-// parallel and the base point of one lies on the ground plan of the other,
-// both by the kernel's tolerances.
-bool SamePlan(const Plan& line, const TLineRec& record) {
-  const Vec3 dir{record.Dir.X, record.Dir.Y, 0};
-  // The ground plan of a perpendicular line is a point, which is no other
-  // line's ground plan, only another perpendicular's through it.
-  const bool isPoint = dir.x == 0 && dir.y == 0;
-  if (line.IsPoint() != isPoint) return false;
-  if (!isPoint) {
-    // Most lines are far from parallel: with the bounds in place of the plan
-    // lengths the sine test is cheap, and what fails it fails the exact one.
-    const long double cross = std::fabs(line.dir.x * dir.y - line.dir.y * dir.x);
-    if (!(cross <= kAngleTolerance * line.normBound * Plan::NormBound(dir))) return false;
-  }
-  if (!PlanParallelVec(line.dir, dir)) return false;
-  const Vec3 base{record.Base.X, record.Base.Y, 0};
-  return WithinTolerance(DistanceToLine(base, line.base, line.dir));
-}
-
-// Appends the records of one table up to the first with the line's own name;
-// false when the list is full.
-template <typename LineTable>
-bool CollectSamePlan(const LineTable& table, const TLineRec& line,
-                     std::vector<const TLineRec*>& list) {
-  const Plan plan(line);
-  for (int i = 1; i <= table.Count(); ++i) {
-    const TLineRec& q = table[i];
-    if (q.Name == line.Name) break;
-    if (!SamePlan(plan, q)) continue;
-    if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
-    list.push_back(&q);
-  }
-  return true;
-}
-
-}  // namespace
 
 std::vector<const TLineRec*> CoincidentLines(const Document& doc, const TLineRec& line) {
-  std::vector<const TLineRec*> list;
-  if (CollectSamePlan(doc.Lines, line, list)) CollectSamePlan(doc.TraceLines, line, list);
-  return list;
+  return Coincidences(doc).LinesLike(line);
 }
 
 }  // namespace tekra

@@ -13,6 +13,7 @@
 
 #include "document/document.h"
 #include "drawing/canvas.h"
+#include "drawing/coincidence.h"
 #include "drawing/view.h"
 
 namespace tekra {
@@ -29,21 +30,21 @@ using PlanPointLines = std::vector<PlanPointLine>;
 
 // A routine that writes a line's label, as DrawLineLabel does on screen; the
 // printed page has its own, with other fonts and offsets.
-using LineLabelRoutine = void (*)(Canvas& canvas, const Document& doc, int x, int y,
+using LineLabelRoutine = void (*)(Canvas& canvas, const Coincidences& rows, int x, int y,
                                   std::string_view name, bool isLine);
 
 // The label of a line with its top left at (x, y), after the labels of the
 // earlier lines with the same ground plan. name is the stored name.
-void DrawLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+void DrawLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std::string_view name,
                    bool isLine);
 // The same on the printed page.
-void PrintLineLabel(Canvas& canvas, const Document& doc, int x, int y, std::string_view name,
+void PrintLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std::string_view name,
                     bool isLine);
 
 // Draws a record of Lines (isLine) or of TraceLines in the drawing window (or
 // on the printed page, with its label routine). True when its ground plan is
 // a point.
-bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& view, const TLineRec& line,
+bool DrawLine(Canvas& canvas, const Coincidences& rows, const ViewState& view, const TLineRec& line,
               bool isLine, LineLabelRoutine label = DrawLineLabel);
 
 // Draws the line through pixel (sx, sy) with pixel direction (dx, dy) across
@@ -52,8 +53,8 @@ bool DrawLine(Canvas& canvas, const Document& doc, const ViewState& view, const 
 // its image is the one pixel (sx, sy): it is drawn as a dot in a small ring
 // there (DrawEndOnLine) with the label above to the right, and the result is
 // true.
-bool ClipAndDrawLine(Canvas& canvas, const Document& doc, int width, int height, int sx, int sy,
-                     long double dx, long double dy, std::string_view name, bool isLine,
+bool ClipAndDrawLine(Canvas& canvas, const Coincidences& rows, int width, int height, int sx,
+                     int sy, long double dx, long double dy, std::string_view name, bool isLine,
                      LineLabelRoutine label = DrawLineLabel);
 
 // The earlier records of Lines and the records of TraceLines whose ground

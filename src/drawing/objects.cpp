@@ -31,46 +31,14 @@ void WriteTracePointLabel(Canvas& canvas, int lx, int ly, std::string_view name,
   canvas.SetFont(fonts.text);
 }
 
-// v rounded to whole hundredths (ties to even, like Round, but without the
-// cost of saving the floating-point environment on every call).
-long double Hundredths(const Real48& v) {
-  return std::rint(v.Value() * 100);
-}
-
-// Appends the records of one table up to the first with the point's own
-// name; false when the list is full.
-template <typename PointTable, typename Same>
-bool CollectSamePlace(const PointTable& table, const TPointRec& point, Same same,
-                      std::vector<const TPointRec*>& list) {
-  for (int i = 1; i <= table.Count(); ++i) {
-    const TPointRec& q = table[i];
-    if (q.Name == point.Name) break;
-    if (!same(point, q)) continue;
-    if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
-    list.push_back(&q);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<const TPointRec*> CoincidentPoints(const Document& doc, const TPointRec& point) {
-  std::vector<const TPointRec*> list;
-  const long double hx = Hundredths(point.X), hy = Hundredths(point.Y);
-  const auto inHundredths = [&](const TPointRec&, const TPointRec& q) {
-    return Hundredths(q.X) == hx && Hundredths(q.Y) == hy;
-  };
-  const long double x = point.X, y = point.Y;
-  const auto exactly = [&](const TPointRec&, const TPointRec& q) {
-    return q.X.Value() == x && q.Y.Value() == y;
-  };
-  if (CollectSamePlace(doc.Points, point, inHundredths, list))
-    CollectSamePlace(doc.TracePoints, point, exactly, list);
-  return list;
+  return Coincidences(doc).PointsAt(point);
 }
 
-void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const TPointRec& point,
-               bool isPoint, const LabelFonts& fonts) {
+void DrawPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+               const TPointRec& point, bool isPoint, const LabelFonts& fonts) {
   SetBoldStyle(canvas, point.Style == kStyleBold);
   SetPenAndFont(canvas, PointColour(point));
   canvas.SetFont(fonts.text);
@@ -87,7 +55,7 @@ void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const
 
       // Earlier points at the same place are labelled before this one; move
       // past their labels (each with room for the "=" after it).
-      const auto row = CoincidentPoints(doc, point);
+      const auto row = rows.PointsAt(point);
       for (const TPointRec* q : row) {
         const std::string_view qName = q->Name.View();
         if (q->Z.Value() != 0) {
@@ -135,7 +103,7 @@ void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const
   SetBoldStyle(canvas, false);
 }
 
-void DrawConstructionPoint(Canvas& canvas, const Document& doc, const ViewState& view,
+void DrawConstructionPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
                            const TPointRec& point, bool isPoint, const LabelFonts& fonts) {
   SetPenAndFont(canvas, point.Shown ? kSilver : kWhite);
   canvas.SetFont(fonts.text);
@@ -153,7 +121,7 @@ void DrawConstructionPoint(Canvas& canvas, const Document& doc, const ViewState&
     Write(canvas, lx, ly, name, fonts);
     return;
   }
-  const auto row = CoincidentPoints(doc, point);
+  const auto row = rows.PointsAt(point);
   for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View(), fonts) + 6;
   if (!row.empty()) {
     Write(canvas, lx, ly, "=", fonts);

@@ -10,6 +10,7 @@
 
 #include "document/document.h"
 #include "drawing/canvas.h"
+#include "drawing/coincidence.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
 #include "geometry/elevation_text.h"
@@ -23,12 +24,12 @@ namespace tekra {
 // or less is left out entirely.
 // The printed page passes its own label fonts; there a point named by a
 // single blank has no label (instead of one with an empty name).
-void DrawPoint(Canvas& canvas, const Document& doc, const ViewState& view, const TPointRec& point,
-               bool isPoint, const LabelFonts& fonts = kScreenLabels);
+void DrawPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+               const TPointRec& point, bool isPoint, const LabelFonts& fonts = kScreenLabels);
 // A construction point: silver, labelled with its bare name.
 // On the printed page it is labelled with its stored name alone, without the
 // row of coincident points.
-void DrawConstructionPoint(Canvas& canvas, const Document& doc, const ViewState& view,
+void DrawConstructionPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
                            const TPointRec& point, bool isPoint,
                            const LabelFonts& fonts = kScreenLabels);
 

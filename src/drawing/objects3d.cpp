@@ -58,14 +58,14 @@ long double Stored(long double v) {
 }
 
 // (ex, ey) turned by the angle whose cosine and sine are given, rounded.
-std::pair<int, int> Turned(long double c, long double s, int ex, int ey) {
+inline std::pair<int, int> Turned(long double c, long double s, int ex, int ey) {
   return {PixelOf(c * ex - s * ey), PixelOf(s * ex + c * ey)};
 }
 
 }  // namespace
 
-void DrawPoint3D(Canvas& canvas, const Document& doc, const ViewState& view, const View3DState& v3,
-                 const TPointRec& point, bool isPoint) {
+void DrawPoint3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                 const View3DState& v3, const TPointRec& point, bool isPoint) {
   const int unit = view.Unit;
   const bool hasZ = point.Z.Value() != 0;
   const bool bold = point.Style == kStyleBold;
@@ -94,7 +94,7 @@ void DrawPoint3D(Canvas& canvas, const Document& doc, const ViewState& view, con
     if (name != " ") {
       int lx = g.first - 3;
       const int ly = g.second + 5;
-      const auto row = CoincidentPoints(doc, point);
+      const auto row = rows.PointsAt(point);
       for (const TPointRec* q : row) {
         const std::string_view qName = q->Name.View();
         if (!isPoint)
@@ -168,10 +168,10 @@ void DrawSegment3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
   SetBoldStyle(canvas, false);
 }
 
-bool DrawLine3D(Canvas& canvas, const Document& doc, const ViewState& view, const View3DState& v3,
-                const TLineRec& line, bool isLine) {
+bool DrawLine3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                const View3DState& v3, const TLineRec& line, bool isLine) {
   const int unit = view.Unit;
-  const TPlaneRec& plane = doc.ProjectionPlane;
+  const TPlaneRec& plane = rows.document().ProjectionPlane;
   const bool inPlane = ParallelToPlane(line.Dir, plane.U, plane.V) &&
                        ParallelToPlane(Difference(line.Base, plane.Base), plane.U, plane.V);
   const bool onePass = inPlane || !isLine;
@@ -183,14 +183,14 @@ bool DrawLine3D(Canvas& canvas, const Document& doc, const ViewState& view, cons
 
   // The ground projection.
   const auto g = Ground(v3, unit, line.Base.X, line.Base.Y);
-  const bool point = ClipAndDrawLine(canvas, doc, v3.ClientWidth, v3.ClientHeight, g.first,
+  const bool point = ClipAndDrawLine(canvas, rows, v3.ClientWidth, v3.ClientHeight, g.first,
                                      g.second, dx + ox * dy, -oy * dy, line.Name.View(), isLine);
 
   if (!onePass) {
     // The line in space; its blue label carries no subscript.
     SpaceColour(canvas);
     const auto s = SpaceToScreen(v3, unit, line.Base.X, line.Base.Y, line.Base.Z);
-    ClipAndDrawLine(canvas, doc, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
+    ClipAndDrawLine(canvas, rows, v3.ClientWidth, v3.ClientHeight, s.first, s.second,
                     Stored(dx + ox * dy), Stored(-(dz + oy * dy)), line.Name.View(), isLine);
   }
   SetBoldStyle(canvas, false);
@@ -271,10 +271,17 @@ void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, con
   const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
   const long double scaleX = 1.072L * radius * unit, scaleY = 0.684L * rS * unit;
   PixelBatch batch(canvas);
+  // Neighbouring steps often land on the same pixel of the ellipse; its
+  // turned position is then the one just computed.
+  std::pair<int, int> e{0, 0}, p = Turned(c, s, 0, 0);
   ForEachAngleStep(delta > 0 ? beta + kShift : alpha + kShift,
                    delta > 0 ? delta * 0.001L : -delta * 0.001L, 1000,
                    [&](int, long double cos, long double sin) {
-                     const auto p = Turned(c, s, PixelOf(cos * scaleX), PixelOf(sin * scaleY));
+                     const std::pair<int, int> next{PixelOf(cos * scaleX), PixelOf(sin * scaleY)};
+                     if (next != e) {
+                       e = next;
+                       p = Turned(c, s, e.first, e.second);
+                     }
                      batch.Plot(centre.first + p.first, centre.second + p.second);
                    });
 }

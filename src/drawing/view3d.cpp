@@ -32,14 +32,15 @@ PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& 
                           const View3DState& v3, Rgb axisColour) {
   DrawAxes3D(canvas, v3, axisColour);
   // The same order as in the drawing window, so that points come out on top.
+  const Coincidences rows(doc);
   PlanPointLines points;
   for (int i = 1; i <= doc.LineCount(); ++i) {
     const TLineRec& l = doc.Lines[i];
-    if (DrawLine3D(canvas, doc, view, v3, l, true)) points.push_back({l.Name.Bytes(), true});
+    if (DrawLine3D(canvas, rows, view, v3, l, true)) points.push_back({l.Name.Bytes(), true});
   }
   for (int i = 1; i <= doc.TraceLineCount(); ++i) {
     const TLineRec& l = doc.TraceLines[i];
-    if (DrawLine3D(canvas, doc, view, v3, l, false)) points.push_back({l.Name.Bytes(), false});
+    if (DrawLine3D(canvas, rows, view, v3, l, false)) points.push_back({l.Name.Bytes(), false});
   }
   CurveOutlines outlines;
   for (int i = 1; i <= doc.CircleCount(); ++i)
@@ -47,9 +48,9 @@ PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& 
   for (int i = 1; i <= doc.ArcCount(); ++i) DrawArc3D(canvas, view, v3, doc.Arcs[i]);
   for (int i = 1; i <= doc.SegmentCount(); ++i) DrawSegment3D(canvas, view, v3, doc.Segments[i]);
   for (int i = 1; i <= doc.PointCount(); ++i)
-    DrawPoint3D(canvas, doc, view, v3, doc.Points[i], true);
+    DrawPoint3D(canvas, rows, view, v3, doc.Points[i], true);
   for (int i = 1; i <= doc.TracePointCount(); ++i)
-    DrawPoint3D(canvas, doc, view, v3, doc.TracePoints[i], false);
+    DrawPoint3D(canvas, rows, view, v3, doc.TracePoints[i], false);
   return points;
 }
 

@@ -36,6 +36,30 @@ void ImageCanvas::DrawLine(int x0, int y0, int x1, int y1) {
   // The image's memory, taken once for the whole line.
   uchar* bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
+  // A line whose pixels all lie in the image needs no test for each of them.
+  // They lie in its bounding box, short of the end along the major axis
+  // (where each step moves one pixel), widened by the wide pen's neighbours.
+  int left = std::min(x0, x1), right = std::max(x0, x1);
+  int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  const bool xMajor = right - left >= bottom - top;
+  if (xMajor) {
+    if (x1 > x0)
+      --right;
+    else if (x1 < x0)
+      ++left;
+    if (PenWidth() >= 2) ++bottom;
+  } else {
+    if (y1 > y0)
+      --bottom;
+    else
+      ++top;
+    if (PenWidth() >= 2) ++right;
+  }
+  if (left >= 0 && top >= 0 && right < w && bottom < h) {
+    raster_.Draw(x0, y0, x1, y1, PenWidth(), GetPenStyle(),
+                 [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = c; });
+    return;
+  }
   raster_.Draw(x0, y0, x1, y1, PenWidth(), GetPenStyle(), [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
   });

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Lines, AnotherLabelRoutineIsGivenTheEntryPosition) {
   // The printed page writes labels its own way at the same places.
-  const LineLabelRoutine marker = [](Canvas& c, const Document&, int x, int y,
+  const LineLabelRoutine marker = [](Canvas& c, const Coincidences&, int x, int y,
                                      std::string_view name, bool isLine) {
     c.TextOut(x, y, std::string(name) + (isLine ? "|line" : "|trace"));
   };

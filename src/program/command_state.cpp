@@ -76,15 +76,6 @@ constexpr std::array kInitiallyDisabled = {
     Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse,
 };
 
-// The controls LockCommands and UnlockCommands touch, in their order.
-constexpr std::array kLockable = {
-    Control::Bod,        Control::BodBitBtn,          Control::Usecka,   Control::UseckaBitBtn,
-    Control::Primka,     Control::PrimkaBitBtn,       Control::Rovina,   Control::RovinaBitBtn,
-    Control::Kruznice,   Control::KruzniceBitBtn,     Control::Prunik,   Control::PrunikBitBtn,
-    Control::SklopOtoc,  Control::SklopOtocSpeedBtn,  Control::SmazPosl, Control::SmazPoslSpeedBtn,
-    Control::SmazKonstr, Control::SmazKonstrSpeedBtn,
-};
-
 Control ModeButton(DrawingMode m) {
   switch (m) {
     case DrawingMode::Normal:
@@ -157,16 +148,6 @@ void CommandState::SetAxesShown(bool shown) {
   Notify(Control::OsySpeedBtn);
   Notify(Control::BezosSpeedBtn);
   Notify(Control::Osy);
-}
-
-void CommandState::LockCommands() {
-  for (Control c : kLockable) SetEnabled(c, false);
-}
-
-void CommandState::UnlockCommands() {
-  for (Control c : kLockable) SetEnabled(c, true);
-  SetEnabled(Control::SmazVse, true);
-  SetEnabled(Control::SmazVseBitBtn, true);
 }
 
 }  // namespace tekra

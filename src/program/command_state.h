@@ -115,11 +115,6 @@ class CommandState {
   // The caption of the menu item Osy: the opposite of the current state.
   std::string_view OsyCaption() const { return axesShown_ ? "Bez os" : "Osy"; }
 
-  // Disables the object and editing commands while a step-by-step
-  // construction runs; UnlockCommands enables them again and delete all.
-  void LockCommands();
-  void UnlockCommands();
-
   // Called after every change, with the control that changed (for the
   // toggles, mode items and the Osy caption: the control whose look changed).
   std::function<void(Control)> onChange;

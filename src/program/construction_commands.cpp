@@ -24,8 +24,8 @@ FoldRotateNames NamesOf(const Document& doc, const FoldRotateRequest& request) {
 // A construction that ended at once leaves its records for undo and delete
 // all.
 void OfferUndoAndDeleteAll(Program& program) {
-  program.commands.Enable(
-      {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+  program.offers.undo = program.offers.deleteAll = true;
+  UpdateCommands(program);
 }
 
 }  // namespace

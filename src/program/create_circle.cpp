@@ -113,7 +113,8 @@ Created CreateCircle(Program& program, const CircleRequest& request) {
   if (refused) return {refused, {}};
 
   NoteNewStyle(program, style);
-  program.commands.Enable({Control::PrunikBitBtn, Control::Prunik});
+  program.offers.intersection = true;
+  UpdateCommands(program);
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

@@ -305,9 +305,10 @@ Created CreateIntersection(Program& program, const IntersectionRequest& request)
     NoteNewStyle(program, style);
     // What was logged can be undone; a construction going step by step has
     // locked these commands until its end.
-    if (!outcome.stepping)
-      program.commands.Enable(
-          {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+    if (!outcome.stepping) {
+      program.offers.undo = program.offers.deleteAll = true;
+      UpdateCommands(program);
+    }
   }
   return {std::nullopt, WindowChanges{.repaint = true}};
 }

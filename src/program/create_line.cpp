@@ -316,9 +316,9 @@ Created CreateLine(Program& program, const LineRequest& request) {
   // While a step-by-step construction waits, the commands stay locked; its
   // end makes them available again.
   if (!program.step.waiting) {
-    program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::PrunikBitBtn,
-                             Control::Prunik, Control::SmazPoslSpeedBtn, Control::SmazPosl,
-                             Control::SmazVseBitBtn, Control::SmazVse});
+    CommandOffers& o = program.offers;
+    o.undo = o.deleteAll = o.foldRotate = o.intersection = true;
+    UpdateCommands(program);
   }
   return {std::nullopt, WindowChanges{.repaint = true}};
 }

@@ -297,9 +297,9 @@ Created CreatePlane(Program& program, const PlaneRequest& request) {
   if (refused) return {refused, {}};
 
   AdvancePlaneLetter(program, request.name);
-  program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                           Control::SmazVse, Control::SklopOtocSpeedBtn, Control::SklopOtoc,
-                           Control::PrunikBitBtn, Control::Prunik});
+  CommandOffers& o = program.offers;
+  o.undo = o.deleteAll = o.foldRotate = o.intersection = true;
+  UpdateCommands(program);
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

@@ -133,8 +133,8 @@ Created CreatePoint(Program& program, const PointRequest& request) {
       break;
   }
   AdvancePointLetter(program, request.name);
-  program.commands.Enable(
-      {Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn, Control::SmazVse});
+  program.offers.undo = program.offers.deleteAll = true;
+  UpdateCommands(program);
   return created;
 }
 

@@ -210,7 +210,8 @@ Created CreateSegment(Program& program, const SegmentRequest& request) {
   } else {
     created.windows.repaint = true;
   }
-  program.commands.Enable({Control::PrunikBitBtn, Control::Prunik});
+  program.offers.intersection = true;
+  UpdateCommands(program);
   return created;
 }
 

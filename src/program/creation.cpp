@@ -15,8 +15,8 @@ std::uint8_t NewStyle(const Program& program, bool bold) {
 }
 
 void NoteNewStyle(Program& program, std::uint8_t style) {
-  if (style == kStyleConstruction)
-    program.commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  if (style == kStyleConstruction) program.offers.ConstructionRecords(true);
+  UpdateCommands(program);
 }
 
 std::string StoredName(std::string_view utf8) {

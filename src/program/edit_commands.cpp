@@ -1,33 +1,40 @@
 #include "program/edit_commands.h"
 
+#include "program/program.h"
+
 namespace tekra {
 
-void FollowLog(const LogChange& change, CommandState& commands) {
-  if (!change.logEmpty) return;
-  commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
-  // The objects of an opened drawing are in no log: while they are there,
-  // there is still something to delete.
-  if (!change.recordsLeft)
-    commands.Disable({Control::SmazVseBitBtn, Control::SmazVse, Control::SmazKonstrSpeedBtn,
-                      Control::SmazKonstr});
+void FollowLog(Program& program, const LogChange& change) {
+  if (change.logEmpty) {
+    CommandOffers& o = program.offers;
+    o.undo = false;
+    // The objects of an opened drawing are in no log: while they are there,
+    // there is still something to delete.
+    if (!change.recordsLeft) {
+      o.deleteAll = false;
+      o.ConstructionRecords(false);
+    }
+  }
+  UpdateCommands(program);
 }
 
-void UndoLastAction(Document& doc, CommandState& commands) {
-  FollowLog(UndoLastAction(doc), commands);
+void UndoLastAction(Program& program) {
+  FollowLog(program, UndoLastAction(program.doc()));
 }
 
-void DeleteConstruction(Document& doc, CommandState& commands) {
-  DeleteConstruction(doc);
-  commands.SetEnabled(Control::SmazKonstrSpeedBtn, false);
+void DeleteConstruction(Program& program) {
+  DeleteConstruction(program.doc());
+  program.offers.constructionButton = false;
+  UpdateCommands(program);
 }
 
-void DeleteAll(Document& doc, CommandState& commands, DefaultNames& names) {
-  DeleteAll(doc);
-  commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazKonstrSpeedBtn,
-                    Control::SmazKonstr, Control::SmazVseBitBtn, Control::SmazVse,
-                    Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
-                    Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik});
-  names.Reset();
+void DeleteAll(Program& program) {
+  DeleteAll(program.doc());
+  const DrawingMode modeButton = program.offers.modeButton;
+  program.offers = CommandOffers{};
+  program.offers.modeButton = modeButton;
+  program.names.Reset();
+  UpdateCommands(program);
 }
 
 }  // namespace tekra

@@ -22,24 +22,7 @@ void EraseBoth(Program& program, WindowHost& host) {
 void ZoomBy(Program& program, int step) {
   SetZoomStep(program.view, step);
   ApplyZoomStep(program.view);
-  if (program.view.Unit == kSmallestUnit)
-    program.commands.Disable({Control::ZmensitBitBtn, Control::Zmensit});
-}
-
-void EnableReduce(Program& program) {
-  if (program.view.Unit > kSmallestUnit)
-    program.commands.Enable({Control::ZmensitBitBtn, Control::Zmensit});
-}
-
-// The controls that only make sense while the axes are shown.
-void SetViewControls(Program& program, bool on) {
-  CommandState& c = program.commands;
-  for (Control k :
-       {Control::ZakladniKriz, Control::ZaklStredBitBtn, Control::ZakladniStred,
-        Control::JinyStredBitBtn, Control::JinyStred, Control::ZvetsitBitBtn, Control::Jednotka})
-    c.SetEnabled(k, on);
-  // Reducing stays unavailable at the smallest unit, whatever else happens.
-  c.SetEnabled(Control::ZmensitBitBtn, on && program.view.Unit > kSmallestUnit);
+  UpdateCommands(program);
 }
 
 }  // namespace
@@ -54,7 +37,7 @@ void EnlargeUnit(Program& program, WindowHost& host) {
   ZoomBy(program, +10);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
-  EnableReduce(program);
+  UpdateCommands(program);
 }
 
 void ReduceUnit(Program& program, WindowHost& host) {
@@ -69,14 +52,14 @@ void DefaultCross(Program& program, WindowHost& host) {
   EraseBoth(program, host);
   ResetView(host.DrawingCanvas(), program, true, true);
   Redraw3D(host.SpaceCanvas(), program, true);
-  EnableReduce(program);
+  UpdateCommands(program);
 }
 
 void DefaultUnit(Program& program, WindowHost& host) {
   EraseBoth(program, host);
   ResetView(host.DrawingCanvas(), program, false, true);
   Redraw3D(host.SpaceCanvas(), program, true);
-  EnableReduce(program);
+  UpdateCommands(program);
 }
 
 void DefaultCentre(Program& program, WindowHost& host) {
@@ -94,14 +77,14 @@ void ShowAxes(Program& program, WindowHost& host) {
   program.commands.SetAxesShown(true);
   RedrawAll(host.DrawingCanvas(), program, kSilver, true);
   Redraw3D(host.SpaceCanvas(), program, true);
-  SetViewControls(program, true);
+  UpdateCommands(program);
 }
 
 void HideAxes(Program& program, WindowHost& host) {
   program.commands.SetAxesShown(false);
   RedrawAll(host.DrawingCanvas(), program, kWhite, false);
   Redraw3D(host.SpaceCanvas(), program, false);
-  SetViewControls(program, false);
+  UpdateCommands(program);
 }
 
 void ToggleAxesFromMenu(Program& program, WindowHost& host) {
@@ -113,7 +96,8 @@ void ToggleAxesFromMenu(Program& program, WindowHost& host) {
 
 void ModeButtonPressed(Program& program, DrawingMode mode) {
   program.commands.SetModeButton(mode);
-  program.commands.SetEnabled(Control::RovinaBitBtn, mode == DrawingMode::Normal);
+  program.offers.modeButton = mode;
+  UpdateCommands(program);
 }
 
 void ModeMenuChosen(Program& program, DrawingMode mode) {
@@ -129,13 +113,13 @@ void UndoCommand(Program& program, WindowHost& host) {
     host.RepaintBoth();
     return;
   }
-  UndoLastAction(program.doc(), program.commands);
+  UndoLastAction(program);
   host.RepaintBoth();
 }
 
 void DeleteConstructionCommand(Program& program, WindowHost& host) {
   GiveUpPlacement(program, host);
-  DeleteConstruction(program.doc(), program.commands);
+  DeleteConstruction(program);
   host.RepaintBoth();
 }
 
@@ -148,7 +132,7 @@ void DeleteAllCommand(Program& program, WindowHost& host) {
     EndWaiting(program.step);
     ShowStepState(program);
   }
-  DeleteAll(program.doc(), program.commands, program.names);
+  DeleteAll(program);
   host.RepaintBoth();
 }
 

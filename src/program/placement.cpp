@@ -69,7 +69,7 @@ bool CancelPendingPlacement(Program& program) {
   if (Waiting(v.clickMode)) v.clickMode = ClickMode::None;
   v.PendingPointIndex = 0;
   v.PendingSegmentIndex = 0;
-  if (removed) FollowLog(LogStateOf(doc), program.commands);
+  if (removed) FollowLog(program, LogStateOf(doc));
   return removed;
 }
 

@@ -9,18 +9,16 @@ std::optional<std::string> OpenDrawing(Program& program, const std::string& file
   // The phase goes with the drawing; a construction that waited is not
   // continued on the new one.
   program.step.phase = 0;
+  EndWaiting(program.step);
   // An opened drawing is new to the user: its perpendicular lines are told
   // again, even where the previous drawing had the same ones.
   program.reportedLines.clear();
   auto error = ReadDrawingFile(program.doc(), fileName);
-  if (!error) {
-    program.commands.Enable({Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,
-                             Control::SklopOtoc, Control::PrunikBitBtn, Control::Prunik});
-    program.commands.UnlockCommands();
-  }
+  if (!error) program.offers.PlaybackEnded();
   // The file holds no action log: what was read cannot be taken back one
   // action at a time, so undo waits for the first new action.
-  program.commands.Disable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+  program.offers.undo = false;
+  UpdateCommands(program);
   return error;
 }
 

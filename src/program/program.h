@@ -9,6 +9,7 @@
 #include "constructions/step_state.h"
 #include "document/document.h"
 #include "drawing/view.h"
+#include "program/command_rule.h"
 #include "program/command_state.h"
 #include "program/default_names.h"
 #include "program/messages.h"
@@ -19,6 +20,9 @@ namespace tekra {
 struct Program {
   std::unique_ptr<Document> document = NewDocument();
   CommandState commands;
+  // What earlier commands made available; UpdateCommands sets the commands
+  // from it and the rest of the program's state.
+  CommandOffers offers;
   DefaultNames names;
   ViewState view;
   View3DState view3d;

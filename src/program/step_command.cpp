@@ -7,33 +7,25 @@
 namespace tekra {
 
 void ShowStepState(Program& program) {
-  CommandState& commands = program.commands;
   StepChanges& changes = program.step.changes;
-  if (changes.ended) {
-    commands.Disable({Control::KrokSpeedBtn, Control::KrokKrok});
-    commands.UnlockCommands();
-  }
-  if (changes.began) {
-    commands.Enable({Control::KrokSpeedBtn, Control::KrokKrok});
-    commands.LockCommands();
-  }
+  // A playback that begins locks the commands through the step state
+  // itself; one that ends gives back what it locked.
+  if (changes.ended) program.offers.PlaybackEnded();
   switch (changes.records) {
     case ConstructionRecords::Unchanged:
       break;
     case ConstructionRecords::Added:
-      commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      program.offers.ConstructionRecords(true);
       break;
     case ConstructionRecords::Gone:
-      commands.Disable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+      program.offers.ConstructionRecords(false);
       break;
-    case ConstructionRecords::Recount: {
-      const bool any = AnyConstructionRecord(program.doc());
-      commands.SetEnabled(Control::SmazKonstrSpeedBtn, any);
-      commands.SetEnabled(Control::SmazKonstr, any);
+    case ConstructionRecords::Recount:
+      program.offers.ConstructionRecords(AnyConstructionRecord(program.doc()));
       break;
-    }
   }
   changes = StepChanges{};
+  UpdateCommands(program);
 }
 
 void StepCommand(Program& program, WindowHost& host) {

@@ -105,7 +105,8 @@ struct Scene {
     for (const char* p : onPoints) AppendOnPoint(L, *FindPoint(doc(), p));
     doc().Lines.Append() = L;
     doc().ActionLog.Append(name, TableId::Lines, hasTrace);
-    program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});
+    program.offers.foldRotate = true;
+    UpdateCommands(program);
     ExpectSound(program, "storing the line " + name);
   }
 
@@ -120,7 +121,8 @@ struct Scene {
     const bool hasTrace = RegisterTraceLine(doc(), *E) != nullptr;
     doc().Planes.Append() = *E;
     doc().ActionLog.Append(E->Name.View(), TableId::Planes, hasTrace);
-    program.commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});
+    program.offers.foldRotate = true;
+    UpdateCommands(program);
     ExpectSound(program, "storing the plane " + typed);
   }
 

@@ -213,14 +213,14 @@ TEST(PerpendicularToPlane, WhatRemainsWithEachPairOfFlagsAndItsUndo) {
 
     int undos = 0;
     while (s.Log() != log && undos < 20) {
-      UndoLastAction(s.doc(), s.program.commands);
+      UndoLastAction(s.program);
       ++undos;
       ExpectEverythingLogged(d);
     }
     EXPECT_EQ(undos, c.undos);
     EXPECT_EQ(s.Now(), before);
     // The next undo takes the user's own point A.
-    UndoLastAction(s.doc(), s.program.commands);
+    UndoLastAction(s.program);
     EXPECT_EQ(Names(d.Points), "B");
   }
 }
@@ -343,7 +343,7 @@ TEST(PerpendicularToPlane, APlaneWithoutPoints) {
     ExpectTrueGeometry(d, *FindPoint(d, "A"), kPlaneA);
     ExpectEverythingLogged(d);
     // Undo takes the copy, not the user's line.
-    while (d.LineCount() > 1) UndoLastAction(s.doc(), s.program.commands);
+    while (d.LineCount() > 1) UndoLastAction(s.program);
     EXPECT_EQ(Names(d.Lines), "q");
     EXPECT_EQ(Names(d.Points), "A");
   }

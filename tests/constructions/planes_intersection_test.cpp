@@ -328,7 +328,7 @@ TEST(PlanesIntersection, TheResultAloneIsTheLineOfBothPlanes) {
   EXPECT_EQ(s.Log().substr(log.size()), "x$");
   EXPECT_EQ(Plane(s, "f").OnLine(Plane(s, "f").OnLineCount).Name.Bytes(), "x");
   EXPECT_EQ(Plane(s, "k").OnLine(Plane(s, "k").OnLineCount).Name.Bytes(), "x");
-  UndoLastAction(s.doc(), s.program.commands);
+  UndoLastAction(s.program);
   EXPECT_EQ(s.Now(), before);
   EXPECT_EQ(s.Log(), log);
 }
@@ -399,7 +399,7 @@ TEST(PlanesIntersection, UndoRemovesWhatItLeft) {
       const std::string log = s.Log();
       RunAll(s, c.first, c.second, f);
       for (int undo = 0; undo < 40 && s.Log() != log; ++undo)
-        UndoLastAction(s.doc(), s.program.commands);
+        UndoLastAction(s.program);
       EXPECT_EQ(s.Log(), log);
       EXPECT_EQ(s.Now(), before);
     }

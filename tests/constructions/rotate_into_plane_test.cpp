@@ -111,7 +111,7 @@ TEST(RotatePointIntoPlane, StylesOfTheResultAndOfTheConstruction) {
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::SmazKonstr));
   // "Smaž pomocnou konstrukci" takes the steepest line and its trace point
   // with their log entries.
-  DeleteConstruction(s.doc(), s.program.commands);
+  DeleteConstruction(s.program);
   EXPECT_EQ(s.Now().lines, "(sA)");
   EXPECT_EQ(s.Now().tracePoints, "");
   EXPECT_EQ(s.Log(), "$p&a$&a$Ao$(sA)$(A)$A$A (A)$");
@@ -126,10 +126,10 @@ TEST(RotatePointIntoPlane, UndoRemovesEveryRecordItLeft) {
   while (s.Stepping()) s.Press();
   EXPECT_EQ(s.Log(), "$p&a$&a$Ao$PsA$sA$(sA)$(A)$A$A (A)$");
   // The segment, R, N, the folded line, the steepest line with its trace.
-  for (int undo = 0; undo < 5; ++undo) UndoLastAction(s.doc(), s.program.commands);
+  for (int undo = 0; undo < 5; ++undo) UndoLastAction(s.program);
   EXPECT_EQ(s.Now(), before);
   EXPECT_EQ(s.Log(), "$p&a$&a$Ao$");
-  UndoLastAction(s.doc(), s.program.commands);
+  UndoLastAction(s.program);
   EXPECT_EQ(s.Now().points, "");
 }
 

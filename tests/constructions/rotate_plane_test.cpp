@@ -402,7 +402,7 @@ TEST(RotatePlane, UndoRemovesWhatItLeft) {
       const std::string log = s.Log();
       RotateAll(s, {ro, true});
       for (int undo = 0; undo < 60 && s.Log() != log; ++undo)
-        UndoLastAction(s.doc(), s.program.commands);
+        UndoLastAction(s.program);
       EXPECT_EQ(s.Log(), log);
       EXPECT_EQ(s.Now(), before);
     }

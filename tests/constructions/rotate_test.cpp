@@ -180,7 +180,7 @@ TEST(Undo, RemovesTheConstructionsRecordsAndThenWhatWasBefore) {
       expected.segments = Without(expected.segments, name);
       expected.lines = Without(expected.lines, name);
       if (name == "q") expected.tracePoints = Without(expected.tracePoints, "Pq");
-      UndoLastAction(s.doc(), s.program.commands);
+      UndoLastAction(s.program);
       EXPECT_EQ(s.Now(), expected) << "undo of " << name;
     }
     EXPECT_EQ(s.Log(), "$A$B$C$p$");

@@ -31,19 +31,19 @@ TEST(StepCommand, AfterADrawingWasOpenedMidwayItEndsThePlayback) {
   ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)), std::nullopt);
   s.Press();
   ASSERT_EQ(OpenDrawing(s.program, file), std::nullopt);
-  EXPECT_TRUE(s.Stepping());
-  EXPECT_EQ(s.program.step.phase, 0);
-  const test::Tables opened = s.Now();
-  const int repaints = s.host.repaints;
-
-  s.Press();
-  EXPECT_EQ(s.Now(), opened);
+  // The playback belonged to the drawing that is gone: nothing waits for
+  // the step command, and the commands it locked are back.
   EXPECT_FALSE(s.Stepping());
   EXPECT_FALSE(s.program.commands.IsEnabled(Control::KrokKrok));
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::BodBitBtn));
   EXPECT_EQ(s.program.step.phase, 0);
-  EXPECT_EQ(s.host.repaints, repaints + 1);
   EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{});
+
+  // A stray step command (a double click) changes nothing on the new one.
+  const test::Tables opened = s.Now();
+  s.Press();
+  EXPECT_EQ(s.Now(), opened);
+  EXPECT_FALSE(s.Stepping());
 }
 
 TEST(StepCommand, EveryPressRunsOnePhaseAndRepaints) {

@@ -1,4 +1,6 @@
 #include "program/command_state.h"
+#include "program/command_rule.h"
+#include "program/program.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -31,26 +33,75 @@ TEST(CommandState, EveryControlHasItsName) {
   EXPECT_EQ(ControlName(Control::KrokKrok), "KrokKrok");
 }
 
-TEST(CommandState, LockAndUnlock) {
-  CommandState s;
-  s.Enable({Control::KrokSpeedBtn, Control::KrokKrok, Control::SmazVse});
-  s.LockCommands();
-  for (Control c :
-       {Control::Bod, Control::BodBitBtn, Control::Usecka, Control::UseckaBitBtn, Control::Primka,
-        Control::PrimkaBitBtn, Control::Rovina, Control::RovinaBitBtn, Control::Kruznice,
-        Control::KruzniceBitBtn, Control::Prunik, Control::PrunikBitBtn, Control::SklopOtoc,
-        Control::SklopOtocSpeedBtn, Control::SmazPosl, Control::SmazPoslSpeedBtn,
-        Control::SmazKonstr, Control::SmazKonstrSpeedBtn})
-    EXPECT_FALSE(s.IsEnabled(c)) << ControlName(c);
-  // Delete all and the step commands stay as they were.
-  EXPECT_TRUE(s.IsEnabled(Control::SmazVse));
-  EXPECT_FALSE(s.IsEnabled(Control::SmazVseBitBtn));
-  EXPECT_TRUE(s.IsEnabled(Control::KrokKrok));
-  s.UnlockCommands();
-  for (Control c : {Control::Bod, Control::SmazKonstrSpeedBtn, Control::SmazVse,
-                    Control::SmazVseBitBtn, Control::PrunikBitBtn})
-    EXPECT_TRUE(s.IsEnabled(c)) << ControlName(c);
-  EXPECT_TRUE(s.IsEnabled(Control::KrokKrok));
+// A construction that waits for the step command locks the object and
+// editing commands; delete all and the step command stay available.
+TEST(CommandRule, AWaitingConstructionLocksTheObjectAndEditingCommands) {
+  CommandFacts f;
+  f.offers.undo = f.offers.deleteAll = f.offers.intersection = f.offers.foldRotate = true;
+  f.offers.ConstructionRecords(true);
+  const Control lockable[] = {
+      Control::Bod,        Control::BodBitBtn,         Control::Usecka,   Control::UseckaBitBtn,
+      Control::Primka,     Control::PrimkaBitBtn,      Control::Rovina,   Control::RovinaBitBtn,
+      Control::Kruznice,   Control::KruzniceBitBtn,    Control::Prunik,   Control::PrunikBitBtn,
+      Control::SklopOtoc,  Control::SklopOtocSpeedBtn, Control::SmazPosl, Control::SmazPoslSpeedBtn,
+      Control::SmazKonstr, Control::SmazKonstrSpeedBtn};
+  for (const bool waiting : {true, false}) {
+    CommandState s;
+    f.waiting = waiting;
+    ApplyCommandRule(f, s);
+    for (Control c : lockable) EXPECT_EQ(s.IsEnabled(c), !waiting) << ControlName(c);
+    for (Control c : {Control::SmazVse, Control::SmazVseBitBtn, Control::OpenBitBtn})
+      EXPECT_TRUE(s.IsEnabled(c)) << ControlName(c);
+    for (Control c : {Control::KrokKrok, Control::KrokSpeedBtn})
+      EXPECT_EQ(s.IsEnabled(c), waiting) << ControlName(c);
+  }
+}
+
+// Where a button and its menu item deliberately differ.
+TEST(CommandRule, TheNamedExceptionsBetweenButtonAndMenuItem) {
+  struct Case {
+    const char* label;
+    CommandFacts facts;
+    Control button, item;
+    bool buttonOn, itemOn;
+  };
+  CommandFacts noAxes;
+  noAxes.axesShown = false;
+  CommandFacts smallest;
+  smallest.unitAboveSmallest = false;
+  CommandFacts foldMode;
+  foldMode.offers.modeButton = DrawingMode::Fold;
+  CommandFacts deleted;
+  deleted.offers.constructionItem = true;  // delete construction took the button
+  const Case cases[] = {
+      {"enlarge without axes", noAxes, Control::ZvetsitBitBtn, Control::Zvetsit, false, true},
+      {"reduce without axes", noAxes, Control::ZmensitBitBtn, Control::Zmensit, false, true},
+      {"centre without axes", noAxes, Control::JinyStredBitBtn, Control::JinyStred, false, false},
+      {"reduce at the smallest unit", smallest, Control::ZmensitBitBtn, Control::Zmensit, false,
+       false},
+      {"plane in the fold mode", foldMode, Control::RovinaBitBtn, Control::Rovina, false, true},
+      {"after delete construction", deleted, Control::SmazKonstrSpeedBtn, Control::SmazKonstr,
+       false, true},
+      {"nothing offered yet", CommandFacts{}, Control::PrunikBitBtn, Control::Prunik, false, false},
+  };
+  for (const Case& c : cases) {
+    CommandState s;
+    ApplyCommandRule(c.facts, s);
+    EXPECT_EQ(s.IsEnabled(c.button), c.buttonOn) << c.label;
+    EXPECT_EQ(s.IsEnabled(c.item), c.itemOn) << c.label;
+  }
+}
+
+// The facts of a program as it starts give the controls it starts with.
+TEST(CommandRule, AFreshProgramHasTheStartingState) {
+  Program program;
+  CommandState derived;
+  ApplyCommandRule(FactsOf(program), derived);
+  const CommandState start;
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto c = static_cast<Control>(i);
+    EXPECT_EQ(derived.IsEnabled(c), start.IsEnabled(c)) << ControlName(c);
+  }
 }
 
 TEST(CommandState, ReportsEachChangeOnce) {

@@ -206,9 +206,9 @@ TEST(IntersectionOfCircles, GivesTwoPointsLoggedInOrder) {
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
   // Each undo takes one point back.
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().PointCount(), 5);
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().PointCount(), 4);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
 }
@@ -247,7 +247,7 @@ TEST(IntersectionOfLines, StoresThePointAndListsItInBothLines) {
     ASSERT_EQ(f.Line(line).OnPointCount, 1) << line;
     EXPECT_EQ(f.Line(line).OnPoint(1).Name.Bytes(), "X");
   }
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().PointCount(), 4);
 }
 
@@ -406,7 +406,7 @@ TEST(IntersectionOfPlanes, StoresTheLineWithItsTracePointLoggedBeforeIt) {
   }
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   // One undo removes the line with its trace point.
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().LineCount(), 7);
   EXPECT_EQ(f.doc().TracePointCount(), 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
@@ -449,7 +449,7 @@ TEST(IntersectionOfPlanes, ParallelTracesAreLeftToTheConstruction) {
   EXPECT_EQ(f.Plane("f").OnLineCount, 1);
   EXPECT_EQ(f.windows, kRepaint);
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().TracePointCount(), 0);
   EXPECT_EQ(f.doc().LineCount(), 7);
 }

@@ -147,7 +147,7 @@ TEST(LineThroughTwoPoints, ParallelToTheProjectionPlaneLogsOnlyItself) {
   EXPECT_EQ(L.Dir.X.Value(), 3);
   EXPECT_EQ(L.Dir.Y.Value(), 4);
   // Undo takes the line alone.
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().LineCount(), 1);
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log);
 }
@@ -157,7 +157,7 @@ TEST(LineThroughTwoPoints, UndoRemovesTheLineAndItsTracePoint) {
   ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "C", "E", "q")), "accepted");
   ASSERT_EQ(Said(f.Create(LineMode::TwoPoints, "D", "E", "r")), "accepted");
   EXPECT_EQ(f.doc().ActionLog.Text(), f.log + "Pq$q$Pr$r$");
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().LineCount(), 2);
   EXPECT_EQ(f.Last().Name.Bytes(), "q");
   EXPECT_EQ(f.doc().TracePointCount(), 1);
@@ -547,7 +547,7 @@ TEST_P(PerpendicularToAPlane, LeavesThePerpendicularAndUndoTakesEverythingBack) 
 
   while (f.doc().ActionLog.Text() != f.log) {
     ASSERT_GT(f.doc().ActionLog.Text().size(), f.log.size());
-    UndoLastAction(f.doc(), f.program.commands);
+    UndoLastAction(f.program);
   }
   EXPECT_EQ(f.doc().LineCount(), 1);
   EXPECT_EQ(f.doc().TracePointCount(), 0);

@@ -98,11 +98,11 @@ TEST(InterceptPlane, StoresPlanePrincipalLineAndTraceInTheirOrder) {
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
 
   // Undo takes the plane with its trace line, then the principal line.
-  UndoLastAction(doc, f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(doc.PlaneCount(), 0);
   EXPECT_EQ(doc.TraceLineCount(), 0);
   EXPECT_EQ(doc.LineCount(), 1);
-  UndoLastAction(doc, f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(doc.LineCount(), 0);
   EXPECT_EQ(doc.ActionLog.Text(), "$");
 }
@@ -200,7 +200,7 @@ TEST(HorizontalPlane, IsAcceptedWithoutATraceLine) {
   EXPECT_EQ(f.doc().TraceLineCount(), 0);
   EXPECT_EQ(f.doc().Planes[1].Trace.Name.Bytes(), "+");
   EXPECT_EQ(f.doc().ActionLog.Text(), "$&a$");
-  UndoLastAction(f.doc(), f.program.commands);
+  UndoLastAction(f.program);
   EXPECT_EQ(f.doc().PlaneCount(), 0);
 }
 

@@ -289,7 +289,7 @@ TEST(SegmentBySize, AnAbandonedSegmentTakesItsPointAlong) {
 TEST(SegmentBySize, ASegmentWhoseEndPointWasUndoneIsStillGivenUp) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
-  UndoLastAction(f.doc(), f.program.commands);  // takes the end point C
+  UndoLastAction(f.program);  // takes the end point C
   ASSERT_FALSE(FindPoint(f.doc(), "C"));
   ASSERT_EQ(f.doc().SegmentCount(), 3);
   EXPECT_TRUE(CancelPendingPlacement(f.program));

@@ -111,19 +111,23 @@ TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
 // The editing commands after undo, delete construction and delete all.
 class EditingCommands : public ::testing::Test {
  protected:
-  std::unique_ptr<Document> doc = NewDocument();
-  CommandState commands;
-  DefaultNames names;
+  Program program;
+  Document* doc = program.document.get();
+  CommandState& commands = program.commands;
+  DefaultNames& names = program.names;
 
-  void EnableEditing() {
-    commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl, Control::SmazVseBitBtn,
-                     Control::SmazVse, Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  // What earlier creations would have offered.
+  void OfferEditing() {
+    CommandOffers& o = program.offers;
+    o.undo = o.deleteAll = true;
+    o.ConstructionRecords(true);
+    UpdateCommands(program);
   }
-  void Undo() { UndoLastAction(*doc, commands); }
+  void Undo() { UndoLastAction(program); }
 };
 
 TEST_F(EditingCommands, TheLastUndoSwitchesTheEditingCommandsOff) {
-  EnableEditing();
+  OfferEditing();
   test::AddPoint(*doc, "A");
   test::AddLine(*doc, "a", true);
   Undo();
@@ -138,7 +142,7 @@ TEST_F(EditingCommands, TheLastUndoSwitchesTheEditingCommandsOff) {
 // Records that no log entry names (an opened drawing's) are still there when
 // the log runs empty: undo goes off, delete all and delete construction stay.
 TEST_F(EditingCommands, AnEmptiedLogKeepsDeleteAllWhileUnloggedRecordsRemain) {
-  EnableEditing();
+  OfferEditing();
   test::AddPoint(*doc, "A");
   doc->ActionLog.Clear();  // as after opening a file
   test::AddPoint(*doc, "B");
@@ -152,7 +156,7 @@ TEST_F(EditingCommands, AnEmptiedLogKeepsDeleteAllWhileUnloggedRecordsRemain) {
 }
 
 TEST_F(EditingCommands, UndoAfterOpeningAFileSwitchesUndoOff) {
-  EnableEditing();
+  OfferEditing();
   test::AddSegment(*doc, "A", "B");
   doc->ActionLog.Clear();  // as after opening a file
   Undo();
@@ -162,26 +166,29 @@ TEST_F(EditingCommands, UndoAfterOpeningAFileSwitchesUndoOff) {
 }
 
 TEST_F(EditingCommands, DeleteConstructionSwitchesOnlyItsButtonOff) {
-  commands.Enable({Control::SmazKonstrSpeedBtn, Control::SmazKonstr});
+  program.offers.ConstructionRecords(true);
+  UpdateCommands(program);
   test::AddPoint(*doc, "A");
   test::AddPoint(*doc, "B", kStyleConstruction);
-  DeleteConstruction(*doc, commands);
+  DeleteConstruction(program);
   EXPECT_EQ(doc->PointCount(), 1);
   EXPECT_FALSE(commands.IsEnabled(Control::SmazKonstrSpeedBtn));
   EXPECT_TRUE(commands.IsEnabled(Control::SmazKonstr));  // the menu item keeps its state
 }
 
 TEST_F(EditingCommands, DeleteAllSwitchesTheObjectCommandsOffAndResetsTheNames) {
-  EnableEditing();
-  commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc, Control::KrokSpeedBtn,
-                   Control::KrokKrok, Control::PrunikBitBtn, Control::Prunik});
+  OfferEditing();
+  program.offers.foldRotate = program.offers.intersection = true;
+  UpdateCommands(program);
   test::AddPoint(*doc, "A");
   test::AddPlane(*doc, "b", true);
   names.DefaultPointLetter = "D";
   names.DefaultLineLetter = "c";
   names.DefaultPlaneLetter = "e";
   commands.SetModeButton(DrawingMode::Construction);
-  DeleteAll(*doc, commands, names);
+  for (Control c : {Control::SklopOtoc, Control::Prunik, Control::SmazVse})
+    ASSERT_TRUE(commands.IsEnabled(c)) << ControlName(c);
+  DeleteAll(program);
   EXPECT_EQ(doc->PointCount(), 0);
   EXPECT_EQ(names.DefaultPointLetter, "A");
   EXPECT_EQ(names.DefaultLineLetter, "a");

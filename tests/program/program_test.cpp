@@ -17,7 +17,10 @@ TEST(OpenDrawing, AnEmptyDrawingStillEnablesDeleteAllButNotUndo) {
   test::WriteFileBytes(dir + "/empty.tkr", std::string(32, '\0'));
   Program program;
   test::AddPoint(program.doc(), "A");
-  program.commands.LockCommands();
+  // As during a step-by-step playback.
+  program.step.waiting = true;
+  program.step.phase = 2;
+  UpdateCommands(program);
   ASSERT_EQ(OpenDrawing(program, dir + "/empty.tkr"), std::nullopt);
   EXPECT_EQ(program.doc().PointCount(), 0);
   EXPECT_EQ(program.doc().ActionLog.Text(), "$");
@@ -39,7 +42,8 @@ TEST(OpenDrawing, ARefusedFileLeavesAnEmptyDocumentAndTheCommands) {
   test::WriteFileBytes(dir + "/cut.tkr", bytes);
   Program program;
   test::AddPoint(program.doc(), "B");
-  program.commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+  program.offers.undo = true;
+  UpdateCommands(program);
   const auto error = OpenDrawing(program, dir + "/cut.tkr");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("soubor končí předčasně"), std::string::npos);

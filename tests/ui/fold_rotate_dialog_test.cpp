@@ -67,7 +67,8 @@ class FoldRotateDialogTest : public QObject {
     doc().Planes.Append() = *a;
     doc().ActionLog.Append(a->Name.View(), TableId::Planes, true);
     AddPoint("Ao", -2, 2, 0);
-    run->program->commands.Enable({Control::SklopOtocSpeedBtn, Control::SklopOtoc});
+    run->program->offers.foldRotate = true;
+    UpdateCommands(*run->program);
   }
 
   void OpenActive() {

@@ -586,7 +586,8 @@ class IntersectionDialogTest : public QObject {
   }
 
   void theShortcutOpensTheModalDialog() {
-    run->program->commands.Enable({Control::PrunikBitBtn, Control::Prunik});
+    run->program->offers.intersection = true;
+    UpdateCommands(*run->program);
     QTimer::singleShot(0, [this] {
       QCOMPARE(QApplication::activeModalWidget(), dialog);
       Radio("KruzniceRB")->click();

@@ -243,7 +243,7 @@ class LineDialogTest : public QObject {
     test::Open(dialog);
     QCOMPARE(Edit("JmenoE")->text(), QString("b"));
     // Undo takes the line and its trace point.
-    UndoLastAction(doc(), run->program->commands);
+    UndoLastAction(*run->program);
     QCOMPARE(doc().LineCount(), 1);
     QCOMPARE(doc().TracePointCount(), 0);
     QCOMPARE(Log(), log);

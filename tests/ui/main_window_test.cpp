@@ -161,8 +161,9 @@ class MainWindowTest : public QObject {
     QFETCH(QStringList, disabled);
     // Delete all needs something to delete.
     if (commands.contains("SmazVse")) {
-      program->commands.Enable({Control::SmazVse, Control::SmazVseBitBtn, Control::SmazPosl,
-                                Control::PrunikBitBtn, Control::SklopOtoc});
+      CommandOffers& o = program->offers;
+      o.deleteAll = o.undo = o.intersection = o.foldRotate = true;
+      UpdateCommands(*program);
     }
     for (const QString& c : commands) Press(c);
     for (const QString& c : enabled) QVERIFY2(Enabled(ControlByName(c)), qPrintable(c));
@@ -276,7 +277,8 @@ class MainWindowTest : public QObject {
     const QString file = dir.filePath("empty.tkr");
     test::WriteFileBytes(file.toStdString(), std::string(32, '\0'));
     test::AddPoint(program->doc(), "A");
-    program->commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+    program->offers.undo = true;
+    UpdateCommands(*program);
     main().OpenFile(file);
     QCOMPARE(program->doc().PointCount(), 0);
     for (Control c : {Control::SmazVseBitBtn, Control::SmazVse, Control::SklopOtocSpeedBtn,
@@ -292,7 +294,8 @@ class MainWindowTest : public QObject {
     const QString file = dir.filePath("bad.tkr");
     test::WriteFileBytes(file.toStdString(), std::string(20, '\0'));
     test::AddPoint(program->doc(), "A");
-    program->commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl});
+    program->offers.undo = true;
+    UpdateCommands(*program);
     main().OpenFile(file);
     QCOMPARE(program->doc().PointCount(), 0);
     QCOMPARE(messages.shown.size(), size_t(1));
@@ -357,7 +360,8 @@ class MainWindowTest : public QObject {
 
   void undoThroughTheMenu() {
     test::AddPoint(program->doc(), "A");  // at (1, 2)
-    program->commands.Enable({Control::SmazPosl, Control::SmazPoslSpeedBtn});
+    program->offers.undo = true;
+    UpdateCommands(*program);
     windows->drawing().Repaint();
     QVERIFY(Pixel(399 + 30, 240 + 60) != qRgb(255, 255, 255));  // its cross
     Press("SmazPosl");

@@ -104,9 +104,9 @@ class ScreenTest : public QObject {
     test::AddSegment(doc, "A", "B");
     test::AddCircle(doc, "k");
     test::AddPoint(doc, "K", kStyleConstruction);
-    program->commands.Enable({Control::SmazPoslSpeedBtn, Control::SmazPosl,
-                              Control::SmazKonstrSpeedBtn, Control::SmazKonstr,
-                              Control::SmazVseBitBtn, Control::SmazVse});
+    program->offers.undo = program->offers.deleteAll = true;
+    program->offers.ConstructionRecords(true);
+    UpdateCommands(*program);
     auto other = NewDocument();
     test::AddPoint(*other, "C");
     test::WriteFileBytes(dir.filePath("other.tkr").toStdString(), SerializeDrawing(*other));

@@ -21,14 +21,11 @@ StepState& StepState::operator=(const StepState& other) {
 
 void BeginWaiting(StepState& step) {
   step.waiting = true;
-  step.changes.began = true;
 }
 
 void EndWaiting(StepState& step) {
   step.waiting = false;
-  // An end undoes everything a begin before it showed.
   step.changes.ended = true;
-  step.changes.began = false;
 }
 
 void NoteConstructionRecords(StepState& step, ConstructionRecords what) {

@@ -74,12 +74,11 @@ struct StepArgs {
 // left is to be seen from the document.
 enum class ConstructionRecords { Unchanged, Added, Gone, Recount };
 
-// What changed since the program last mirrored the step state onto the main
-// window's commands. A playback that ends gives the locked commands back; one
-// that begins after that (or without an end before it) locks them again.
+// What changed since the program last looked at the step state. A playback
+// that ends gives back what it locked (while one waits, `waiting` itself
+// locks the commands).
 struct StepChanges {
   bool ended = false;
-  bool began = false;
   ConstructionRecords records = ConstructionRecords::Unchanged;
 };
 

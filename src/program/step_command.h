@@ -8,12 +8,11 @@
 
 namespace tekra {
 
-// Mirrors what the construction calls since the last time did to the step
-// state onto the main window's commands, in the order they happened: a
-// playback that ended takes the step command away and gives the locked
-// commands back; one that began makes the step command available and locks
-// the object and editing commands; "Smaž pomocnou konstrukci" follows the
-// construction's records. Run after every call of a construction.
+// Takes what the construction calls since the last time did to the step
+// state into the program's offers: a playback that ended gives back what it
+// locked, and "Smaž pomocnou konstrukci" follows the construction's records;
+// then the commands follow (a waiting construction locks them by itself).
+// Run after every call of a construction.
 void ShowStepState(Program& program);
 
 // "Krokuj" / "Krok za krokem": the drawing erased, the next phase, both

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/fixtures.h"
+#include "support/sound.h"
 
 namespace tekra {
 namespace {
@@ -18,8 +19,11 @@ using test::MakePoint;
 struct Fixture {
   Program program;
   WindowChanges windows;  // what the last creation asked of the windows
+  // Every creation, accepted or refused, leaves the program keeping its
+  // rules.
   Refused Take(const Created& created) {
     windows = created.windows;
+    test::ExpectSound(program, "a creation");
     return created.refused;
   }
   Document& doc() { return program.doc(); }

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "constructions/continue_construction.h"
-#include "program/edit_commands.h"
 #include "geometry/intersections.h"
 #include "program/create_plane.h"
+#include "program/edit_commands.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"
+#include "support/sound.h"
 
 namespace tekra {
 namespace {
@@ -34,8 +35,11 @@ std::string Said(const Refused& r) {
 struct Fixture {
   Program program;
   WindowChanges windows;  // what the last creation asked of the windows
+  // Every creation, accepted or refused, leaves the program keeping its
+  // rules.
   Refused Take(const Created& created) {
     windows = created.windows;
+    test::ExpectSound(program, "a creation");
     return created.refused;
   }
   RecordingMessages messages;

@@ -6,6 +6,7 @@
 #include "program/redraw.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
+#include "support/sound.h"
 
 namespace tekra {
 namespace {
@@ -20,8 +21,11 @@ using test::RecordingCanvas;
 struct Fixture {
   Program program;
   WindowChanges windows;  // what the last creation asked of the windows
+  // Every creation, accepted or refused, leaves the program keeping its
+  // rules.
   Refused Take(const Created& created) {
     windows = created.windows;
+    test::ExpectSound(program, "a creation");
     return created.refused;
   }
   // The drawing window's canvas, for its clicks.

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "program/edit_commands.h"
 #include "program/create_point.h"
+#include "program/edit_commands.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
+#include "support/sound.h"
 
 namespace tekra {
 namespace {
@@ -22,8 +23,11 @@ using test::RecordingCanvas;
 struct Fixture {
   Program program;
   WindowChanges windows;  // what the last creation asked of the windows
+  // Every creation, accepted or refused, leaves the program keeping its
+  // rules.
   Refused Take(const Created& created) {
     windows = created.windows;
+    test::ExpectSound(program, "a creation");
     return created.refused;
   }
   // The drawing window's canvas, for its clicks.

@@ -30,7 +30,7 @@ void OfferUndoAndDeleteAll(Program& program) {
 
 }  // namespace
 
-Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request) {
+Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) {
   const Refused refused =
       RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
   ShowStepState(program);
@@ -39,7 +39,6 @@ Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotate
     OfferUndoAndDeleteAll(program);
     NoteNewStyle(program, static_cast<std::uint8_t>(request.style));
   }
-  host.RepaintBoth();
   return std::nullopt;
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "constructions/fold_rotate.h"
-#include "program/main_commands.h"
 #include "program/program.h"
 
 namespace tekra {
 
 // The work behind "Sklop nebo otoč" (see RunFoldOrRotation). Both windows
-// are repainted when the construction starts; on refusal nothing changes.
-Refused StartFoldOrRotation(Program& program, WindowHost& host, const FoldRotateRequest& request);
+// are to be repainted when the construction starts; on refusal nothing
+// changes.
+Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request);
 
 // The line dialog's "K rovině" (see RunPerpendicularToPlane). n is as typed
 // (UTF-8), already decorated as the drawing mode wants it; style is the

@@ -13,6 +13,7 @@
 #include "document/names.h"
 #include "document/refusal.h"
 #include "program/program.h"
+#include "program/screen_work.h"
 
 namespace tekra {
 
@@ -58,15 +59,6 @@ bool Vertical(const TVector3& dir);
 // record of that one-character name exists. Letters are UTF-8 texts of one
 // Windows-1250 character; the last code of the page stays where it is.
 void AdvanceLetter(std::string& letter, const std::function<bool(const std::string&)>& taken);
-
-// What a creation changed that the windows show; the shell brings it onto
-// the screen.
-struct WindowChanges {
-  bool repaint = false;    // both windows are repainted completely
-  int newPoint = 0;        // only this new point (index in Points) is drawn onto both windows
-  bool clickMode = false;  // the drawing window's cursor follows the new click mode
-  friend bool operator==(const WindowChanges&, const WindowChanges&) = default;
-};
 
 // The outcome of a creation: why it was refused (then nothing of it is
 // stored) and what the windows must show. A refused creation may still have

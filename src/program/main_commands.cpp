@@ -11,87 +11,90 @@ namespace tekra {
 
 namespace {
 
-// Everything in white at the old view, in both windows.
-void EraseBoth(Program& program, WindowHost& host) {
-  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
-}
-
-// The unit changed by step, before the redraw in colour. 10 is the smallest
-// unit: there reducing becomes unavailable.
+// The unit changed by step; 10 is the smallest unit: there reducing becomes
+// unavailable.
 void ZoomBy(Program& program, int step) {
   SetZoomStep(program.view, step);
   ApplyZoomStep(program.view);
   UpdateCommands(program);
 }
 
+// The old picture erased in both windows, the new view drawn with silver
+// axes.
+ScreenWork RedrawnAtNewView(const ViewState& old) {
+  return ScreenWork::Redrawn(old, RedrawPass{});
+}
+
 }  // namespace
 
-void GiveUpPlacement(Program& program, WindowHost& host) {
-  if (CancelPendingPlacement(program)) host.RepaintBoth();
-  host.ClickModeChanged();
+ScreenWork GiveUpPlacement(Program& program) {
+  ScreenWork work;
+  work.windows.repaint = CancelPendingPlacement(program);
+  work.windows.clickMode = true;
+  return work;
 }
 
-void EnlargeUnit(Program& program, WindowHost& host) {
-  EraseBoth(program, host);
+ScreenWork EnlargeUnit(Program& program) {
+  const ViewState old = program.view;
   ZoomBy(program, +10);
-  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
-  UpdateCommands(program);
+  return RedrawnAtNewView(old);
 }
 
-void ReduceUnit(Program& program, WindowHost& host) {
-  if (program.view.Unit <= kSmallestUnit) return;
-  EraseBoth(program, host);
+ScreenWork ReduceUnit(Program& program) {
+  if (program.view.Unit <= kSmallestUnit) return {};
+  const ViewState old = program.view;
   ZoomBy(program, -10);
-  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
+  return RedrawnAtNewView(old);
 }
 
-void DefaultCross(Program& program, WindowHost& host) {
-  EraseBoth(program, host);
-  ResetView(host.DrawingCanvas(), program, true, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
+ScreenWork DefaultCross(Program& program) {
+  const ViewState old = program.view;
+  ResetViewState(program.view, true, true);
   UpdateCommands(program);
+  return RedrawnAtNewView(old);
 }
 
-void DefaultUnit(Program& program, WindowHost& host) {
-  EraseBoth(program, host);
-  ResetView(host.DrawingCanvas(), program, false, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
+ScreenWork DefaultUnit(Program& program) {
+  const ViewState old = program.view;
+  ResetViewState(program.view, false, true);
   UpdateCommands(program);
+  return RedrawnAtNewView(old);
 }
 
-void DefaultCentre(Program& program, WindowHost& host) {
-  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
-  ResetView(host.DrawingCanvas(), program, true, false);
+ScreenWork DefaultCentre(Program& program) {
+  // The 3D view does not depend on the centre: only the drawing window
+  // changes.
+  const ViewState old = program.view;
+  ResetViewState(program.view, true, false);
+  RedrawPass drawingOnly;
+  drawingOnly.space = false;
+  return ScreenWork::Redrawn(old, drawingOnly, false);
 }
 
-void OtherCentre(Program& program, WindowHost& host) {
-  GiveUpPlacement(program, host);
+ScreenWork OtherCentre(Program& program) {
+  ScreenWork work = GiveUpPlacement(program);
   program.view.clickMode = ClickMode::NewCentre;
-  host.ClickModeChanged();
+  return work;
 }
 
-void ShowAxes(Program& program, WindowHost& host) {
+ScreenWork ShowAxes(Program& program) {
   program.commands.SetAxesShown(true);
-  RedrawAll(host.DrawingCanvas(), program, kSilver, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
   UpdateCommands(program);
+  return ScreenWork::Redrawn(std::nullopt, RedrawPass{});
 }
 
-void HideAxes(Program& program, WindowHost& host) {
+ScreenWork HideAxes(Program& program) {
   program.commands.SetAxesShown(false);
-  RedrawAll(host.DrawingCanvas(), program, kWhite, false);
-  Redraw3D(host.SpaceCanvas(), program, false);
   UpdateCommands(program);
+  // White axes over the silver ones, objects in colour.
+  RedrawPass whiteAxes;
+  whiteAxes.axisColour = kWhite;
+  whiteAxes.erase = false;
+  return ScreenWork::Redrawn(std::nullopt, whiteAxes);
 }
 
-void ToggleAxesFromMenu(Program& program, WindowHost& host) {
-  if (program.commands.AxesShown())
-    HideAxes(program, host);
-  else
-    ShowAxes(program, host);
+ScreenWork ToggleAxesFromMenu(Program& program) {
+  return program.commands.AxesShown() ? HideAxes(program) : ShowAxes(program);
 }
 
 void ModeButtonPressed(Program& program, DrawingMode mode) {
@@ -105,26 +108,23 @@ void ModeMenuChosen(Program& program, DrawingMode mode) {
   program.commands.SetModeButton(mode);
 }
 
-void UndoCommand(Program& program, WindowHost& host) {
+ScreenWork UndoCommand(Program& program) {
   // A point still waiting for its click is the newest action: giving it up
   // is the undo.
-  if (CancelPendingPlacement(program)) {
-    host.ClickModeChanged();
-    host.RepaintBoth();
-    return;
-  }
+  if (CancelPendingPlacement(program)) return ScreenWork::Repaint(true);
   UndoLastAction(program);
-  host.RepaintBoth();
+  return ScreenWork::Repaint();
 }
 
-void DeleteConstructionCommand(Program& program, WindowHost& host) {
-  GiveUpPlacement(program, host);
+ScreenWork DeleteConstructionCommand(Program& program) {
+  ScreenWork work = GiveUpPlacement(program);
   DeleteConstruction(program);
-  host.RepaintBoth();
+  work.windows.repaint = true;
+  return work;
 }
 
-void DeleteAllCommand(Program& program, WindowHost& host) {
-  GiveUpPlacement(program, host);
+ScreenWork DeleteAllCommand(Program& program) {
+  ScreenWork work = GiveUpPlacement(program);
   // A construction waiting for the step command has nothing left to
   // continue: the playback ends and the commands it locked come back.
   if (program.step.phase != 0 || program.step.waiting) {
@@ -133,7 +133,8 @@ void DeleteAllCommand(Program& program, WindowHost& host) {
     ShowStepState(program);
   }
   DeleteAll(program);
-  host.RepaintBoth();
+  work.windows.repaint = true;
+  return work;
 }
 
 }  // namespace tekra

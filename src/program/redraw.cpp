@@ -13,17 +13,6 @@ namespace tekra {
 
 namespace {
 
-// Every record remembers whether it was last drawn in colour.
-void StoreShown(Document& doc, std::uint8_t shown) {
-  for (int i = 1; i <= doc.LineCount(); ++i) doc.Lines[i].Shown = shown;
-  for (int i = 1; i <= doc.TraceLineCount(); ++i) doc.TraceLines[i].Shown = shown;
-  for (int i = 1; i <= doc.CircleCount(); ++i) doc.Circles[i].Shown = shown;
-  for (int i = 1; i <= doc.ArcCount(); ++i) doc.Arcs[i].Shown = shown;
-  for (int i = 1; i <= doc.SegmentCount(); ++i) doc.Segments[i].Shown = shown;
-  for (int i = 1; i <= doc.PointCount(); ++i) doc.Points[i].Shown = shown;
-  for (int i = 1; i <= doc.TracePointCount(); ++i) doc.TracePoints[i].Shown = shown;
-}
-
 // Objects are drawn white only by an erase at white axes.
 std::uint8_t ShownFor(Rgb axisColour, bool erase) {
   return (axisColour == kWhite && erase) ? 0 : 1;
@@ -48,6 +37,16 @@ bool SameReport(const ReportedLine& a, const ReportedLine& b) {
 }
 
 }  // namespace
+
+void StoreShown(Document& doc, std::uint8_t shown) {
+  for (int i = 1; i <= doc.LineCount(); ++i) doc.Lines[i].Shown = shown;
+  for (int i = 1; i <= doc.TraceLineCount(); ++i) doc.TraceLines[i].Shown = shown;
+  for (int i = 1; i <= doc.CircleCount(); ++i) doc.Circles[i].Shown = shown;
+  for (int i = 1; i <= doc.ArcCount(); ++i) doc.Arcs[i].Shown = shown;
+  for (int i = 1; i <= doc.SegmentCount(); ++i) doc.Segments[i].Shown = shown;
+  for (int i = 1; i <= doc.PointCount(); ++i) doc.Points[i].Shown = shown;
+  for (int i = 1; i <= doc.TracePointCount(); ++i) doc.TracePoints[i].Shown = shown;
+}
 
 void RedrawAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase) {
   ViewState& v = program.view;
@@ -90,14 +89,17 @@ void Paint3D(Canvas& canvas, Program& program) {
   Redraw3D(canvas, program, program.commands.AxesShown());
 }
 
-void ResetView(Canvas& canvas, Program& program, bool resetCentre, bool resetUnit) {
-  ViewState& v = program.view;
+void ResetViewState(ViewState& v, bool resetCentre, bool resetUnit) {
   if (resetCentre) {
     v.CentreX = v.ViewWidth / 2;
     v.CentreY = v.ViewHeight / 2;
   }
   if (resetUnit) v.Unit = kBaseUnit;
   v.ZoomStep = 0;
+}
+
+void ResetView(Canvas& canvas, Program& program, bool resetCentre, bool resetUnit) {
+  ResetViewState(program.view, resetCentre, resetUnit);
   RedrawAll(canvas, program, kSilver, true);
 }
 

@@ -29,11 +29,17 @@ void Redraw3D(Canvas& canvas, Program& program, bool erase);
 // same rule for the Shown bytes, without the axis labels.
 void PrintAll(Canvas& canvas, Program& program, Rgb axisColour, bool erase);
 
+// Every record marked as drawn in colour (1) or in white (0), as a full
+// redraw marks them.
+void StoreShown(Document& doc, std::uint8_t shown);
+
 // Paints of the two windows: the axes as the axes buttons say, objects in
 // colour.
 void PaintDrawing(Canvas& canvas, Program& program);
 void Paint3D(Canvas& canvas, Program& program);
 
+// The base centre and/or unit, without drawing.
+void ResetViewState(ViewState& view, bool resetCentre, bool resetUnit);
 // The base centre and/or unit, then a redraw in colour.
 void ResetView(Canvas& canvas, Program& program, bool resetCentre, bool resetUnit);
 // The world origin at pixel (px, py), then a redraw in colour.

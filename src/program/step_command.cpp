@@ -28,18 +28,17 @@ void ShowStepState(Program& program) {
   UpdateCommands(program);
 }
 
-void StepCommand(Program& program, WindowHost& host) {
+ScreenWork StepCommand(Program& program) {
   StepState& step = program.step;
   if (step.phase == 0) {
     EndWaiting(step);
     ShowStepState(program);
-    host.RepaintBoth();
-    return;
+    return ScreenWork::Repaint();
   }
-  // A phase may take objects out again: everything is drawn in white
-  // first, so that what is gone does not stay on the screen.
-  RedrawAll(host.DrawingCanvas(), program, kWhite, true);
-  Redraw3D(host.SpaceCanvas(), program, true);
+  // A phase may take objects out again; the windows are repainted from
+  // white afterwards. What the phase copies from the records it finds them
+  // marked as erased, as the erase before a redraw leaves them.
+  StoreShown(program.doc(), 0);
   ++step.phase;
   const Refused failed = AllOrNothing(program.doc(), step, [&] {
     ContinueConstruction(program.doc(), program.step);
@@ -51,7 +50,7 @@ void StepCommand(Program& program, WindowHost& host) {
     program.Say().Error(failed->message);
   }
   ShowStepState(program);
-  host.RepaintBoth();
+  return ScreenWork::Repaint();
 }
 
 }  // namespace tekra

@@ -3,8 +3,8 @@
 // while a construction waits for it.
 #pragma once
 
-#include "program/main_commands.h"
 #include "program/program.h"
+#include "program/screen_work.h"
 
 namespace tekra {
 
@@ -15,13 +15,13 @@ namespace tekra {
 // Run after every call of a construction.
 void ShowStepState(Program& program);
 
-// "Krokuj" / "Krok za krokem": the drawing erased, the next phase, both
-// windows repainted.
+// "Krokuj" / "Krok za krokem": the next phase; both windows are to be
+// repainted.
 // A construction interrupted by opening a drawing (the phase counter was
 // reset with the drawing) is not continued on the new drawing: the press
 // only takes the step command away. Should a phase find no room in a table,
 // the document and the step state stay as they were before that phase, the
 // playback ends and the reason is shown.
-void StepCommand(Program& program, WindowHost& host);
+ScreenWork StepCommand(Program& program);
 
 }  // namespace tekra

@@ -236,7 +236,7 @@ void MainWindow::SetDialog(DialogId id, QDialog* dialog) {
 }
 
 void MainWindow::ShowDialog(DialogId id) {
-  GiveUpPlacement(program_, *this);
+  Show(GiveUpPlacement(program_));
   if (QDialog* d = dialogs_[static_cast<std::size_t>(id)]) d->exec();
 }
 
@@ -268,8 +268,12 @@ void MainWindow::ClickModeChanged() {
   drawing_->UpdateCursor();
 }
 
+void MainWindow::Show(const ScreenWork& work) {
+  ShowWork(*this, program_, work);
+}
+
 void MainWindow::Open() {
-  GiveUpPlacement(program_, *this);
+  Show(GiveUpPlacement(program_));
   if (openDlg_->exec() != QDialog::Accepted || openDlg_->selectedFiles().isEmpty()) return;
   const QString file = openDlg_->selectedFiles().first();
   openDlg_->setDirectory(QFileInfo(file).absolutePath());
@@ -286,13 +290,13 @@ void MainWindow::OpenFile(const QString& fileName) {
 }
 
 bool MainWindow::Save() {
-  GiveUpPlacement(program_, *this);
+  Show(GiveUpPlacement(program_));
   if (currentFile_.isEmpty()) return SaveAs();
   return WriteTo(currentFile_);
 }
 
 bool MainWindow::SaveAs() {
-  GiveUpPlacement(program_, *this);
+  Show(GiveUpPlacement(program_));
   if (!currentFile_.isEmpty()) {
     saveDlg_->setDirectory(QFileInfo(currentFile_).absolutePath());
     saveDlg_->selectFile(QFileInfo(currentFile_).fileName());
@@ -333,7 +337,7 @@ void MainWindow::Print() {
 }
 
 void MainWindow::Step() {
-  StepCommand(program_, *this);
+  Show(StepCommand(program_));
 }
 
 void MainWindow::PressMode(Control button, DrawingMode mode) {

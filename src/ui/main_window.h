@@ -13,6 +13,7 @@
 
 #include "program/main_commands.h"
 #include "program/program.h"
+#include "ui/window_host.h"
 
 class QAction;
 class QActionGroup;
@@ -52,6 +53,9 @@ class MainWindow : public QMainWindow, public WindowHost {
   // The file the drawing was last opened from or saved to; empty for a
   // drawing that has none.
   const QString& CurrentFile() const { return currentFile_; }
+
+  // Brings what a command returned onto the windows.
+  void Show(const ScreenWork& work);
 
   // WindowHost
   Canvas& DrawingCanvas() override;

@@ -82,7 +82,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .in = M::Osy,
        .caption = "&Základní kříž",
        .key = Qt::CTRL | Qt::Key_Z,
-       .run = [](MainWindow& w) { DefaultCross(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(DefaultCross(w.program_)); }},
       {.button = C::ZaklStredBitBtn,
        .item = C::ZakladniStred,
        .in = M::Osy,
@@ -92,7 +92,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .caption = "Základní střed",
        .panel = 2,
        .column = 3,
-       .run = [](MainWindow& w) { DefaultCentre(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(DefaultCentre(w.program_)); }},
       {.button = C::JinyStredBitBtn,
        .item = C::JinyStred,
        .in = M::Osy,
@@ -102,7 +102,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .key = Qt::CTRL | Qt::Key_J,
        .panel = 2,
        .column = 2,
-       .run = [](MainWindow& w) { OtherCentre(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(OtherCentre(w.program_)); }},
       {.item = C::Jednotka,
        .in = M::Osy,
        .opens = M::Jednotka,
@@ -116,7 +116,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .caption = "Zvětšit",
        .panel = 2,
        .column = 4,
-       .run = [](MainWindow& w) { EnlargeUnit(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(EnlargeUnit(w.program_)); }},
       {.button = C::ZmensitBitBtn,
        .item = C::Zmensit,
        .in = M::Jednotka,
@@ -125,19 +125,19 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .caption = "Zmenšit",
        .panel = 2,
        .column = 5,
-       .run = [](MainWindow& w) { ReduceUnit(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(ReduceUnit(w.program_)); }},
       {.item = C::Zakladni,
        .in = M::Jednotka,
        .separator = true,
        .caption = "Základní",
-       .run = [](MainWindow& w) { DefaultUnit(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(DefaultUnit(w.program_)); }},
       // The menu item offers the opposite of what is shown; its caption
       // follows the command state.
       {.item = C::Osy,
        .in = M::Osy,
        .separator = true,
        .caption = "Bez os",
-       .run = [](MainWindow& w) { ToggleAxesFromMenu(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(ToggleAxesFromMenu(w.program_)); }},
       // The two axes buttons stay down while their state holds.
       {.button = C::OsySpeedBtn,
        .glyph = "axes",
@@ -147,7 +147,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .column = 0,
        .run =
            [](MainWindow& w) {
-             if (!w.program_.commands.AxesShown()) ShowAxes(w.program_, w);
+             if (!w.program_.commands.AxesShown()) w.Show(ShowAxes(w.program_));
              w.Sync(Control::OsySpeedBtn);
            }},
       {.button = C::BezosSpeedBtn,
@@ -158,7 +158,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .column = 1,
        .run =
            [](MainWindow& w) {
-             if (w.program_.commands.AxesShown()) HideAxes(w.program_, w);
+             if (w.program_.commands.AxesShown()) w.Show(HideAxes(w.program_));
              w.Sync(Control::BezosSpeedBtn);
            }},
 
@@ -315,7 +315,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .key = Qt::CTRL | Qt::Key_F9,
        .panel = 6,
        .column = 0,
-       .run = [](MainWindow& w) { UndoCommand(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(UndoCommand(w.program_)); }},
       {.button = C::SmazKonstrSpeedBtn,
        .item = C::SmazKonstr,
        .in = M::Upravy,
@@ -325,7 +325,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .key = Qt::CTRL | Qt::Key_F10,
        .panel = 6,
        .column = 1,
-       .run = [](MainWindow& w) { DeleteConstructionCommand(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(DeleteConstructionCommand(w.program_)); }},
       {.button = C::SmazVseBitBtn,
        .item = C::SmazVse,
        .in = M::Upravy,
@@ -335,7 +335,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .key = Qt::CTRL | Qt::Key_F11,
        .panel = 6,
        .column = 2,
-       .run = [](MainWindow& w) { DeleteAllCommand(w.program_, w); }},
+       .run = [](MainWindow& w) { w.Show(DeleteAllCommand(w.program_)); }},
   };
   return table;
 }

@@ -17,9 +17,9 @@
 #include "document/names.h"
 #include "geometry/traces.h"
 #include "program/construction_commands.h"
-#include "program/host_double.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"
+#include "support/screens.h"
 
 namespace tekra::test {
 
@@ -76,7 +76,7 @@ inline std::ostream& operator<<(std::ostream& out, const Tables& t) {
 
 struct Scene {
   Program program;
-  HostDouble host{program};
+  Screens screens{program};
   RecordingMessages messages;
 
   Scene() { program.messages = &messages; }
@@ -137,12 +137,13 @@ struct Scene {
   }
 
   Refused Start(const FoldRotateRequest& r) {
-    const Refused refused = StartFoldOrRotation(program, host, r);
+    const Refused refused = StartFoldOrRotation(program, r);
     ExpectSound(program, "starting the construction");
+    if (!refused) screens.Repaint();
     return refused;
   }
   void Press() {
-    StepCommand(program, host);
+    screens.Show(StepCommand(program));
     ExpectSound(program, "the step command");
   }
 };

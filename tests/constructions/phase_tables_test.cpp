@@ -194,7 +194,7 @@ TEST_P(PhaseTables, RemainAfterOkAndEachStep) {
   ContinueConstruction(s.doc(), s.program.step);
   EXPECT_EQ(s.Now(), done);
   s.program.step.phase = 0;  // the stray phase was the test's own
-  EXPECT_GE(s.host.repaints, static_cast<int>(c.states.size()));
+  EXPECT_GE(s.screens.repaints, static_cast<int>(c.states.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructions, PhaseTables, testing::ValuesIn(Cases()),

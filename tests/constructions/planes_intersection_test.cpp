@@ -12,8 +12,8 @@
 
 #include "construction_scene.h"
 #include "constructions/fold.h"
-#include "program/edit_commands.h"
 #include "geometry/vectors.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 namespace {
@@ -398,8 +398,7 @@ TEST(PlanesIntersection, UndoRemovesWhatItLeft) {
       const test::Tables before = s.Now();
       const std::string log = s.Log();
       RunAll(s, c.first, c.second, f);
-      for (int undo = 0; undo < 40 && s.Log() != log; ++undo)
-        UndoLastAction(s.program);
+      for (int undo = 0; undo < 40 && s.Log() != log; ++undo) UndoLastAction(s.program);
       EXPECT_EQ(s.Log(), log);
       EXPECT_EQ(s.Now(), before);
     }

@@ -147,7 +147,7 @@ TEST_P(Refusals, StoreNothing) {
   c.build(s);
   const test::Tables before = s.Now();
   const std::string log = s.Log();
-  const int repaints = s.host.repaints;
+  const int repaints = s.screens.repaints;
   s.program.step.phase = 0;
   const Refused refused = s.Start(c.request);
   ASSERT_TRUE(refused.has_value());
@@ -158,7 +158,7 @@ TEST_P(Refusals, StoreNothing) {
   EXPECT_EQ(s.program.step.phase, 0);
   EXPECT_FALSE(s.Stepping());
   EXPECT_TRUE(s.program.commands.IsEnabled(Control::BodBitBtn));
-  EXPECT_EQ(s.host.repaints, repaints);
+  EXPECT_EQ(s.screens.repaints, repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(FoldOrRotate, Refusals, testing::ValuesIn(Cases()),

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "construction_scene.h"
-#include "program/edit_commands.h"
 #include "geometry/vectors.h"
+#include "program/edit_commands.h"
 
 namespace tekra {
 namespace {
@@ -401,8 +401,7 @@ TEST(RotatePlane, UndoRemovesWhatItLeft) {
       const test::Tables before = s.Now();
       const std::string log = s.Log();
       RotateAll(s, {ro, true});
-      for (int undo = 0; undo < 60 && s.Log() != log; ++undo)
-        UndoLastAction(s.program);
+      for (int undo = 0; undo < 60 && s.Log() != log; ++undo) UndoLastAction(s.program);
       EXPECT_EQ(s.Log(), log);
       EXPECT_EQ(s.Now(), before);
     }

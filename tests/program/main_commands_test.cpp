@@ -5,9 +5,9 @@
 #include "constructions/step_state.h"
 #include "program/create_point.h"
 #include "program/edit_commands.h"
-#include "program/host_double.h"
 #include "program/step_command.h"
 #include "support/fixtures.h"
+#include "support/screens.h"
 
 namespace tekra {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class WaitingPoint : public ::testing::Test {
  protected:
   Program program;
-  test::HostDouble host{program};
+  test::Screens screens{program};
 
   void SetUp() override {
     test::AddPoint(program.doc(), "A");
@@ -36,21 +36,21 @@ class WaitingPoint : public ::testing::Test {
 };
 
 TEST_F(WaitingPoint, UndoGivesUpOnlyTheWaitingPoint) {
-  UndoCommand(program, host);
+  screens.Show(UndoCommand(program));
   ExpectGivenUp();
   EXPECT_EQ(program.view.clickMode, ClickMode::None);
-  UndoCommand(program, host);  // the next undo takes A
+  screens.Show(UndoCommand(program));  // the next undo takes A
   EXPECT_EQ(program.doc().PointCount(), 0);
 }
 
 TEST_F(WaitingPoint, AnotherCentreGivesItUpBeforeWaitingForItsOwnClick) {
-  OtherCentre(program, host);
+  screens.Show(OtherCentre(program));
   ExpectGivenUp();
   EXPECT_EQ(program.view.clickMode, ClickMode::NewCentre);
 }
 
 TEST_F(WaitingPoint, DeletingConstructionGivesItUp) {
-  DeleteConstructionCommand(program, host);
+  screens.Show(DeleteConstructionCommand(program));
   ExpectGivenUp();
 }
 
@@ -58,14 +58,14 @@ TEST_F(WaitingPoint, DeletingConstructionGivesItUp) {
 // ends with the drawing, and the object commands come back.
 TEST(DeleteAllCommand, EndsAPlaybackAndGivesTheCommandsBack) {
   Program program;
-  test::HostDouble host{program};
+  test::Screens screens{program};
   test::AddPoint(program.doc(), "A");
   program.step.phase = 2;
   BeginWaiting(program.step);
   ShowStepState(program);
   ASSERT_FALSE(program.commands.IsEnabled(Control::Bod));
 
-  DeleteAllCommand(program, host);
+  screens.Show(DeleteAllCommand(program));
 
   EXPECT_EQ(program.step.phase, 0);
   EXPECT_EQ(program.doc().PointCount(), 0);
@@ -82,9 +82,9 @@ TEST(DeleteAllCommand, EndsAPlaybackAndGivesTheCommandsBack) {
 // until the unit grows again.
 TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
   Program program;
-  test::HostDouble host{program};
+  test::Screens screens{program};
   const struct {
-    void (*command)(Program&, WindowHost&);
+    ScreenWork (*command)(Program&);
     int unit;
     bool reduce;  // "Zmenšit" and its button enabled afterwards
   } steps[] = {
@@ -95,7 +95,7 @@ TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
   int step = 0;
   for (const auto& s : steps) {
     ++step;
-    s.command(program, host);
+    screens.Show(s.command(program));
     const ViewState& v = program.view;
     EXPECT_EQ(v.Unit, s.unit) << "step " << step;
     EXPECT_EQ(v.ZoomStep, 0) << "step " << step;
@@ -103,8 +103,9 @@ TEST(ZoomCommands, ChangeTheUnitAndReducingStopsAtTen) {
     EXPECT_EQ(program.commands.IsEnabled(Control::Zmensit), s.reduce) << "step " << step;
     // The cross as last drawn: a tick one unit right of the centre, none
     // half a unit from it.
-    EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit, v.CentreY - 2), kSilver) << "step " << step;
-    EXPECT_EQ(host.drawing.Pixel(v.CentreX + s.unit / 2, v.CentreY - 2), kWhite) << "step " << step;
+    EXPECT_EQ(screens.drawing.Pixel(v.CentreX + s.unit, v.CentreY - 2), kSilver) << "step " << step;
+    EXPECT_EQ(screens.drawing.Pixel(v.CentreX + s.unit / 2, v.CentreY - 2), kWhite)
+        << "step " << step;
   }
 }
 

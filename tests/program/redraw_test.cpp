@@ -4,10 +4,10 @@
 
 #include "../drawing/object_test_support.h"
 #include "drawing/view3d.h"
-#include "program/host_double.h"
 #include "program/main_commands.h"
 #include "support/fixtures.h"
 #include "support/recording_canvas.h"
+#include "support/screens.h"
 
 namespace tekra {
 namespace {
@@ -345,8 +345,8 @@ TEST_F(Redraw, ThePrintedPageTellsOfAPerpendicularLineOnlyOnce) {
 // The zoom commands change the unit; the page is printed at the unit they
 // left, and a redraw leaves no change of the unit pending.
 TEST_F(Redraw, ThePageIsPrintedAtTheUnitTheZoomCommandsSet) {
-  test::HostDouble host{program};
-  EnlargeUnit(program, host);
+  test::Screens screens{program};
+  screens.Show(EnlargeUnit(program));
   EXPECT_EQ(program.view.Unit, 40);
   EXPECT_EQ(program.view.ZoomStep, 0);
   test::RecordingCanvas page(800, 480);

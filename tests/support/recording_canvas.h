@@ -39,6 +39,12 @@ class RecordingCanvas : public Canvas {
     return chars * (cell + (FontBold() ? 1 : 0));
   }
 
+  // Back to a white grid with no text, as a window starts a full repaint.
+  void Clear() {
+    pixels_.assign(pixels_.size(), kWhite);
+    texts.clear();
+  }
+
   Rgb Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -9,11 +9,17 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "document/drawing_file.h"
+#include "program/construction_commands.h"
+#include "program/create_line.h"
+#include "program/create_point.h"
 #include "program/program.h"
+#include "program/redraw.h"
 #include "support/fixtures.h"
 #include "ui/application.h"
+#include "ui/image_canvas.h"
 #include "ui/main_window.h"
 #include "ui/windows/drawing_window.h"
 #include "ui/windows/space_window.h"
@@ -356,6 +362,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(program->doc().PointCount(), 1);
     Press("Vykres3DSpeedBtn");
     QVERIFY(windows->space().isVisible());
+  }
+
+  // What the phases of a step-by-step rotation draw and take out again (the
+  // arcs of the rotated points) does not stay on the drawing window: after
+  // the last press it shows what a fresh paint of the drawing shows.
+  void steppingLeavesNothingRemovedOnTheDrawing() {
+    for (const auto& [name, x, z] : {std::tuple{"B", 3.0L, 4.0L}, std::tuple{"C", 1.5L, 2.0L}}) {
+      PointRequest point;
+      point.name = name;
+      point.x = x;
+      point.z = z;
+      QCOMPARE(CreatePoint(*program, point).refused, std::nullopt);
+    }
+    LineRequest line;
+    line.first = "B";
+    line.second = "C";
+    line.name = "q";
+    QCOMPARE(CreateLine(*program, line).refused, std::nullopt);
+    FoldRotateRequest rotation;
+    rotation.operation = FoldOperation::Rotate;
+    rotation.object = FoldObject::Line;
+    rotation.first = "q";
+    rotation.name = "qo";
+    rotation.drive = DriveMode::StepByStepToResult;
+    QCOMPARE(StartFoldOrRotation(*program, rotation), std::nullopt);
+    windows->drawing().Repaint();
+    int presses = 0;
+    while (Enabled(Control::KrokSpeedBtn) && presses < 20) {
+      Press("KrokSpeedBtn");
+      ++presses;
+    }
+    QVERIFY(presses >= 2);
+    QVERIFY(!Enabled(Control::KrokSpeedBtn));
+    QCOMPARE(program->doc().ArcCount(), 0);
+    QImage fresh(windows->drawing().image().size(), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    ImageCanvas canvas(&fresh);
+    PaintDrawing(canvas, *program);
+    QCOMPARE(windows->drawing().image(), fresh);
   }
 
   void undoThroughTheMenu() {

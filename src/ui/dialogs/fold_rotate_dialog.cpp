@@ -228,12 +228,13 @@ void FoldRotateDialog::OKBtnClick() {
   if (failed()) return;
 
   const FoldRotateRequest request = Request(name);
-  if (const Refused r = StartFoldOrRotation(program_, host_, request)) {
+  if (const Refused r = StartFoldOrRotation(program_, request)) {
     // The user's name comes back in place of the proposal made on the way.
     JmenoE->SetText(name);
     Fail(*r);
     return;
   }
+  host_.RepaintBoth();
   Finish(ValidationState::Accepted);
   RefreshWindows();
 }

@@ -196,10 +196,7 @@ void ObjectDialog::Finish(ValidationState state) {
 }
 
 Refused ShowCreated(Program& program, WindowHost& host, const Created& created) {
-  const WindowChanges& w = created.windows;
-  if (w.newPoint != 0) DrawNewPoint(host.DrawingCanvas(), host.SpaceCanvas(), program, w.newPoint);
-  if (w.clickMode) host.ClickModeChanged();
-  if (w.repaint) host.RepaintBoth();
+  ShowWork(host, program, created.windows);
   return created.refused;
 }
 
@@ -219,8 +216,7 @@ void ObjectDialog::reject() {
 void ObjectDialog::showEvent(QShowEvent* event) {
   // A point still waiting for its click is given up: the user has turned
   // to something else.
-  if (CancelPendingPlacement(program_)) host_.RepaintBoth();
-  host_.ClickModeChanged();
+  ShowWork(host_, program_, GiveUpPlacement(program_));
   state_ = ValidationState::Pending;
   leftForOk_ = nullptr;
   DialogShell::showEvent(event);

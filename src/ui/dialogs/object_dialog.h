@@ -21,6 +21,7 @@
 #include "program/program.h"
 #include "ui/dialogs/dialog_edit.h"
 #include "ui/dialogs/dialog_shell.h"
+#include "ui/window_host.h"
 
 namespace tekra {
 

@@ -1,0 +1,30 @@
+#include "program/screen_work.h"
+
+#include <utility>
+
+#include "program/create_point.h"
+#include "program/redraw.h"
+
+namespace tekra {
+
+void PaintOver(Canvas& drawing, Canvas& space, Program& program, const ScreenWork& work) {
+  if (work.eraseAt) {
+    // The old picture is erased at the view it was drawn at; the view the
+    // command chose comes back for the redraw.
+    ViewState now = std::exchange(program.view, *work.eraseAt);
+    RedrawAll(drawing, program, kWhite, true);
+    if (work.eraseSpace) Redraw3D(space, program, true);
+    program.view = std::move(now);
+  }
+  if (work.over) {
+    RedrawAll(drawing, program, work.over->axisColour, work.over->erase);
+    if (work.over->space) Redraw3D(space, program, work.over->erase);
+  }
+  if (work.windows.newPoint != 0) DrawNewPoint(drawing, space, program, work.windows.newPoint);
+}
+
+bool PaintsOver(const ScreenWork& work) {
+  return work.eraseAt || work.over || work.windows.newPoint != 0;
+}
+
+}  // namespace tekra

@@ -13,15 +13,7 @@ constexpr std::array<ScriptDialog, 7> kDialogs = {
     ScriptDialog::Point,  ScriptDialog::Segment,      ScriptDialog::Line,      ScriptDialog::Plane,
     ScriptDialog::Circle, ScriptDialog::Intersection, ScriptDialog::FoldRotate};
 
-// The drawing modes in the order of the main window's mode buttons.
-constexpr std::array<std::pair<std::string_view, DrawingMode>, 4> kModes = {{
-    {"normalni", DrawingMode::Normal},
-    {"konstrukce", DrawingMode::Construction},
-    {"sklopeni", DrawingMode::Fold},
-    {"otoceni", DrawingMode::Rotation},
-}};
-
-// The main window's commands; the words of the dialogs come first.
+// The main window's commands, in the order of their captions below.
 enum class MainCommand {
   Mode,
   Step,
@@ -34,24 +26,79 @@ enum class MainCommand {
   Export,
   List
 };
-constexpr std::array<std::pair<std::string_view, MainCommand>, 10> kMainCommands = {{
-    {"rezim", MainCommand::Mode},
-    {"krok-za-krokem", MainCommand::Step},
-    {"smaz-posledni-akci", MainCommand::Undo},
-    {"smaz-pomocnou-konstrukci", MainCommand::DeleteConstruction},
-    {"smaz-vse", MainCommand::DeleteAll},
-    {"klik", MainCommand::Click},
-    {"otevri", MainCommand::Open},
-    {"uloz", MainCommand::Save},
-    {"export", MainCommand::Export},
-    {"vypis", MainCommand::List},
-}};
 
-constexpr std::array<std::pair<std::string_view, ScriptCheckBox>, 3> kCheckBoxes = {{
-    {"zobrazit-tucne", ScriptCheckBox::Bold},
-    {"jen-vysledek", ScriptCheckBox::ResultOnly},
-    {"krok-po-kroku", ScriptCheckBox::StepByStep},
-}};
+// The drawing modes in the order of the main window's mode buttons.
+constexpr std::array<DrawingMode, 4> kDrawingModes = {
+    DrawingMode::Normal, DrawingMode::Construction, DrawingMode::Fold, DrawingMode::Rotation};
+
+constexpr std::array<ScriptCheckBox, 3> kCheckBoxes = {
+    ScriptCheckBox::Bold, ScriptCheckBox::ResultOnly, ScriptCheckBox::StepByStep};
+
+std::string WordOfCaption(std::string_view caption);
+
+// The words a script uses: the captions of what they name, as a keyword
+// reads them, words joined by hyphens ("Leží na přímce" is lezi-na-primce).
+// A mode inside a frame is the frame's caption and its own.
+struct Vocabulary {
+  std::array<std::string, 7> dialogs;  // in the order of kDialogs
+  std::array<std::vector<std::string>, 7> modeTexts;
+  std::array<std::vector<std::string_view>, 7> modes;
+  std::array<std::string, 10> commands;     // in the order of MainCommand
+  std::array<std::string, 4> drawingModes;  // in the order of kDrawingModes
+  std::array<std::string, 3> checkBoxes;    // in the order of kCheckBoxes
+
+  Vocabulary() {
+    const std::array<std::string_view, 7> dialogCaptions = {
+        "Bod", "Úsečka", "Přímka", "Rovina", "Kružnice", "Průnik", "Sklop nebo otoč"};
+    const std::array<std::vector<std::string_view>, 7> modeCaptions = {{
+        {"Udáním souřadnic", "Kurzorem", "Leží na přímce", "Leží v rovině", "Střed úsečky"},
+        {"Body", "Velikostí na přímce", "Velikostí rovnoběžná", "Velikostí kolmá"},
+        {"Dvěma body", "Rovnoběžka", "Kolmice na přímku", "Kolmice k rovině", "Roviny hlavní",
+         "Roviny spádová"},
+        {"Body", "Bodem a přímkou", "Souřadnicemi", "Rovnoběžná s přímkou", "Rovnoběžná s rovinou",
+         "Kolmá na přímku", "Kolmá na rovinu"},
+        {"Body", "Středem a bodem", "Středem a poloměrem", "Elipsa"},
+        {"Přímek", "Přímky s kružnicí", "Přímky s rovinou", "Rovin", "Kružnic"},
+        {"Sklopení bodu", "Sklopení přímky", "Otočení bodu", "Otočení přímky", "Otočení roviny"},
+    }};
+    const std::array<std::string_view, 10> commandCaptions = {"Režim",
+                                                              "Krok za krokem",
+                                                              "Smaž poslední akci",
+                                                              "Smaž pomocnou konstrukci",
+                                                              "Smaž vše",
+                                                              "Klik",
+                                                              "Otevři",
+                                                              "Ulož",
+                                                              "Export",
+                                                              "Výpis"};
+    const std::array<std::string_view, 4> drawingModeCaptions = {"Normální", "Konstrukce",
+                                                                 "Sklopení", "Otočení"};
+    const std::array<std::string_view, 3> checkBoxCaptions = {"Zobrazit tučně", "Jen výsledek",
+                                                              "Krok po kroku"};
+    for (std::size_t d = 0; d < dialogs.size(); ++d) {
+      dialogs[d] = WordOfCaption(dialogCaptions[d]);
+      for (std::string_view caption : modeCaptions[d])
+        modeTexts[d].push_back(WordOfCaption(caption));
+      // The texts are complete before the views onto them are taken.
+      for (const std::string& text : modeTexts[d]) modes[d].push_back(text);
+    }
+    for (std::size_t k = 0; k < commands.size(); ++k)
+      commands[k] = WordOfCaption(commandCaptions[k]);
+    for (std::size_t k = 0; k < drawingModes.size(); ++k)
+      drawingModes[k] = WordOfCaption(drawingModeCaptions[k]);
+    for (std::size_t k = 0; k < checkBoxes.size(); ++k)
+      checkBoxes[k] = WordOfCaption(checkBoxCaptions[k]);
+  }
+};
+
+const Vocabulary& Words() {
+  static const Vocabulary vocabulary;
+  return vocabulary;
+}
+
+std::string_view CommandWord(MainCommand command) {
+  return Words().commands[static_cast<std::size_t>(command)];
+}
 
 // The Czech letters with diacritics, upper and lower case, and the plain
 // lower-case letter a keyword compares them as.
@@ -113,11 +160,7 @@ std::string Alternatives(const Words& words) {
   std::size_t k = 0;
   for (const auto& word : words) {
     if (k > 0) text += k + 1 == n ? " nebo " : ", ";
-    if constexpr (requires { word.first; }) {
-      text += word.first;
-    } else {
-      text += word;
-    }
+    text += word;
     ++k;
   }
   return text;
@@ -199,20 +242,23 @@ ScriptLineRead ReadBareCommand(std::string_view name, const std::vector<ScriptWo
 }
 
 ScriptLineRead ReadModeLine(const std::vector<ScriptWord>& words) {
+  const auto& modes = Words().drawingModes;
   if (words.size() != 2)
-    return Refuse("Příkaz rezim čeká jeden režim: " + Alternatives(kModes) + ".");
+    return Refuse("Příkaz " + std::string(CommandWord(MainCommand::Mode)) +
+                  " čeká jeden režim: " + Alternatives(modes) + ".");
   const std::string word = KeywordOf(words[1].text);
-  for (const auto& [keyword, mode] : kModes)
-    if (word == keyword) return Read(ModeLine{mode});
-  return Refuse("Neznámý režim " + Quoted(words[1].text) + ": čekám " + Alternatives(kModes) + ".");
+  for (std::size_t k = 0; k < modes.size(); ++k)
+    if (word == modes[k]) return Read(ModeLine{kDrawingModes[k]});
+  return Refuse("Neznámý režim " + Quoted(words[1].text) + ": čekám " + Alternatives(modes) + ".");
 }
 
 ScriptLineRead ReadClickLine(const std::vector<ScriptWord>& words) {
-  constexpr std::string_view kExpected = "Příkaz klik čeká dvě čísla X Y";
-  if (words.size() != 3) return Refuse(std::string(kExpected) + ".");
+  const std::string expected =
+      "Příkaz " + std::string(CommandWord(MainCommand::Click)) + " čeká dvě čísla X Y";
+  if (words.size() != 3) return Refuse(expected + ".");
   for (std::size_t k = 1; k < 3; ++k)
     if (!IsNumber(words[k].text))
-      return Refuse(std::string(kExpected) + ", " + Quoted(words[k].text) + " není číslo.");
+      return Refuse(expected + ", " + Quoted(words[k].text) + " není číslo.");
   return Read(ClickLine{ParseReal(words[1].text), ParseReal(words[2].text)});
 }
 
@@ -236,6 +282,7 @@ std::string FileWord(std::string_view name, const std::vector<ScriptWord>& words
 // "export FILE [--view plan|3d] [--size WxH] [--no-axes]": the options read
 // as the command line reads them. A quoted word is always the file.
 ScriptLineRead ReadExportLine(const std::vector<ScriptWord>& words) {
+  const std::string name(CommandWord(MainCommand::Export));
   std::vector<std::string> texts;
   for (std::size_t k = 1; k < words.size(); ++k) texts.push_back(words[k].text);
   ExportLine line;
@@ -249,10 +296,10 @@ ScriptLineRead ReadExportLine(const std::vector<ScriptWord>& words) {
     if (read == ExportOptionRead::NotOption) files.push_back(texts[i]);
   }
   if (files.empty() || (files.size() == 1 && files[0].empty()))
-    return Refuse("Příkaz export čeká jméno souboru a volby " + std::string(kExportOptionsUsage) +
-                  ".");
+    return Refuse("Příkaz " + name + " čeká jméno souboru a volby " +
+                  std::string(kExportOptionsUsage) + ".");
   if (files.size() > 1)
-    return Refuse("Příkaz export čeká jedno jméno souboru, slovo " + Quoted(files[1]) +
+    return Refuse("Příkaz " + name + " čeká jedno jméno souboru, slovo " + Quoted(files[1]) +
                   " je navíc.");
   if (std::string problem = ExportFormatProblem(files[0]); !problem.empty())
     return Refuse(std::move(problem));
@@ -324,72 +371,37 @@ std::string KeywordOf(std::string_view word) {
   return keyword;
 }
 
+namespace {
+
+std::string WordOfCaption(std::string_view caption) {
+  std::string word;
+  for (char c : KeywordOf(caption)) {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty() && word.back() != '-') {
+      word += '-';
+    }
+  }
+  if (!word.empty() && word.back() == '-') word.pop_back();
+  return word;
+}
+
+}  // namespace
+
 std::optional<ScriptCheckBox> CheckBoxOf(const ScriptWord& word) {
   if (word.quoted) return std::nullopt;
   const std::string keyword = KeywordOf(word.text);
-  for (const auto& [name, box] : kCheckBoxes)
-    if (keyword == name) return box;
+  for (std::size_t k = 0; k < kCheckBoxes.size(); ++k)
+    if (keyword == Words().checkBoxes[k]) return kCheckBoxes[k];
   return std::nullopt;
 }
 
 std::string_view DialogWord(ScriptDialog dialog) {
-  switch (dialog) {
-    case ScriptDialog::Point:
-      return "bod";
-    case ScriptDialog::Segment:
-      return "usecka";
-    case ScriptDialog::Line:
-      return "primka";
-    case ScriptDialog::Plane:
-      return "rovina";
-    case ScriptDialog::Circle:
-      return "kruznice";
-    case ScriptDialog::Intersection:
-      return "prunik";
-    case ScriptDialog::FoldRotate:
-      return "sklop-nebo-otoc";
-  }
-  return {};
+  return Words().dialogs[static_cast<std::size_t>(dialog)];
 }
 
 const std::vector<std::string_view>& ModeWords(ScriptDialog dialog) {
-  static const std::vector<std::string_view> kPoint = {
-      "udanim-souradnic", "kurzorem", "lezi-na-primce", "lezi-v-rovine", "stred-usecky"};
-  static const std::vector<std::string_view> kSegment = {"body", "velikosti-na-primce",
-                                                         "velikosti-rovnobezna", "velikosti-kolma"};
-  static const std::vector<std::string_view> kLine = {"dvema-body",        "rovnobezka",
-                                                      "kolmice-na-primku", "kolmice-k-rovine",
-                                                      "roviny-hlavni",     "roviny-spadova"};
-  static const std::vector<std::string_view> kPlane = {"body",
-                                                       "bodem-a-primkou",
-                                                       "souradnicemi",
-                                                       "rovnobezna-s-primkou",
-                                                       "rovnobezna-s-rovinou",
-                                                       "kolma-na-primku",
-                                                       "kolma-na-rovinu"};
-  static const std::vector<std::string_view> kCircle = {"body", "stredem-a-bodem",
-                                                        "stredem-a-polomerem", "elipsa"};
-  static const std::vector<std::string_view> kIntersection = {
-      "primek", "primky-s-kruznici", "primky-s-rovinou", "rovin", "kruznic"};
-  static const std::vector<std::string_view> kFoldRotate = {
-      "sklopeni-bodu", "sklopeni-primky", "otoceni-bodu", "otoceni-primky", "otoceni-roviny"};
-  switch (dialog) {
-    case ScriptDialog::Point:
-      return kPoint;
-    case ScriptDialog::Segment:
-      return kSegment;
-    case ScriptDialog::Line:
-      return kLine;
-    case ScriptDialog::Plane:
-      return kPlane;
-    case ScriptDialog::Circle:
-      return kCircle;
-    case ScriptDialog::Intersection:
-      return kIntersection;
-    case ScriptDialog::FoldRotate:
-      return kFoldRotate;
-  }
-  return kPoint;
+  return Words().modes[static_cast<std::size_t>(dialog)];
 }
 
 ScriptLineRead ReadScriptLine(std::string_view line) {
@@ -403,16 +415,17 @@ ScriptLineRead ReadScriptLine(std::string_view line) {
   const std::string first = KeywordOf(words[0].text);
   for (ScriptDialog dialog : kDialogs)
     if (first == DialogWord(dialog)) return ReadDialogLine(dialog, words);
-  for (const auto& [name, command] : kMainCommands)
-    if (first == name) return ReadMainCommand(command, name, words);
+  const auto& commands = Words().commands;
+  for (std::size_t k = 0; k < commands.size(); ++k)
+    if (first == commands[k])
+      return ReadMainCommand(static_cast<MainCommand>(k), commands[k], words);
   std::string expected;
   for (ScriptDialog dialog : kDialogs) expected += std::string(DialogWord(dialog)) + ", ";
   expected.resize(expected.size() - 2);
-  std::string commands;
-  for (const auto& [name, command] : kMainCommands)
-    commands += (commands.empty() ? "" : ", ") + std::string(name);
+  std::string listed;
+  for (const std::string& command : commands) listed += (listed.empty() ? "" : ", ") + command;
   return Refuse("Neznámý příkaz " + Quoted(words[0].text) + ": čekám " + expected +
-                " nebo příkaz hlavního okna (" + commands + ").");
+                " nebo příkaz hlavního okna (" + listed + ").");
 }
 
 }  // namespace tekra

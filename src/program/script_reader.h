@@ -74,6 +74,10 @@ struct ScriptLineRead {
 };
 ScriptLineRead ReadScriptLine(std::string_view line);
 
+// Well-formed UTF-8 (no overlong form, no surrogate, nothing above
+// U+10FFFF), as a script's lines must be.
+bool IsValidUtf8(std::string_view text);
+
 // A word as keywords are compared: lower case, Czech diacritics removed
 // ("Úsečka" -> "usecka"). Other text is kept as it is.
 std::string KeywordOf(std::string_view word);

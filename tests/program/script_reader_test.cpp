@@ -270,6 +270,10 @@ TEST(ScriptReader, TextThatIsNotUtf8IsRefused) {
   };
   for (const char* line : lines)
     EXPECT_EQ(ReadAs(line), "error: Řádek není platný text v kódování UTF-8.") << line;
+  // The edges of what is allowed.
+  for (const char* text : {"\x7F", "\xC2\x80", "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBF\xBF",
+                           "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "ř😀"})
+    EXPECT_TRUE(IsValidUtf8(text)) << text;
 }
 
 // The command line and the script read the options of an export alike.

@@ -63,8 +63,9 @@ struct ExportLine {  // "export FILE [--view plan|3d] [--size WxH] [--no-axes]"
 };
 struct ListLine {};  // "vypis"
 
-using ScriptCommand = std::variant<DialogLine, ModeLine, StepLine, UndoLine, DeleteConstructionLine,
-                                   DeleteAllLine, ClickLine, OpenLine, SaveLine, ExportLine, ListLine>;
+using ScriptCommand =
+    std::variant<DialogLine, ModeLine, StepLine, UndoLine, DeleteConstructionLine, DeleteAllLine,
+                 ClickLine, OpenLine, SaveLine, ExportLine, ListLine>;
 
 // A line read: nothing to do (blank or comment), a command, or a refusal
 // with the Czech message that says what was expected.

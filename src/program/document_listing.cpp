@@ -1,6 +1,7 @@
 #include "program/document_listing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "document/shown_names.h"
@@ -73,8 +74,17 @@ std::string PointItems(const TPointRec& p) {
   return Coordinates(p) + Style(p.Style);
 }
 
+// The true length: the distance of the end points in space, which a fold or
+// a rotation into the projection plane shows.
+long double TrueLength(const TSegmentRec& s) {
+  const long double dx = s.B.X.Value() - s.A.X.Value();
+  const long double dy = s.B.Y.Value() - s.A.Y.Value();
+  const long double dz = s.B.Z.Value() - s.A.Z.Value();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
 std::string SegmentItems(const TSegmentRec& s) {
-  return NamedPoint(s.A) + "; " + NamedPoint(s.B) + "; délka " + ListedNumber(s.Length) +
+  return NamedPoint(s.A) + "; " + NamedPoint(s.B) + "; délka " + ListedNumber(TrueLength(s)) +
          Style(s.Style);
 }
 
@@ -114,9 +124,8 @@ void AddLine(std::string& out, const char* noun, const std::string& name,
 }
 
 template <typename Rec, int Capacity, typename Items>
-void AddTable(std::string& out, const Table<Rec, Capacity>& table, Items items) {
-  for (int i = 1; i <= table.Count(); ++i)
-    AddLine(out, table.Noun(), Name(table[i].Name), items(table[i]));
+void AddTable(std::string& out, const char* noun, const Table<Rec, Capacity>& table, Items items) {
+  for (int i = 1; i <= table.Count(); ++i) AddLine(out, noun, Name(table[i].Name), items(table[i]));
 }
 
 }  // namespace
@@ -130,15 +139,15 @@ std::string ListedNumber(long double value) {
 
 std::string DocumentListing(const Document& doc) {
   std::string out;
-  AddTable(out, doc.Points, PointItems);
-  AddTable(out, doc.TracePoints, PointItems);
-  AddTable(out, doc.Segments, SegmentItems);
-  AddTable(out, doc.Lines, LineItems);
-  AddTable(out, doc.TraceLines, LineItems);
-  AddTable(out, doc.Planes, PlaneItems);
-  AddTable(out, doc.Circles, CircleItems);
+  AddTable(out, "bod", doc.Points, PointItems);
+  AddTable(out, "stopník", doc.TracePoints, PointItems);
+  AddTable(out, "úsečka", doc.Segments, SegmentItems);
+  AddTable(out, "přímka", doc.Lines, LineItems);
+  AddTable(out, "stopa", doc.TraceLines, LineItems);
+  AddTable(out, "rovina", doc.Planes, PlaneItems);
+  AddTable(out, "kružnice", doc.Circles, CircleItems);
   for (int i = 1; i <= doc.ArcCount(); ++i)
-    AddLine(out, doc.Arcs.Noun(), std::to_string(i), ArcItems(doc.Arcs[i]));
+    AddLine(out, "oblouk", std::to_string(i), ArcItems(doc.Arcs[i]));
   return out;
 }
 

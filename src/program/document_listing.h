@@ -8,13 +8,13 @@
 //
 //   NOUN: NAME: ITEM; ITEM; ...
 //
-// NOUN is the table's noun as the messages use it ("bodů", "stopníků
-// přímek", "úseček", "přímek", "stop rovin", "rovin", "kružnic a elips",
-// "oblouků"), NAME the record's name as the user reads it (UTF-8, a plane's
-// name in Greek), and the items are these:
+// NOUN names the kind of record ("bod", "stopník", "úsečka", "přímka",
+// "stopa", "rovina", "kružnice" for circles and ellipses, "oblouk"), NAME the record's name as the
+// user reads it (UTF-8, a plane's name in Greek), and the items are these:
 //
 // - point, trace point: (X, Y, Z)
-// - segment: A (X, Y, Z); B (X, Y, Z); délka L, the end points by name
+// - segment: A (X, Y, Z); B (X, Y, Z); délka L, the end points by name and
+//   the true length (their distance in space)
 // - line, trace line: bod NAME (X, Y, Z); směr (X, Y, Z); stopník NAME or
 //   bez stopníku; then, if the line carries points, body na přímce NAME, ...
 // - plane: bod NAME (X, Y, Z); u (X, Y, Z); v (X, Y, Z); stopa NAME or bez
@@ -36,15 +36,15 @@
 // example:
 //
 // clang-format off
-//   bodů: A: (1.0000, 2.0000, 3.0000)
-//   bodů: Č: (1.2346, 0.0000, -2.5000); tučně
-//   stopníků přímek: Pp: (-2.0000, -1.0000, 0.0000)
-//   úseček: A B: A (0.0000, 0.0000, 0.0000); B (3.0000, 4.0000, 0.0000); délka 5.0000
-//   přímek: p: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 1.0000); stopník Pp
-//   stop rovin: pα: bod B (4.0000, 0.0000, 0.0000); směr (1.0000, -1.0000, 0.0000); bez stopníku
-//   rovin: α: bod A (1.0000, 2.0000, 3.0000); u (1.0000, 0.0000, -1.0000); v (0.0000, 1.0000, -1.0000); stopa pα
-//   kružnic a elips: k: střed S (1.0000, 1.0000, 0.0000); R1 2.0000; R2 2.0000
-//   oblouků: 1: střed S (0.0000, 0.0000, 0.0000); začátek A (2.0000, 0.0000, 0.0000); konec B (0.0000, 2.0000, 0.0000); poloměr 2.0000; úhel 1.5708
+//   bod: A: (1.0000, 2.0000, 3.0000)
+//   bod: Č: (1.2346, 0.0000, -2.5000); tučně
+//   stopník: Pp: (-2.0000, -1.0000, 0.0000)
+//   úsečka: A B: A (0.0000, 0.0000, 0.0000); B (3.0000, 4.0000, 0.0000); délka 5.0000
+//   přímka: p: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 1.0000); stopník Pp
+//   stopa: pα: bod B (4.0000, 0.0000, 0.0000); směr (1.0000, -1.0000, 0.0000); bez stopníku
+//   rovina: α: bod A (1.0000, 2.0000, 3.0000); u (1.0000, 0.0000, -1.0000); v (0.0000, 1.0000, -1.0000); stopa pα
+//   kružnice: k: střed S (1.0000, 1.0000, 0.0000); R1 2.0000; R2 2.0000
+//   oblouk: 1: střed S (0.0000, 0.0000, 0.0000); začátek A (2.0000, 0.0000, 0.0000); konec B (0.0000, 2.0000, 0.0000); poloměr 2.0000; úhel 1.5708
 // clang-format on
 #pragma once
 

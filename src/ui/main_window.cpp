@@ -309,6 +309,13 @@ bool MainWindow::SaveAs() {
   return true;
 }
 
+bool MainWindow::SaveTo(const QString& fileName) {
+  Show(GiveUpPlacement(program_));
+  if (!WriteTo(fileName)) return false;
+  currentFile_ = QFileInfo(fileName).absoluteFilePath();
+  return true;
+}
+
 bool MainWindow::WriteTo(const QString& fileName) {
   if (auto error = WriteDrawingFile(program_.doc(), fileName.toStdString())) {
     program_.Say().Error(*error);

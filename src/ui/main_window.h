@@ -33,6 +33,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   void SetWindows(DrawingWindow* drawing, SpaceWindow* space);
   enum class DialogId { Bod, Kruznice, Primka, Prunik, Rovina, SklopOtoc, Usecka };
   void SetDialog(DialogId id, QDialog* dialog);
+  QDialog* Dialog(DialogId id) const { return dialogs_[static_cast<std::size_t>(id)]; }
 
   // The button or the menu item of a control (one of them is null).
   QToolButton* Button(Control c) const;
@@ -50,6 +51,9 @@ class MainWindow : public QMainWindow, public WindowHost {
   void Exit();
   // Opens a drawing named on the command line, as the open command does.
   void OpenFile(const QString& fileName);
+  // Writes the drawing to this file, which becomes the current one, as a
+  // save under that name does; tells whether it was written.
+  bool SaveTo(const QString& fileName);
   // The file the drawing was last opened from or saved to; empty for a
   // drawing that has none.
   const QString& CurrentFile() const { return currentFile_; }

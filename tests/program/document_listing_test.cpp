@@ -43,22 +43,22 @@ std::unique_ptr<Document> OneOfEachKind() {
 TEST(DocumentListing, EveryRecordOneLineTableByTable) {
   EXPECT_EQ(
       DocumentListing(*OneOfEachKind()),
-      "bodů: A: (1.0000, 2.0000, 3.0000)\n"
-      "bodů: Č: (1.2346, 0.0000, -2.5000); tučně\n"
-      "stopníků přímek: Pp: (-2.0000, -1.0000, 0.0000)\n"
-      "úseček: A B: A (0.0000, 0.0000, 0.0000); B (3.0000, 4.0000, 0.0000); délka 5.0000; "
+      "bod: A: (1.0000, 2.0000, 3.0000)\n"
+      "bod: Č: (1.2346, 0.0000, -2.5000); tučně\n"
+      "stopník: Pp: (-2.0000, -1.0000, 0.0000)\n"
+      "úsečka: A B: A (0.0000, 0.0000, 0.0000); B (3.0000, 4.0000, 0.0000); délka 5.0000; "
       "pomocná konstrukce\n"
-      "přímek: p: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 1.0000); stopník Pp; "
+      "přímka: p: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 1.0000); stopník Pp; "
       "body na přímce A\n"
-      "přímek: q: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 0.0000); bez stopníku; "
+      "přímka: q: bod A (1.0000, 2.0000, 3.0000); směr (1.0000, 1.0000, 0.0000); bez stopníku; "
       "pomocná konstrukce\n"
-      "stop rovin: pα: bod B (4.0000, 0.0000, 0.0000); směr (1.0000, -1.0000, 0.0000); "
+      "stopa: pα: bod B (4.0000, 0.0000, 0.0000); směr (1.0000, -1.0000, 0.0000); "
       "bez stopníku\n"
-      "rovin: α: bod A (1.0000, 2.0000, 3.0000); u (1.0000, 0.0000, -1.0000); "
+      "rovina: α: bod A (1.0000, 2.0000, 3.0000); u (1.0000, 0.0000, -1.0000); "
       "v (0.0000, 1.0000, -1.0000); stopa pα; body v rovině C; přímky v rovině h, sα\n"
-      "kružnic a elips: k: střed S (1.0000, 1.0000, 0.0000); R1 2.0000; R2 2.0000\n"
-      "kružnic a elips: e: střed (-1.0000, 0.0000, 0.0000); R1 3.0000; R2 1.5000\n"
-      "oblouků: 1: střed S (0.0000, 0.0000, 0.0000); začátek A (2.0000, 0.0000, 0.0000); "
+      "kružnice: k: střed S (1.0000, 1.0000, 0.0000); R1 2.0000; R2 2.0000\n"
+      "kružnice: e: střed (-1.0000, 0.0000, 0.0000); R1 3.0000; R2 1.5000\n"
+      "oblouk: 1: střed S (0.0000, 0.0000, 0.0000); začátek A (2.0000, 0.0000, 0.0000); "
       "konec B (0.0000, 2.0000, 0.0000); poloměr 2.0000; úhel 1.5708\n");
 }
 
@@ -75,9 +75,9 @@ TEST(DocumentListing, OddRecordsStayOneLine) {
   TLineRec& line = doc->Lines.Append();
   line = test::MakeLine("p", MakePoint("A", 0, 0, 0), 1, 0, 0, "T ");
   EXPECT_EQ(DocumentListing(*doc),
-            "bodů: X\\x0AY: (0.0000, 0.0000, 0.0000); styl 7\n"
-            "bodů: B : (0.0000, 0.0001, 123456789.5000)\n"
-            "přímek: p: bod A (0.0000, 0.0000, 0.0000); směr (1.0000, 0.0000, 0.0000); "
+            "bod: X\\x0AY: (0.0000, 0.0000, 0.0000); styl 7\n"
+            "bod: B : (0.0000, 0.0001, 123456789.5000)\n"
+            "přímka: p: bod A (0.0000, 0.0000, 0.0000); směr (1.0000, 0.0000, 0.0000); "
             "stopník T\n");
 }
 
@@ -90,6 +90,20 @@ TEST(DocumentListing, NumbersHaveFourDecimalsAndNoNegativeZero) {
       {-1.23456L, "-1.2346"}, {2.5L, "2.5000"},  {1e6L, "1000000.0000"}, {-7, "-7.0000"},
   };
   for (const Row& r : rows) EXPECT_EQ(ListedNumber(r.value), r.text) << r.text;
+}
+
+// A segment's length is its true length in space, not that of its ground
+// plan: what a fold or a rotation into the projection plane shows.
+TEST(DocumentListing, ASegmentHasItsTrueLength) {
+  auto doc = NewDocument();
+  TSegmentRec& s = doc->Segments.Append();
+  s.A = MakePoint("A", 0, 0, 0);
+  s.B = MakePoint("B", 3, 4, 12);
+  s.Name = "A B";
+  s.Length = Real48(5.0L);  // the ground plan's
+  EXPECT_EQ(
+      DocumentListing(*doc),
+      "úsečka: A B: A (0.0000, 0.0000, 0.0000); B (3.0000, 4.0000, 12.0000); délka 13.0000\n");
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ void ObjectDialog::FocusMoved(QWidget* old, QWidget* now) {
       Qt::QueuedConnection);
 }
 
+void ObjectDialog::LeaveEdit(DialogEdit* edit, QWidget* next) {
+  state_ = ValidationState::Pending;
+  const auto it = exits_.find(edit);
+  if (it == exits_.end() || next == StornoBtn) return;
+  if (qobject_cast<QAbstractButton*>(next) && edit->Empty()) return;
+  it->second();
+}
+
+void ObjectDialog::PressOk(QWidget* focus) {
+  leftForOk_ = exits_.contains(focus) ? focus : nullptr;
+  OkPressed();
+}
+
 void ObjectDialog::OkPressed() {
   QWidget* left = exits_.contains(focusWidget()) ? focusWidget() : leftForOk_;
   leftForOk_ = nullptr;

@@ -1,0 +1,261 @@
+// Drawing scripts played through the program's own dialogs and commands:
+// what they store, what they refuse and how they report it, and that a
+// script gives the file a user gets by typing the same into the dialogs.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "dialog_test_support.h"
+#include "document/drawing_file.h"
+#include "program/document_listing.h"
+#include "support/fixtures.h"
+#include "ui/dialogs/fold_rotate_dialog.h"
+#include "ui/dialogs/line_dialog.h"
+#include "ui/dialogs/point_dialog.h"
+#include "ui/script_runner.h"
+
+namespace tekra {
+
+namespace {
+
+struct Outcome {
+  int status = 0;
+  std::string out, err;
+};
+
+// Runs a script written into a file of the folder, as "tekra1 --script".
+Outcome Run(const std::string& folder, const std::string& script, bool keepGoing = false) {
+  const std::string file = folder + "/script.txt";
+  std::ofstream(file, std::ios::binary) << script;
+  std::vector<std::string> args{"--script", file};
+  if (keepGoing) args.push_back("--keep-going");
+  std::istringstream in;
+  std::ostringstream out, err;
+  Outcome o;
+  o.status = RunScript(args, in, out, err);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+std::string Bytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string PointText(const Document& doc, int i) {
+  const TPointRec& p = doc.Points[i];
+  char text[80];
+  std::snprintf(text, sizeof text, "%s %.4f %.4f %.4f", p.Name.Bytes().c_str(), double(p.X.Value()),
+                double(p.Y.Value()), double(p.Z.Value()));
+  return text;
+}
+
+// A true-length exercise: the line through two points folded about its
+// ground plan.
+const char* const kFoldScript =
+    "bod udanim-souradnic A 1 2 1\n"
+    "bod udanim-souradnic B 4 5 3\n"
+    "primka dvema-body A B p\n"
+    "sklop-nebo-otoc sklopeni-primky p - jen-vysledek\n"
+    "uloz fold.tkr\n";
+
+}  // namespace
+
+class ScriptTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void storesWhatTheLinesSayAndListsIt() {
+    test::TempFolder folder("script-store");
+    const Outcome o = Run(folder.path(),
+                          "# two points and the line through them\n"
+                          "\n"
+                          "Bod Udáním-Souřadnic A 1 2 3\n"
+                          "bod udanim-souradnic - 4 5,5 6   # the offered name: B\n"
+                          "primka dvema-body A B p zobrazit-tucne\n"
+                          "uloz out.tkr\n"
+                          "vypis\n");
+    QCOMPARE(o.err, std::string());
+    QCOMPARE(o.status, 0);
+    auto owned = std::make_unique<Document>();
+    Document& doc = *owned;
+    QCOMPARE(ReadDrawingFile(doc, folder.path() + "/out.tkr"), std::nullopt);
+    QCOMPARE(doc.PointCount(), 2);
+    QCOMPARE(PointText(doc, 1), std::string("A 1.0000 2.0000 3.0000"));
+    QCOMPARE(PointText(doc, 2), std::string("B 4.0000 5.5000 6.0000"));
+    QCOMPARE(doc.LineCount(), 1);
+    QCOMPARE(doc.Lines[1].Name.Bytes(), std::string("p"));
+    QCOMPARE(int(doc.Lines[1].Style), int(kStyleBold));
+    // The listing is the drawing's, as saved.
+    QCOMPARE(o.out, DocumentListing(doc));
+  }
+
+  void refusedLinesAreReportedAndStoreNothing_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("keepGoing");
+    QTest::addColumn<QStringList>("errors");  // the start of each reported line
+    QTest::addColumn<int>("points");          // points in the saved file, -1: not saved
+    const QString ok = "bod udanim-souradnic A 1 2 3\n";
+    const QString bad = "bod udanim-souradnic A 4 5 6\n";
+    const QString last = "bod udanim-souradnic C 0 0 0\nuloz f.tkr\n";
+    QTest::newRow("a name taken stops the run")
+        << ok + bad + last << false << QStringList{"script.txt:2: A již existuje!"} << -1;
+    QTest::newRow("with --keep-going the rest runs")
+        << ok + bad + last << true << QStringList{"script.txt:2: A již existuje!"} << 2;
+    QTest::newRow("malformed lines")
+        << ok +
+               "kreslit A\n"
+               "bod\n"
+               "bod udanim-souradnic B 1 2\n"
+               "bod udanim-souradnic B 1 2 3 4\n"
+               "bod udanim-souradnic \"B 1 2 3\n"
+               "bod udanim-souradnic B 1 2 3 jen-vysledek\n" +
+               last
+        << true << QStringList{"script.txt:2: ",           "script.txt:3: ",
+                               "script.txt:4: Chybí text", "script.txt:5: Slovo navíc",
+                               "script.txt:6: ",           "script.txt:7: Slovo navíc"}
+        << 2;
+    QTest::newRow("a step with nothing waiting")
+        << ok + "krok-za-krokem\n" + last << true
+        << QStringList{"script.txt:2: Žádná konstrukce nečeká na další krok."} << 2;
+    QTest::newRow("a click with nothing waiting")
+        << ok + "klik 1 1\n" + last << true
+        << QStringList{"script.txt:2: Na kliknutí do výkresu teď nic nečeká."} << 2;
+    QTest::newRow("undo with nothing to take back")
+        << "smaz-posledni-akci\n" + last << true
+        << QStringList{"script.txt:1: Příkaz smaz-posledni-akci teď není k dispozici."} << 1;
+  }
+  void refusedLinesAreReportedAndStoreNothing() {
+    QFETCH(QString, script);
+    QFETCH(bool, keepGoing);
+    QFETCH(QStringList, errors);
+    QFETCH(int, points);
+    test::TempFolder folder("script-refused");
+    const Outcome o = Run(folder.path(), script.toStdString(), keepGoing);
+    QCOMPARE(o.status, 1);
+    const QStringList reported = QString::fromStdString(o.err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(reported.size(), errors.size());
+    for (int i = 0; i < errors.size(); ++i) {
+      const QString line = reported[i].mid(reported[i].indexOf("script.txt:"));
+      QVERIFY2(line.startsWith(errors[i]), qPrintable(reported[i]));
+      QVERIFY2(line.size() > errors[i].size() || errors[i].endsWith(' ') == false,
+               qPrintable(reported[i]));
+    }
+    auto owned = std::make_unique<Document>();
+    Document& doc = *owned;
+    const std::string file = folder.path() + "/f.tkr";
+    if (points < 0) {
+      QVERIFY(!QFileInfo::exists(QString::fromStdString(file)));
+    } else {
+      QCOMPARE(ReadDrawingFile(doc, file), std::nullopt);
+      QCOMPARE(doc.PointCount(), points);
+      QCOMPARE(doc.Points[doc.PointCount()].Name.Bytes(), std::string("C"));
+    }
+  }
+
+  // A point made "Kurzorem" waits for its click; the click at a world point
+  // places it there (the default unit puts whole numbers on pixels).
+  void aClickPlacesTheWaitingPoint() {
+    test::TempFolder folder("script-click");
+    const Outcome o = Run(folder.path(),
+                          "bod kurzorem P 2\n"
+                          "klik 1 -2\n"
+                          "uloz f.tkr\n");
+    QCOMPARE(o.err, std::string());
+    auto owned = std::make_unique<Document>();
+    Document& doc = *owned;
+    QCOMPARE(ReadDrawingFile(doc, folder.path() + "/f.tkr"), std::nullopt);
+    QCOMPARE(doc.PointCount(), 1);
+    QCOMPARE(PointText(doc, 1), std::string("P 1.0000 -2.0000 2.0000"));
+  }
+
+  // The step command plays a construction that was started step by step;
+  // its end is the same drawing as the construction made at once.
+  void stepsPlayAConstructionToItsEnd() {
+    test::TempFolder folder("script-steps");
+    const std::string start =
+        "bod udanim-souradnic A 1 2 1\n"
+        "bod udanim-souradnic B 4 5 3\n"
+        "primka dvema-body A B p\n";
+    std::string stepped = start + "sklop-nebo-otoc sklopeni-primky p - krok-po-kroku\n";
+    for (int i = 0; i < 12; ++i) stepped += "krok-za-krokem\n";
+    const Outcome o = Run(folder.path(), stepped + "uloz f.tkr\n", true);
+    // The presses after the end are refused, nothing else.
+    QVERIFY(!o.err.empty());
+    for (const QString& line : QString::fromStdString(o.err).split('\n', Qt::SkipEmptyParts))
+      QVERIFY2(line.endsWith("Žádná konstrukce nečeká na další krok."), qPrintable(line));
+    const Outcome once =
+        Run(folder.path(), start + "sklop-nebo-otoc sklopeni-primky p -\nuloz g.tkr\n");
+    QCOMPARE(once.err, std::string());
+    auto a = std::make_unique<Document>(), b = std::make_unique<Document>();
+    QCOMPARE(ReadDrawingFile(*a, folder.path() + "/f.tkr"), std::nullopt);
+    QCOMPARE(ReadDrawingFile(*b, folder.path() + "/g.tkr"), std::nullopt);
+    QCOMPARE(DocumentListing(*a), DocumentListing(*b));
+  }
+
+  // The same script twice gives the same bytes, and so does a user typing
+  // it into the dialogs.
+  void aScriptGivesTheFileOfTheDialogs() {
+    test::TempFolder folder("script-same");
+    QCOMPARE(Run(folder.path(), kFoldScript).err, std::string());
+    const std::string first = Bytes(folder.path() + "/fold.tkr");
+    QVERIFY(!first.empty());
+    QCOMPARE(Run(folder.path(), kFoldScript).err, std::string());
+    QVERIFY(Bytes(folder.path() + "/fold.tkr") == first);
+
+    test::RunningProgram run;
+    auto typeInto = [&](ObjectDialog* dialog, std::initializer_list<const char*> radios,
+                        std::initializer_list<std::pair<const char*, const char*>> edits,
+                        std::initializer_list<const char*> checks) {
+      test::OpenActive(dialog);
+      for (const char* r : radios) test::Child<QRadioButton>(dialog, r)->click();
+      for (const auto& [name, text] : edits) {
+        auto* edit = test::Child<DialogEdit>(dialog, name);
+        edit->setFocus();
+        if (text) test::Type(edit, QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+      }
+      for (const char* c : checks) {
+        auto* check = test::Child<QCheckBox>(dialog, c);
+        check->setFocus();
+        QCoreApplication::processEvents();
+        if (!check->isChecked()) check->click();
+      }
+      test::Child<QPushButton>(dialog, "OKBtn")->setFocus();
+      QCoreApplication::processEvents();
+      test::Child<QPushButton>(dialog, "OKBtn")->click();
+      QCoreApplication::processEvents();
+      QVERIFY2(!dialog->isVisible(), qPrintable(run.Messages().join('\n')));
+    };
+    auto* point = run.Find<PointDialog>();
+    typeInto(point, {"SouradniceRB"},
+             {{"JmenoE", "A"}, {"PrvniE", "1"}, {"DruhyE", "2"}, {"TretiE", "1"}}, {});
+    typeInto(point, {"SouradniceRB"},
+             {{"JmenoE", "B"}, {"PrvniE", "4"}, {"DruhyE", "5"}, {"TretiE", "3"}}, {});
+    typeInto(run.Find<LineDialog>(), {"BodyRB"},
+             {{"PrvniE", "A"}, {"DruhyE", "B"}, {"JmenoE", "p"}}, {});
+    typeInto(run.Find<FoldRotateDialog>(), {"SklopeniRB", "PrimkaRB"},
+             {{"PrvniE", "p"}, {"JmenoE", nullptr}}, {"VysledekCB"});
+    QVERIFY(run.main().SaveTo(QString::fromStdString(folder.path() + "/typed.tkr")));
+    QVERIFY(Bytes(folder.path() + "/typed.tkr") == first);
+  }
+};
+
+}  // namespace tekra
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  tekra::PrepareQtApplication();
+  QApplication app(argc, argv);
+  tekra::SetUpQtApplication();
+  tekra::ScriptTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "script_test.moc"

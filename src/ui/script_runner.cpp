@@ -265,14 +265,16 @@ class ScriptSession {
     for (QCheckBox* check : dialog.findChildren<QCheckBox*>()) {
       const bool wanted = std::find(ticked.begin(), ticked.end(), check) != ticked.end();
       if (check->isChecked() == wanted) continue;
-      if (!check->isVisibleTo(&dialog) || !check->isEnabled())
-        return "Pole " + Quoted(check->text()) + " teď nelze " +
-               (wanted ? "zaškrtnout." : "odškrtnout.");
-      // Clicking the box leaves the edit the focus was in.
+      // The focus goes from the last edit to the box first (its check may
+      // offer the box), then the box is clicked.
       if (auto* edit = qobject_cast<DialogEdit*>(focus)) {
         dialog.LeaveEdit(edit, check);
         if (dialog.validationState() == ObjectDialog::ValidationState::Failed) return Refusal();
+        focus = check;
       }
+      if (!check->isVisibleTo(&dialog) || !check->isEnabled())
+        return "Pole " + Quoted(check->text()) + " teď nelze " +
+               (wanted ? "zaškrtnout." : "odškrtnout.");
       check->click();
       focus = check;
     }

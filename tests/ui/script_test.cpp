@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "dialog_test_support.h"
 #include "document/drawing_file.h"
+#include "document/names.h"
 #include "program/document_listing.h"
 #include "support/fixtures.h"
 #include "ui/dialogs/fold_rotate_dialog.h"
@@ -63,6 +65,56 @@ const char* const kFoldScript =
     "primka dvema-body A B p\n"
     "sklop-nebo-otoc sklopeni-primky p - jen-vysledek\n"
     "uloz fold.tkr\n";
+
+struct Vec {
+  long double x, y, z;
+};
+Vec operator-(Vec a, Vec b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+long double Dot(Vec a, Vec b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec Cross(Vec a, Vec b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+long double Norm(Vec a) {
+  return std::sqrt(Dot(a, a));
+}
+Vec At(const TPointRec& p) {
+  return {p.X.Value(), p.Y.Value(), p.Z.Value()};
+}
+Vec Dir(const TLineRec& l) {
+  return {l.Dir.X.Value(), l.Dir.Y.Value(), l.Dir.Z.Value()};
+}
+// A plane x/a + y/b + z/c = 1 as its normal and right side.
+struct InterceptPlane {
+  long double a, b, c;
+  Vec normal() const { return {1 / a, 1 / b, 1 / c}; }
+  long double Off(Vec p) const { return Dot(normal(), p) - 1; }
+};
+
+Vec PointNamed(const Document& doc, const std::string& stored) {
+  const auto p = FindPoint(doc, stored);
+  if (!p) qFatal("no point %s", stored.c_str());
+  return At(*p);
+}
+
+// Constructed points are kept to hundredths: a result agrees with the
+// exact one to this.
+constexpr long double kHundredths = 0.011L;
+
+// Plays an example script of the README's folder with its drawing saved
+// into the folder, and gives the drawing.
+std::unique_ptr<Document> PlayExample(const test::TempFolder& folder, const std::string& name) {
+  const std::string script = Bytes(std::string(TEKRA1_EXAMPLES_DIR) + "/" + name);
+  if (script.empty()) qFatal("no example %s", name.c_str());
+  const Outcome o = Run(folder.path(), script + "uloz example.tkr\n");
+  if (o.status != 0 || !o.err.empty()) qFatal("%s: %s", name.c_str(), o.err.c_str());
+  auto doc = std::make_unique<Document>();
+  if (ReadDrawingFile(*doc, folder.path() + "/example.tkr")) qFatal("%s not saved", name.c_str());
+  return doc;
+}
 
 }  // namespace
 
@@ -196,6 +248,57 @@ class ScriptTest : public QObject {
     QCOMPARE(ReadDrawingFile(*a, folder.path() + "/f.tkr"), std::nullopt);
     QCOMPARE(ReadDrawingFile(*b, folder.path() + "/g.tkr"), std::nullopt);
     QCOMPARE(DocumentListing(*a), DocumentListing(*b));
+  }
+
+  // The examples of the README give the classical results, checked here by
+  // vector algebra of their own.
+  void theExamplesSolveTheirExercises() {
+    test::TempFolder folder("script-examples");
+    {
+      // The fold shows the true length of AB in the projection plane.
+      const auto doc = PlayExample(folder, "skutecna-delka-usecky.txt");
+      const Vec a = PointNamed(*doc, "A"), b = PointNamed(*doc, "B");
+      const Vec fa = PointNamed(*doc, "(A)"), fb = PointNamed(*doc, "(B)");
+      QCOMPARE(double(fa.z), 0.0);
+      QCOMPARE(double(fb.z), 0.0);
+      QVERIFY(std::fabs(Norm(fb - fa) - Norm(b - a)) < 1e-3L);
+    }
+    {
+      // R lies on the line AB and in the plane with intercepts 6, 4, 5.
+      const auto doc = PlayExample(folder, "prusecik-primky-s-rovinou.txt");
+      const Vec a = PointNamed(*doc, "A"), b = PointNamed(*doc, "B"), r = PointNamed(*doc, "R");
+      const InterceptPlane alpha{6, 4, 5};
+      const long double t = -alpha.Off(a) / Dot(alpha.normal(), b - a);
+      const Vec exact{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+      QVERIFY2(Norm(r - exact) < kHundredths * std::sqrt(3.0L), "R is not the piercing point");
+    }
+    {
+      // The rotated triangle has the sides of ABC, in the projection plane.
+      const auto doc = PlayExample(folder, "skutecny-tvar-trojuhelniku.txt");
+      const char* names[][2] = {{"A", "Ao"}, {"B", "Bo"}, {"C", "Co"}};
+      for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const Vec p = PointNamed(*doc, names[i][0]), q = PointNamed(*doc, names[j][0]);
+        const Vec po = PointNamed(*doc, names[i][1]), qo = PointNamed(*doc, names[j][1]);
+        QCOMPARE(double(po.z), 0.0);
+        QVERIFY2(std::fabs(Norm(qo - po) - Norm(q - p)) < 1e-3L, names[i][1]);
+      }
+    }
+    {
+      // The line r lies in both planes: along both normals' cross product,
+      // through a point of both.
+      const auto doc = PlayExample(folder, "prusecnice-rovin.txt");
+      const TLineRec* r = nullptr;
+      for (int i = 1; i <= doc->LineCount(); ++i)
+        if (doc->Lines[i].Name.Bytes() == "r") r = &doc->Lines[i];
+      QVERIFY(r);
+      const InterceptPlane alpha{6, 4, 5}, beta{3, 2, -4};
+      const Vec along = Cross(alpha.normal(), beta.normal());
+      QVERIFY(Norm(Cross(along, Dir(*r))) < 1e-6L * Norm(along) * Norm(Dir(*r)));
+      const Vec base = At(r->Base);
+      QVERIFY(std::fabs(alpha.Off(base)) < kHundredths);
+      QVERIFY(std::fabs(beta.Off(base)) < kHundredths);
+    }
   }
 
   // The same script twice gives the same bytes, and so does a user typing

@@ -250,6 +250,36 @@ class ScriptTest : public QObject {
     QCOMPARE(DocumentListing(*a), DocumentListing(*b));
   }
 
+  // Files are named relative to the script's folder; a script read from
+  // standard input names them as it likes.
+  void opensSavesAndExportsFiles() {
+    test::TempFolder folder("script-files");
+    const Outcome o = Run(folder.path(),
+                          "bod udanim-souradnic A 1 2 3\n"
+                          "uloz a.tkr\n"
+                          "smaz-vse\n"
+                          "otevri a.tkr\n"
+                          "export a.png --size 200x100 --no-axes\n"
+                          "export a.svg --view 3d\n"
+                          "otevri chybi.tkr\n"
+                          "vypis\n",
+                          true);
+    const QStringList err = QString::fromStdString(o.err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.size(), 1);
+    QVERIFY2(err[0].contains("script.txt:7: "), qPrintable(err[0]));
+    // A refused file leaves an empty drawing, as the open command does.
+    QCOMPARE(o.out, std::string());
+    const QImage png(QString::fromStdString(folder.path() + "/a.png"));
+    QCOMPARE(png.size(), QSize(200, 100));
+    QVERIFY(QFileInfo(QString::fromStdString(folder.path() + "/a.svg")).size() > 0);
+
+    std::istringstream in("otevri " + folder.path() + "/a.tkr\nvypis\n");
+    std::ostringstream out, errors;
+    QCOMPARE(RunScript({"--script", "-"}, in, out, errors), 0);
+    QCOMPARE(errors.str(), std::string());
+    QCOMPARE(out.str(), std::string("bod: A: (1.0000, 2.0000, 3.0000)\n"));
+  }
+
   // The examples of the README give the classical results, checked here by
   // vector algebra of their own.
   void theExamplesSolveTheirExercises() {

@@ -110,6 +110,13 @@ const char* CheckBoxName(ScriptCheckBox box) {
   return "";
 }
 
+// The script's word for a caption: "Zobrazit tučně" is zobrazit-tucne.
+std::string WordOf(const char* caption) {
+  std::string word = KeywordOf(caption);
+  std::replace(word.begin(), word.end(), ' ', '-');
+  return word;
+}
+
 std::string Quoted(const QString& text) {
   return "„" + text.toStdString() + "“";
 }
@@ -248,8 +255,8 @@ class ScriptSession {
       if (!box || !check)
         return "Slovo navíc " + Quoted(QString::fromStdString(line.words[i].text)) + ": režim " +
                modeWord + " čeká " + std::to_string(edits.size()) +
-               " textů, pak jen zaškrtávací pole dialogu (zobrazit-tucne, jen-vysledek, "
-               "krok-po-kroku).";
+               " textů, pak jen zaškrtávací pole dialogu (" + WordOf("Zobrazit tučně") + ", " +
+               WordOf("Jen výsledek") + ", " + WordOf("Krok po kroku") + ").";
       ticked.push_back(check);
     }
     // Each edit typed in turn and left for the next one.
@@ -321,21 +328,25 @@ class ScriptSession {
     return std::string("Dialog odmítl zadání.");
   }
 
-  std::optional<std::string> Press(Control button, Control item, const char* word) {
+  std::optional<std::string> Press(Control button, Control item, const std::string& word) {
     if (PressEnabled(main(), button, item)) return std::nullopt;
-    return std::string("Příkaz ") + word + " teď není k dispozici.";
+    return "Příkaz " + word + " teď není k dispozici.";
   }
 
   std::optional<std::string> Do(const ModeLine& line) {
     switch (line.mode) {
       case DrawingMode::Normal:
-        return Press(Control::NormalSpeedBtn, Control::Normal, "rezim normalni");
+        return Press(Control::NormalSpeedBtn, Control::Normal,
+                     WordOf("Režim") + " " + WordOf("Normální"));
       case DrawingMode::Construction:
-        return Press(Control::KonstrSpeedBtn, Control::Konstrukce, "rezim konstrukce");
+        return Press(Control::KonstrSpeedBtn, Control::Konstrukce,
+                     WordOf("Režim") + " " + WordOf("Konstrukce"));
       case DrawingMode::Fold:
-        return Press(Control::SklopeniSpeedBtn, Control::Sklopeni, "rezim sklopeni");
+        return Press(Control::SklopeniSpeedBtn, Control::Sklopeni,
+                     WordOf("Režim") + " " + WordOf("Sklopení"));
       case DrawingMode::Rotation:
-        return Press(Control::OtoceniSpeedBtn, Control::Otoceni, "rezim otoceni");
+        return Press(Control::OtoceniSpeedBtn, Control::Otoceni,
+                     WordOf("Režim") + " " + WordOf("Otočení"));
     }
     return std::nullopt;
   }

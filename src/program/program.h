@@ -13,6 +13,7 @@
 #include "program/command_state.h"
 #include "program/default_names.h"
 #include "program/messages.h"
+#include "program/object_rows.h"
 #include "program/reported_lines.h"
 
 namespace tekra {
@@ -31,6 +32,9 @@ struct Program {
   // The step-by-step construction: its kind, phase and arguments (which
   // outlive it), and whether it waits for the step command.
   StepState step;
+  // The object chosen in the object list, drawn highlighted in both
+  // windows until the choice changes.
+  std::optional<ObjectRef> highlight;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.

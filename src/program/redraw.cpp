@@ -8,6 +8,7 @@
 #include "drawing/objects3d.h"
 #include "drawing/printing.h"
 #include "drawing/view3d.h"
+#include "program/highlight.h"
 
 namespace tekra {
 
@@ -83,10 +84,13 @@ void PaintDrawing(Canvas& canvas, Program& program) {
     RedrawAll(canvas, program, kSilver, true);
   else
     RedrawAll(canvas, program, kWhite, false);
+  if (program.highlight) DrawHighlighted(canvas, program.doc(), program.view, *program.highlight);
 }
 
 void Paint3D(Canvas& canvas, Program& program) {
   Redraw3D(canvas, program, program.commands.AxesShown());
+  if (program.highlight)
+    DrawHighlighted3D(canvas, program.doc(), program.view, program.view3d, *program.highlight);
 }
 
 void ResetViewState(ViewState& v, bool resetCentre, bool resetUnit) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "program/create_point.h"
+#include "program/highlight.h"
 #include "program/redraw.h"
 
 namespace tekra {
@@ -19,6 +20,11 @@ void PaintOver(Canvas& drawing, Canvas& space, Program& program, const ScreenWor
   if (work.over) {
     RedrawAll(drawing, program, work.over->axisColour, work.over->erase);
     if (work.over->space) Redraw3D(space, program, work.over->erase);
+    if (program.highlight) {
+      DrawHighlighted(drawing, program.doc(), program.view, *program.highlight);
+      if (work.over->space)
+        DrawHighlighted3D(space, program.doc(), program.view, program.view3d, *program.highlight);
+    }
   }
   if (work.windows.newPoint != 0) DrawNewPoint(drawing, space, program, work.windows.newPoint);
 }

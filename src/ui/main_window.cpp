@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/printing.h"
 #include "ui/windows/drawing_window.h"
+#include "ui/windows/object_list_window.h"
 #include "ui/windows/space_window.h"
 
 namespace tekra {
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Program& program)
     const auto handler = [this, run] {
       run(*this);
       CheckAfterCommand(program_);
+      CommandDone();
     };
     if (QToolButton* b = Button(command.button)) connect(b, &QToolButton::clicked, this, handler);
     if (QAction* a = Action(command.item)) connect(a, &QAction::triggered, this, handler);
@@ -262,6 +264,20 @@ Canvas& MainWindow::SpaceCanvas() {
 void MainWindow::RepaintBoth() {
   drawing_->Repaint();
   space_->Repaint();
+  CommandDone();
+}
+
+void MainWindow::CommandDone() {
+  if (objectList_ && objectList_->isVisible()) objectList_->Refresh();
+}
+
+void MainWindow::ShowObjectList() {
+  if (!objectList_)
+    objectList_ = new ObjectListWindow(
+        program_, [this] { RepaintBoth(); }, this);
+  objectList_->Refresh();
+  objectList_->show();
+  objectList_->raise();
 }
 
 void MainWindow::ClickModeChanged() {

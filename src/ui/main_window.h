@@ -23,6 +23,7 @@ namespace tekra {
 
 class DrawingWindow;
 class SpaceWindow;
+class ObjectListWindow;
 
 class MainWindow : public QMainWindow, public WindowHost {
   Q_OBJECT
@@ -60,12 +61,16 @@ class MainWindow : public QMainWindow, public WindowHost {
 
   // Brings what a command returned onto the windows.
   void Show(const ScreenWork& work);
+  // "Seznam objektů": the object list, created when first shown.
+  void ShowObjectList();
+  ObjectListWindow* ObjectList() const { return objectList_; }
 
   // WindowHost
   Canvas& DrawingCanvas() override;
   Canvas& SpaceCanvas() override;
   void RepaintBoth() override;
   void ClickModeChanged() override;
+  void CommandDone() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -116,6 +121,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   DrawingWindow* drawing_ = nullptr;
   SpaceWindow* space_ = nullptr;
   std::array<QDialog*, 7> dialogs_{};
+  ObjectListWindow* objectList_ = nullptr;
   std::array<QToolButton*, kControlCount> buttons_{};
   std::array<QAction*, kControlCount> actions_{};
   QActionGroup* modeGroup_ = nullptr;

@@ -270,6 +270,11 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .panel = 4,
        .column = 4,
        .run = [](MainWindow& w) { w.ShowDialog(DialogId::Kruznice); }},
+      {.item = C::SeznamObjektu,
+       .in = M::Objekty,
+       .separator = true,
+       .caption = "Seznam objektů",
+       .run = [](MainWindow& w) { w.ShowObjectList(); }},
 
       // "Operace"
       {.item = C::Operace, .in = M::Bar, .opens = M::Operace, .caption = "&Operace"},

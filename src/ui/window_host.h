@@ -20,6 +20,9 @@ class WindowHost {
   virtual void RepaintBoth() = 0;
   // The drawing window's cursor follows the click mode.
   virtual void ClickModeChanged() = 0;
+  // A command or a dialog's OK has ended: what shows the drawing's objects
+  // follows.
+  virtual void CommandDone() {}
 };
 
 // The work in its order: what is painted over the windows, the cursor, a

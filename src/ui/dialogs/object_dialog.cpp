@@ -71,6 +71,7 @@ void ObjectDialog::OkPressed() {
   }
   OKBtnClick();
   CheckAfterCommand(program_);
+  host_.CommandDone();
 }
 
 void ObjectDialog::SetCaption(QLabel* label, const QString& text) {

@@ -1,0 +1,124 @@
+#include "program/highlight.h"
+
+#include <algorithm>
+
+#include "drawing/coincidence.h"
+#include "drawing/lines.h"
+#include "drawing/objects.h"
+#include "drawing/objects3d.h"
+
+namespace tekra {
+
+namespace {
+
+// Passes everything drawn on to the window's canvas in the highlight colour:
+// lines at least two pixels wide, text bold.
+class HighlightCanvas : public Canvas {
+ public:
+  explicit HighlightCanvas(Canvas& target) : target_(target) {}
+
+  void SetPixel(int x, int y, Rgb) override { target_.SetPixel(x, y, kHighlight); }
+  void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb) override {
+    target_.SetPixels(pixels, count, kHighlight);
+  }
+  void TextOut(int x, int y, const std::string& text) override {
+    Prepare();
+    target_.TextOut(x, y, text);
+  }
+  int TextWidth(const std::string& text) override {
+    Prepare();
+    return target_.TextWidth(text);
+  }
+
+ protected:
+  void DrawLine(int x0, int y0, int x1, int y1) override {
+    target_.SetPenColour(kHighlight);
+    target_.SetPenWidth(std::max(2, PenWidth()));
+    target_.SetPenStyle(GetPenStyle());
+    target_.MoveTo(x0, y0);
+    target_.LineTo(x1, y1);
+  }
+
+ private:
+  void Prepare() {
+    target_.SetFont(Font());
+    target_.SetFontColour(kHighlight);
+    target_.SetFontBold(true);
+  }
+  Canvas& target_;
+};
+
+}  // namespace
+
+void DrawHighlighted(Canvas& canvas, const Document& doc, const ViewState& view,
+                     const ObjectRef& ref) {
+  if (!Holds(doc, ref)) return;
+  HighlightCanvas on(canvas);
+  const Coincidences rows(doc);
+  const int i = ref.index;
+  switch (ref.table) {
+    case TableId::Points:
+      DrawPoint(on, rows, view, doc.Points[i], true);
+      break;
+    case TableId::TracePoints:
+      DrawPoint(on, rows, view, doc.TracePoints[i], false);
+      break;
+    case TableId::Segments:
+      DrawSegment(on, view, doc.Segments[i]);
+      break;
+    case TableId::Lines:
+      DrawLine(on, rows, view, doc.Lines[i], true);
+      break;
+    case TableId::TraceLines:
+      DrawLine(on, rows, view, doc.TraceLines[i], false);
+      break;
+    case TableId::Planes: {
+      // A plane is seen by its trace.
+      const TPlaneRec& plane = doc.Planes[i];
+      if (plane.Trace.Name != kNoTrace) DrawLine(on, rows, view, plane.Trace, false);
+      break;
+    }
+    case TableId::Circles:
+      DrawCircle(on, view, doc.Circles[i]);
+      break;
+    case TableId::Arcs:
+      break;
+  }
+}
+
+void DrawHighlighted3D(Canvas& canvas, const Document& doc, const ViewState& view,
+                       const View3DState& v3, const ObjectRef& ref) {
+  if (!Holds(doc, ref)) return;
+  HighlightCanvas on(canvas);
+  const Coincidences rows(doc);
+  const int i = ref.index;
+  switch (ref.table) {
+    case TableId::Points:
+      DrawPoint3D(on, rows, view, v3, doc.Points[i], true);
+      break;
+    case TableId::TracePoints:
+      DrawPoint3D(on, rows, view, v3, doc.TracePoints[i], false);
+      break;
+    case TableId::Segments:
+      DrawSegment3D(on, view, v3, doc.Segments[i]);
+      break;
+    case TableId::Lines:
+      DrawLine3D(on, rows, view, v3, doc.Lines[i], true);
+      break;
+    case TableId::TraceLines:
+      DrawLine3D(on, rows, view, v3, doc.TraceLines[i], false);
+      break;
+    case TableId::Planes: {
+      const TPlaneRec& plane = doc.Planes[i];
+      if (plane.Trace.Name != kNoTrace) DrawLine3D(on, rows, view, v3, plane.Trace, false);
+      break;
+    }
+    case TableId::Circles:
+      DrawCircle3D(on, view, v3, doc.Circles[i]);
+      break;
+    case TableId::Arcs:
+      break;
+  }
+}
+
+}  // namespace tekra

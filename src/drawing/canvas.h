@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "drawing/curve_outlines.h"
+
 namespace tekra {
 
 struct Rgb {
@@ -75,6 +77,10 @@ class Canvas {
   // Width in pixels of text in the current font.
   virtual int TextWidth(const std::string& text) = 0;
 
+  // The outlines of the curves drawn on this canvas, kept for its next
+  // redraws.
+  CurveOutlines& Outlines() { return outlines_; }
+
  protected:
   virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
 
@@ -86,6 +92,7 @@ class Canvas {
   Rgb fontColour_ = kBlack;
   bool fontBold_ = false;
   int x_ = 0, y_ = 0;
+  CurveOutlines outlines_;
 };
 
 }  // namespace tekra

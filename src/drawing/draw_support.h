@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -145,33 +144,6 @@ void ForEachAngleStep(long double base, long double step, int count, F&& f) {
     f(i, t.cos, t.sin);
   }
 }
-
-// The outlines of the curves of one paint, kept by what decides them: the
-// circles of one size at one unit have the same outline about their centres,
-// computed once. Each outline is a list of pixel offsets.
-class CurveOutlines {
- public:
-  using Offsets = std::vector<std::pair<int, int>>;
-  // The outline of the given kind for the values a, b and the unit: stored,
-  // or made now by make(offsets).
-  template <typename Make>
-  const Offsets& Get(int kind, long double a, long double b, int unit, Make&& make) {
-    for (const Entry& e : entries_)
-      if (e.kind == kind && e.a == a && e.b == b && e.unit == unit) return e.offsets;
-    Entry& e = entries_.emplace_back(Entry{kind, a, b, unit, {}});
-    make(e.offsets);
-    return e.offsets;
-  }
-
- private:
-  struct Entry {
-    int kind;
-    long double a, b;
-    int unit;
-    Offsets offsets;
-  };
-  std::deque<Entry> entries_;  // entries stay where they are
-};
 
 // Arc cosine of a ratio that rounding may have carried just outside -1 ... 1
 // (a point stored in hundredths on a circle of stored radius): the ratio is

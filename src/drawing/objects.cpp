@@ -150,7 +150,7 @@ void DrawConstructionSegment(Canvas& canvas, const ViewState& v, const TSegmentR
 }
 
 void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
-                const LabelFonts& fonts, CurveOutlines* outlines) {
+                const LabelFonts& fonts) {
   canvas.SetFont(fonts.text);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
@@ -168,9 +168,8 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
       offsets.emplace_back(PixelOf(t.cos * r1 * v.Unit), PixelOf(t.sin * r2 * v.Unit));
     }
   };
-  CurveOutlines own;
-  const CurveOutlines::Offsets& offsets =
-      (outlines ? *outlines : own).Get(0, r1, r2, v.Unit, quarter);
+  const CurveOutlines::Offsets& offsets = canvas.Outlines().Get(
+      {CurveKind::CircleQuarter, {r1, r2, static_cast<long double>(v.Unit)}}, quarter);
   PixelBatch batch(canvas);
   for (const auto& [dx, dy] : offsets) {
     batch.Plot(cx + dx, cy + dy);
@@ -210,11 +209,17 @@ void DrawArc(Canvas& canvas, const ViewState& v, const TArcRec& arc) {
   if (delta < -kPi) delta += 2 * kPi;
 
   const long double scale = radius * v.Unit;
+  const long double from = delta > 0 ? beta : alpha;
+  const long double step = delta > 0 ? delta * 0.002L : -delta * 0.002L;
+  const auto outline = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(500);
+    ForEachAngleStep(from, step, 500, [&](int, long double cos, long double sin) {
+      offsets.emplace_back(PixelOf(cos * scale), PixelOf(sin * scale));
+    });
+  };
   PixelBatch batch(canvas);
-  ForEachAngleStep(delta > 0 ? beta : alpha, delta > 0 ? delta * 0.002L : -delta * 0.002L, 500,
-                   [&](int, long double cos, long double sin) {
-                     batch.Plot(cx + PixelOf(cos * scale), cy + PixelOf(sin * scale));
-                   });
+  for (const auto& [dx, dy] : canvas.Outlines().Get({CurveKind::Arc, {from, step, scale}}, outline))
+    batch.Plot(cx + dx, cy + dy);
 }
 
 }  // namespace tekra

@@ -198,7 +198,7 @@ bool DrawLine3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
 }
 
 void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
-                  const TCircleRec& circle, CurveOutlines* outlines) {
+                  const TCircleRec& circle) {
   const int unit = view.Unit;
   canvas.SetFont(FontRole::Main);
   canvas.SetFontBold(false);  // a bold circle looks like any other
@@ -226,8 +226,8 @@ void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
       offsets.push_back(Turned(c, s, ex, ey));
     }
   };
-  CurveOutlines own;
-  const CurveOutlines::Offsets& offsets = (outlines ? *outlines : own).Get(1, r1, b, unit, turned);
+  const CurveOutlines::Offsets& offsets = canvas.Outlines().Get(
+      {CurveKind::Ellipse3D, {r1, b, static_cast<long double>(unit)}}, turned);
   PixelBatch batch(canvas);
   for (std::size_t i = 0; i < offsets.size(); i += 2) {
     const auto& p1 = offsets[i];
@@ -270,20 +270,26 @@ void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, con
   constexpr long double kShift = 0.3769911184307752L;
   const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
   const long double scaleX = 1.072L * radius * unit, scaleY = 0.684L * rS * unit;
+  const long double from = delta > 0 ? beta + kShift : alpha + kShift;
+  const long double step = delta > 0 ? delta * 0.001L : -delta * 0.001L;
+  const auto outline = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(1000);
+    // Neighbouring steps often land on the same pixel of the ellipse; its
+    // turned position is then the one just computed.
+    std::pair<int, int> e{0, 0}, p = Turned(c, s, 0, 0);
+    ForEachAngleStep(from, step, 1000, [&](int, long double cos, long double sin) {
+      const std::pair<int, int> next{PixelOf(cos * scaleX), PixelOf(sin * scaleY)};
+      if (next != e) {
+        e = next;
+        p = Turned(c, s, e.first, e.second);
+      }
+      offsets.push_back(p);
+    });
+  };
   PixelBatch batch(canvas);
-  // Neighbouring steps often land on the same pixel of the ellipse; its
-  // turned position is then the one just computed.
-  std::pair<int, int> e{0, 0}, p = Turned(c, s, 0, 0);
-  ForEachAngleStep(delta > 0 ? beta + kShift : alpha + kShift,
-                   delta > 0 ? delta * 0.001L : -delta * 0.001L, 1000,
-                   [&](int, long double cos, long double sin) {
-                     const std::pair<int, int> next{PixelOf(cos * scaleX), PixelOf(sin * scaleY)};
-                     if (next != e) {
-                       e = next;
-                       p = Turned(c, s, e.first, e.second);
-                     }
-                     batch.Plot(centre.first + p.first, centre.second + p.second);
-                   });
+  for (const auto& [dx, dy] :
+       canvas.Outlines().Get({CurveKind::Arc3D, {from, step, scaleX, scaleY}}, outline))
+    batch.Plot(centre.first + dx, centre.second + dy);
 }
 
 }  // namespace tekra

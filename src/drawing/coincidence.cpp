@@ -1,6 +1,9 @@
 #include "drawing/coincidence.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 
 #include "drawing/draw_support.h"
 #include "geometry/tolerance.h"
@@ -45,18 +48,14 @@ bool SamePlan(const Coincidences::Plan& line, const Coincidences::Plan& q) {
   return WithinTolerance(distance);
 }
 
-// Appends the records of one table up to the first with the record's own
-// name, those for which same(i) holds; false when the list is full.
-template <typename Table, typename Rec, typename Same>
-bool Collect(const Table& table, const Rec& record, Same same, std::vector<const Rec*>& list) {
-  for (int i = 1; i <= table.Count(); ++i) {
-    const Rec& q = table[i];
-    if (q.Name == record.Name) break;
-    if (!same(i - 1)) continue;
-    if (static_cast<int>(list.size()) >= kCoincidentCapacity) return false;
-    list.push_back(&q);
-  }
-  return true;
+// Sectors of a half turn for the directions of ground plans. Two ground
+// plans are parallel (by the angle tolerance, a tenth of a degree) only when
+// their directions lie in the same or in neighbouring sectors.
+constexpr int kSectors = 314;
+
+// A hash that gives equal values equal hashes, +0 and -0 included.
+std::size_t HashOf(long double v) {
+  return std::hash<double>()(static_cast<double>(v) + 0.0);
 }
 
 }  // namespace
@@ -78,26 +77,123 @@ Coincidences::Coincidences(const Document& doc) : doc_(doc) {
   for (int i = 1; i <= doc.TracePointCount(); ++i) tracePoints_.emplace_back(doc.TracePoints[i]);
 }
 
-std::vector<const TLineRec*> Coincidences::LinesLike(const TLineRec& line) const {
+std::size_t Coincidences::PairHash::operator()(const std::pair<long double, long double>& p) const {
+  return HashOf(p.first) * 31 + HashOf(p.second);
+}
+
+int Coincidences::Sector(const Plan& plan) {
+  if (plan.IsPoint()) return kSectors;
+  constexpr double kHalfTurn = std::numbers::pi;
+  double angle = std::atan2(static_cast<double>(plan.dir.y), static_cast<double>(plan.dir.x));
+  if (angle < 0) angle += kHalfTurn;
+  return std::clamp(static_cast<int>(angle * (kSectors / kHalfTurn)), 0, kSectors - 1);
+}
+
+int Coincidences::Before(const FirstIndices& first, std::string_view name, int count) {
+  const auto it = first.find(name);
+  return it == first.end() ? count : it->second;
+}
+
+Coincidences::Index& Coincidences::Indexed() const {
+  if (index_) return *index_;
+  index_ = std::make_unique<Index>();
+  Index& x = *index_;
+  for (int i = 1; i <= doc_.LineCount(); ++i)
+    x.firstLine[0].try_emplace(doc_.Lines[i].Name.View(), i - 1);
+  for (int i = 1; i <= doc_.TraceLineCount(); ++i)
+    x.firstLine[1].try_emplace(doc_.TraceLines[i].Name.View(), i - 1);
+  for (int i = 1; i <= doc_.PointCount(); ++i)
+    x.firstPoint[0].try_emplace(doc_.Points[i].Name.View(), i - 1);
+  for (int i = 1; i <= doc_.TracePointCount(); ++i)
+    x.firstPoint[1].try_emplace(doc_.TracePoints[i].Name.View(), i - 1);
+  x.sectors.resize(kSectors + 1);
+  for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
+    x.sectors[static_cast<std::size_t>(Sector(lines_[static_cast<std::size_t>(i)]))].push_back(
+        {0, i});
+  for (int i = 0; i < static_cast<int>(traceLines_.size()); ++i)
+    x.sectors[static_cast<std::size_t>(Sector(traceLines_[static_cast<std::size_t>(i)]))].push_back(
+        {1, i});
+  for (int i = 0; i < static_cast<int>(points_.size()); ++i) {
+    const Place& p = points_[static_cast<std::size_t>(i)];
+    x.pointPlaces[{p.hx, p.hy}].push_back({0, i});
+  }
+  for (int i = 0; i < static_cast<int>(tracePoints_.size()); ++i) {
+    const Place& p = tracePoints_[static_cast<std::size_t>(i)];
+    x.tracePointPlaces[{p.x, p.y}].push_back({1, i});
+  }
+  return x;
+}
+
+std::vector<const TLineRec*> Coincidences::Like(const Plan& plan, std::string_view name) const {
+  const Index& x = Indexed();
+  // The records of each table before the first with the line's own name.
+  const int stop[2] = {Before(x.firstLine[0], name, doc_.LineCount()),
+                       Before(x.firstLine[1], name, doc_.TraceLineCount())};
+  // Those of about the same direction, in table order.
+  std::vector<Slot> near;
+  const int sector = Sector(plan);
+  if (sector == kSectors) {
+    near = x.sectors[kSectors];
+  } else {
+    for (const int s : {sector + kSectors - 1, sector, sector + 1}) {
+      const auto& more = x.sectors[static_cast<std::size_t>(s % kSectors)];
+      near.insert(near.end(), more.begin(), more.end());
+    }
+    std::sort(near.begin(), near.end());
+  }
   std::vector<const TLineRec*> list;
-  const Plan plan(line);
-  if (Collect(
-          doc_.Lines, line, [&](int i) { return SamePlan(plan, lines_[i]); }, list))
-    Collect(
-        doc_.TraceLines, line, [&](int i) { return SamePlan(plan, traceLines_[i]); }, list);
+  for (const Slot& slot : near) {
+    if (slot.index >= stop[slot.table]) continue;
+    const auto i = static_cast<std::size_t>(slot.index);
+    if (!SamePlan(plan, slot.table == 0 ? lines_[i] : traceLines_[i])) continue;
+    if (static_cast<int>(list.size()) >= kCoincidentCapacity) break;
+    list.push_back(slot.table == 0 ? &doc_.Lines[slot.index + 1]
+                                   : &doc_.TraceLines[slot.index + 1]);
+  }
   return list;
 }
 
+std::vector<const TLineRec*> Coincidences::LinesLike(const TLineRec& line) const {
+  return Like(Plan(line), line.Name.View());
+}
+
+const std::vector<const TLineRec*>& Coincidences::LinesLikeNamed(std::string_view name) const {
+  static const std::vector<const TLineRec*> kNone;
+  Index& x = Indexed();
+  // As FindLine finds it: in Lines first, then in TraceLines.
+  for (int table = 0; table < 2; ++table) {
+    const auto first = x.firstLine[table].find(name);
+    if (first == x.firstLine[table].end()) continue;
+    auto it = x.named.find(first->first);
+    if (it == x.named.end()) {
+      const auto i = static_cast<std::size_t>(first->second);
+      it = x.named.emplace(first->first, Like(table == 0 ? lines_[i] : traceLines_[i], name)).first;
+    }
+    return it->second;
+  }
+  return kNone;
+}
+
 std::vector<const TPointRec*> Coincidences::PointsAt(const TPointRec& point) const {
+  const Index& x = Indexed();
   std::vector<const TPointRec*> list;
-  // Points compare in hundredths, trace points exactly.
+  // Points compare in hundredths, trace points exactly; each table up to the
+  // first record with the point's own name.
   const Place at(point);
-  const auto inHundredths = [&](int i) { return points_[i].hx == at.hx && points_[i].hy == at.hy; };
-  const auto exactly = [&](int i) {
-    return tracePoints_[i].x == at.x && tracePoints_[i].y == at.y;
-  };
-  if (Collect(doc_.Points, point, inHundredths, list))
-    Collect(doc_.TracePoints, point, exactly, list);
+  const std::string_view name = point.Name.View();
+  const int stop[2] = {Before(x.firstPoint[0], name, doc_.PointCount()),
+                       Before(x.firstPoint[1], name, doc_.TracePointCount())};
+  const Groups::const_iterator found[2] = {x.pointPlaces.find({at.hx, at.hy}),
+                                           x.tracePointPlaces.find({at.x, at.y})};
+  const Groups* groups[2] = {&x.pointPlaces, &x.tracePointPlaces};
+  for (int table = 0; table < 2; ++table) {
+    if (found[table] == groups[table]->end()) continue;
+    for (const Slot& slot : found[table]->second) {
+      if (slot.index >= stop[table]) break;
+      if (static_cast<int>(list.size()) >= kCoincidentCapacity) return list;
+      list.push_back(table == 0 ? &doc_.Points[slot.index + 1] : &doc_.TracePoints[slot.index + 1]);
+    }
+  }
   return list;
 }
 

@@ -67,9 +67,10 @@ class Canvas {
   }
   // Sets one pixel, whatever the pen.
   virtual void SetPixel(int x, int y, Rgb colour) = 0;
-  // Sets many pixels of one colour (the dotted curves), in order.
-  virtual void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
-    for (std::size_t i = 0; i < count; ++i) SetPixel(pixels[i].first, pixels[i].second, colour);
+  // Sets the pixels of a dotted curve about (cx, cy) in one colour, in the
+  // outline's order.
+  virtual void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) {
+    for (const auto& [dx, dy] : outline.offsets) SetPixel(cx + dx, cy + dy, colour);
   }
   // Text (UTF-8) with its top left corner at (x, y), in the current font and
   // font colour, on an opaque white cell.

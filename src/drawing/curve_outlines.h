@@ -6,6 +6,7 @@
 // one size share their outline, so each outline is worked out once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,13 @@ namespace tekra {
 // an arc there.
 enum class CurveKind { CircleQuarter, Arc, Ellipse3D, Arc3D };
 
+// The pixel offsets of a curve from its centre pixel, in the order they are
+// set, and the box round them.
+struct CurveOutline {
+  std::vector<std::pair<int, int>> offsets;
+  int left = 0, top = 0, right = -1, bottom = -1;  // empty: right < left
+};
+
 class CurveOutlines {
  public:
   using Offsets = std::vector<std::pair<int, int>>;
@@ -33,13 +41,14 @@ class CurveOutlines {
   // The outline for the key: stored, or made now by make(offsets). The
   // reference stays valid until the next call.
   template <typename Make>
-  const Offsets& Get(const Key& key, Make&& make) {
+  const CurveOutline& Get(const Key& key, Make&& make) {
     // A value that is no number equals nothing; such an outline is made
     // every time and not kept.
     for (const long double v : key.values) {
       if (std::isnan(v)) {
-        scratch_.clear();
-        make(scratch_);
+        scratch_ = {};
+        make(scratch_.offsets);
+        Bound(scratch_);
         return scratch_;
       }
     }
@@ -48,13 +57,29 @@ class CurveOutlines {
     // The curves of a drawing at a few units fit many times over; beyond
     // that the oldest views are long gone.
     if (entries_.size() >= kCapacity) entries_.clear();
-    Offsets& offsets = entries_[key];
-    make(offsets);
-    return offsets;
+    CurveOutline& outline = entries_[key];
+    make(outline.offsets);
+    Bound(outline);
+    return outline;
   }
+
+  // Forgets every outline.
+  void Clear() { entries_.clear(); }
 
  private:
   static constexpr std::size_t kCapacity = 400;
+
+  static void Bound(CurveOutline& outline) {
+    if (outline.offsets.empty()) return;
+    outline.left = outline.right = outline.offsets.front().first;
+    outline.top = outline.bottom = outline.offsets.front().second;
+    for (const auto& [x, y] : outline.offsets) {
+      outline.left = std::min(outline.left, x);
+      outline.right = std::max(outline.right, x);
+      outline.top = std::min(outline.top, y);
+      outline.bottom = std::max(outline.bottom, y);
+    }
+  }
 
   struct Hash {
     std::size_t operator()(const Key& k) const {
@@ -76,8 +101,8 @@ class CurveOutlines {
       return true;
     }
   };
-  std::unordered_map<Key, Offsets, Hash, Same> entries_;
-  Offsets scratch_;
+  std::unordered_map<Key, CurveOutline, Hash, Same> entries_;
+  CurveOutline scratch_;
 };
 
 }  // namespace tekra

@@ -73,31 +73,6 @@ void SetBoldStyle(Canvas& canvas, bool bold);
 // The pixel (x, y) in the pen colour.
 void PlotPixel(Canvas& canvas, int x, int y);
 
-// Pixels in the pen colour, handed to the canvas in batches (a curve sets
-// thousands of them); the rest goes out when the batch ends.
-class PixelBatch {
- public:
-  explicit PixelBatch(Canvas& canvas) : canvas_(canvas), colour_(canvas.PenColour()) {}
-  ~PixelBatch() { Flush(); }
-  PixelBatch(const PixelBatch&) = delete;
-  PixelBatch& operator=(const PixelBatch&) = delete;
-  void Plot(int x, int y) {
-    if (count_ == kSize) Flush();
-    pixels_[count_++] = {x, y};
-  }
-  void Flush() {
-    if (count_) canvas_.SetPixels(pixels_.data(), count_, colour_);
-    count_ = 0;
-  }
-
- private:
-  static constexpr std::size_t kSize = 2048;
-  Canvas& canvas_;
-  Rgb colour_;
-  std::array<std::pair<int, int>, kSize> pixels_;
-  std::size_t count_ = 0;
-};
-
 // A line from (x0, y0) to (x1, y1) as move-to and line-to draw it, the end
 // pixel left out, in a window of width x height. An end far outside the
 // window is first moved along the line to a wide margin around it, so that a

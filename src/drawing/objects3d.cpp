@@ -213,32 +213,27 @@ void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
 
   // The image of the circle approximated by an ellipse with semi-axes
   // 1.072 R1 and 0.342 R1, turned by 7.2 degrees: each step gives the
-  // ellipse's point turned back and forth, (p1) and (p2), and both mirrored.
+  // ellipse's point turned back and forth, (p1) and (p2), and both mirrored,
+  // in the order they are set.
   const auto turned = [&](CurveOutlines::Offsets& offsets) {
     const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
     const long double c = std::cos(kTurn), s = std::sin(kTurn);
-    offsets.reserve(2000);
+    offsets.reserve(4 * 1000);
     for (int i = 1; i <= 1000; ++i) {
       const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
       const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
       const int ey = PixelOf(t.sin * 0.684L * b * unit);
-      offsets.push_back(Turned(cMinus, sMinus, ex, ey));
-      offsets.push_back(Turned(c, s, ex, ey));
+      const auto p1 = Turned(cMinus, sMinus, ex, ey), p2 = Turned(c, s, ex, ey);
+      offsets.insert(offsets.end(), {{p1.first, p1.second},
+                                     {-p1.first, -p1.second},
+                                     {p2.first, -p2.second},
+                                     {-p2.first, p2.second}});
     }
   };
-  const CurveOutlines::Offsets& offsets = canvas.Outlines().Get(
+  const CurveOutline& outline = canvas.Outlines().Get(
       {CurveKind::Ellipse3D, {r1, b, static_cast<long double>(unit)}}, turned);
-  PixelBatch batch(canvas);
-  for (std::size_t i = 0; i < offsets.size(); i += 2) {
-    const auto& p1 = offsets[i];
-    const auto& p2 = offsets[i + 1];
-    batch.Plot(cx + p1.first, cy + p1.second);
-    batch.Plot(cx - p1.first, cy - p1.second);
-    batch.Plot(cx + p2.first, cy - p2.second);
-    batch.Plot(cx - p2.first, cy + p2.second);
-  }
-  batch.Flush();
-  const int x = cx - offsets.back().first, y = cy + offsets.back().second;
+  canvas.SetPixels(cx, cy, outline, canvas.PenColour());
+  const int x = cx + outline.offsets.back().first, y = cy + outline.offsets.back().second;
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
     const int w = TextWidthOf(canvas, name);
@@ -286,10 +281,9 @@ void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, con
       offsets.push_back(p);
     });
   };
-  PixelBatch batch(canvas);
-  for (const auto& [dx, dy] :
-       canvas.Outlines().Get({CurveKind::Arc3D, {from, step, scaleX, scaleY}}, outline))
-    batch.Plot(centre.first + dx, centre.second + dy);
+  canvas.SetPixels(centre.first, centre.second,
+                   canvas.Outlines().Get({CurveKind::Arc3D, {from, step, scaleX, scaleY}}, outline),
+                   canvas.PenColour());
 }
 
 }  // namespace tekra

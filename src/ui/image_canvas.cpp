@@ -19,13 +19,20 @@ void ImageCanvas::SetPixel(int x, int y, Rgb colour) {
   reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ToQRgb(colour);
 }
 
-void ImageCanvas::SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
+void ImageCanvas::SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) {
   const QRgb c = ToQRgb(colour);
   const int w = image_->width(), h = image_->height();
   uchar* bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [x, y] = pixels[i];
+  // A curve that lies wholly in the image needs no test for each pixel.
+  if (cx + outline.left >= 0 && cy + outline.top >= 0 && cx + outline.right < w &&
+      cy + outline.bottom < h) {
+    for (const auto& [dx, dy] : outline.offsets)
+      reinterpret_cast<QRgb*>(bits + (cy + dy) * stride)[cx + dx] = c;
+    return;
+  }
+  for (const auto& [dx, dy] : outline.offsets) {
+    const int x = cx + dx, y = cy + dy;
     if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
   }
 }

@@ -23,7 +23,7 @@ class ImageCanvas : public Canvas {
   void SetImage(QImage* image) { image_ = image; }
 
   void SetPixel(int x, int y, Rgb colour) override;
-  void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) override;
+  void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) override;
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
 

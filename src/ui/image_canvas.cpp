@@ -115,10 +115,14 @@ bool CoveredPixels(const QStaticText& text, const QFont& font, int width, int he
 
 const ImageCanvas::LaidText& ImageCanvas::Laid(const std::string& text) {
   CachedFont& f = CurrentFont();
-  const QString s = QString::fromStdString(text);
-  auto it = f.texts.find(s);
+  if (lastLaid_ && lastFont_ == &f && lastText_ == text) return *lastLaid_;
+  auto it = f.texts.find(text);
   if (it == f.texts.end()) {
-    if (f.texts.size() > 4096) f.texts.clear();
+    if (f.texts.size() > 4096) {
+      f.texts.clear();
+      lastLaid_ = nullptr;
+    }
+    const QString s = QString::fromStdString(text);
     LaidText laid;
     laid.text = QStaticText(s);
     laid.text.setTextFormat(Qt::PlainText);
@@ -126,9 +130,12 @@ const ImageCanvas::LaidText& ImageCanvas::Laid(const std::string& text) {
     laid.width = f.metrics.horizontalAdvance(s);
     laid.covered = CoveredPixels(laid.text, f.font, laid.width, f.metrics.height(), laid.pixels);
     if (!laid.covered) laid.pixels.clear();
-    it = f.texts.insert(s, std::move(laid));
+    it = f.texts.emplace(text, std::move(laid)).first;
   }
-  return it.value();
+  lastLaid_ = &it->second;
+  lastFont_ = &f;
+  lastText_ = text;
+  return it->second;
 }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {

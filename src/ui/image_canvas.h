@@ -5,11 +5,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QStaticText>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/canvas.h"
@@ -46,13 +47,18 @@ class ImageCanvas : public Canvas {
     QFont font;
     QFontMetrics metrics;
     // A drawing has a few hundred different labels at most.
-    QHash<QString, LaidText> texts;
+    std::unordered_map<std::string, LaidText> texts;
   };
   const LaidText& Laid(const std::string& text);
   CachedFont& CurrentFont();
 
   QImage* image_;
   std::array<std::optional<CachedFont>, 2 * kFontRoleCount> fonts_;
+  // The text laid out last and its font: a label's width is asked right
+  // after it is written.
+  const LaidText* lastLaid_ = nullptr;
+  const CachedFont* lastFont_ = nullptr;
+  std::string lastText_;
   LineRasterizer raster_;
 };
 

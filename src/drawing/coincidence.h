@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "document/document.h"
@@ -45,37 +44,53 @@ class Coincidences {
   };
 
  private:
-  // A position of a record in Lines (0) or TraceLines (1), or in Points (0)
-  // or TracePoints (1); index from 0.
+  // The first index (from 0) of each name in one table, in a small hash
+  // table of its own.
+  class FirstIndices {
+   public:
+    template <typename Table>
+    void Fill(const Table& table);
+    // count when no record has the name.
+    int Of(std::string_view name, int count) const;
+
+   private:
+    struct Entry {
+      std::string_view name;
+      int index = -1;  // -1: free
+    };
+    std::vector<Entry> entries_;
+    std::size_t mask_ = 0;
+  };
+  // A line in Lines (table 0) or TraceLines (1), index from 0.
   struct Slot {
     int table, index;
-    friend bool operator<(const Slot& a, const Slot& b) {
-      return a.table != b.table ? a.table < b.table : a.index < b.index;
-    }
   };
-  struct PairHash {
-    std::size_t operator()(const std::pair<long double, long double>& p) const;
+  // A point or trace point (index from 0) and its place.
+  struct AtPlace {
+    long double x, y;
+    int index;
   };
-  using Groups =
-      std::unordered_map<std::pair<long double, long double>, std::vector<Slot>, PairHash>;
-  // The first index of each name in the two tables of a kind.
-  using FirstIndices = std::unordered_map<std::string_view, int>;
 
   // Everything below is made on the first question: a single object drawn
   // on its own asks one.
   struct Index {
     FirstIndices firstLine[2], firstPoint[2];
-    // Lines by the direction of their ground plan: a few hundred sectors of
-    // a half turn, lines whose ground plan is a point in one more.
-    std::vector<std::vector<Slot>> sectors;
-    // Points by their place in hundredths, trace points by their exact place.
-    Groups pointPlaces, tracePointPlaces;
-    std::unordered_map<std::string_view, std::vector<const TLineRec*>> named;
+    // Lines by the direction of their ground plan, sector after sector in
+    // table order: a few hundred sectors of a half turn and, last, the
+    // lines whose ground plan is a point.
+    std::vector<int> sectorStart;
+    std::vector<Slot> bySector;
+    // Points by their place in hundredths, trace points by their exact
+    // place, sorted by place and then index.
+    std::vector<AtPlace> pointPlaces, tracePointPlaces;
+    // The rows of the lines asked for by name, by table and index.
+    std::vector<std::vector<const TLineRec*>> rows[2];
+    std::vector<char> rowMade[2];
+    std::vector<Slot> near;  // room for the lines of about one direction
   };
   Index& Indexed() const;
   std::vector<const TLineRec*> Like(const Plan& plan, std::string_view name) const;
   static int Sector(const Plan& plan);
-  static int Before(const FirstIndices& first, std::string_view name, int count);
 
   const Document& doc_;
   std::vector<Plan> lines_, traceLines_;

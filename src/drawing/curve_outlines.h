@@ -23,9 +23,12 @@ namespace tekra {
 enum class CurveKind { CircleQuarter, Arc, Ellipse3D, Arc3D };
 
 // The pixel offsets of a curve from its centre pixel, in the order they are
-// set, and the box round them.
+// set, and the box round them. A curve sets its pixels in one colour, so on
+// a raster each of them needs setting only once: distinct holds each offset
+// once.
 struct CurveOutline {
   std::vector<std::pair<int, int>> offsets;
+  std::vector<std::pair<int, int>> distinct;
   int left = 0, top = 0, right = -1, bottom = -1;  // empty: right < left
 };
 
@@ -48,7 +51,7 @@ class CurveOutlines {
       if (std::isnan(v)) {
         scratch_ = {};
         make(scratch_.offsets);
-        Bound(scratch_);
+        Finish(scratch_);
         return scratch_;
       }
     }
@@ -59,7 +62,7 @@ class CurveOutlines {
     if (entries_.size() >= kCapacity) entries_.clear();
     CurveOutline& outline = entries_[key];
     make(outline.offsets);
-    Bound(outline);
+    Finish(outline);
     return outline;
   }
 
@@ -69,7 +72,9 @@ class CurveOutlines {
  private:
   static constexpr std::size_t kCapacity = 400;
 
-  static void Bound(CurveOutline& outline) {
+  // The box and the distinct offsets of a new outline.
+  static void Finish(CurveOutline& outline) {
+    outline.distinct.clear();
     if (outline.offsets.empty()) return;
     outline.left = outline.right = outline.offsets.front().first;
     outline.top = outline.bottom = outline.offsets.front().second;
@@ -79,6 +84,27 @@ class CurveOutlines {
       outline.top = std::min(outline.top, y);
       outline.bottom = std::max(outline.bottom, y);
     }
+    // Marked in a grid over the box; a box too large for that (a curve far
+    // bigger than any window) is sorted instead.
+    const long long width = static_cast<long long>(outline.right) - outline.left + 1;
+    const long long height = static_cast<long long>(outline.bottom) - outline.top + 1;
+    if (width * height <= (1 << 22)) {
+      std::vector<bool> seen(static_cast<std::size_t>(width * height));
+      for (const auto& p : outline.offsets) {
+        const auto at =
+            static_cast<std::size_t>((p.second - outline.top) * width + (p.first - outline.left));
+        if (!seen[at]) {
+          seen[at] = true;
+          outline.distinct.push_back(p);
+        }
+      }
+    } else {
+      outline.distinct = outline.offsets;
+      std::sort(outline.distinct.begin(), outline.distinct.end());
+      outline.distinct.erase(std::unique(outline.distinct.begin(), outline.distinct.end()),
+                             outline.distinct.end());
+    }
+    outline.distinct.shrink_to_fit();
   }
 
   struct Hash {

@@ -42,10 +42,12 @@ class ImageCanvas : public Canvas {
     int width = 0;
     bool covered = false;  // the pixels below are known
     std::vector<QPoint> pixels;
+    QRect box;  // round the pixels
   };
   struct CachedFont {
     QFont font;
     QFontMetrics metrics;
+    int height;  // metrics.height(), the height of a label's cell
     // A drawing has a few hundred different labels at most.
     std::unordered_map<std::string, LaidText> texts;
   };

@@ -14,6 +14,8 @@ namespace {
 
 using namespace tekra;
 
+// state.range(0) = 1: every curve outline is worked out afresh in each
+// iteration, as after a change that moved every circle and arc.
 void BM_EraseAndRedrawDrawing(benchmark::State& state) {
   Program program;
   test::FillWithDrawableObjects(program.doc());
@@ -24,12 +26,18 @@ void BM_EraseAndRedrawDrawing(benchmark::State& state) {
   program.view.ViewHeight = 481;
   ResetView(canvas, program, true, true);
   for (auto _ : state) {
+    if (state.range(0)) canvas.Outlines().Clear();
     RedrawAll(canvas, program, kWhite, true);
     RedrawAll(canvas, program, kSilver, true);
   }
 }
-BENCHMARK(BM_EraseAndRedrawDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EraseAndRedrawDrawing)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("newCurves")
+    ->Arg(0)
+    ->Arg(1);
 
+// The same, state.range(0) likewise.
 void BM_Redraw3D(benchmark::State& state) {
   Program program;
   test::FillWithDrawableObjects(program.doc());
@@ -38,9 +46,12 @@ void BM_Redraw3D(benchmark::State& state) {
   ImageCanvas canvas(&image);
   program.view3d.ClientWidth = 371;
   program.view3d.ClientHeight = 300;
-  for (auto _ : state) Redraw3D(canvas, program, true);
+  for (auto _ : state) {
+    if (state.range(0)) canvas.Outlines().Clear();
+    Redraw3D(canvas, program, true);
+  }
 }
-BENCHMARK(BM_Redraw3D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw3D)->Unit(benchmark::kMicrosecond)->ArgName("newCurves")->Arg(0)->Arg(1);
 
 }  // namespace
 

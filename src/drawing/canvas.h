@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "drawing/curve_outlines.h"
+
 namespace tekra {
 
 struct Rgb {
@@ -65,15 +67,20 @@ class Canvas {
   }
   // Sets one pixel, whatever the pen.
   virtual void SetPixel(int x, int y, Rgb colour) = 0;
-  // Sets many pixels of one colour (the dotted curves), in order.
-  virtual void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
-    for (std::size_t i = 0; i < count; ++i) SetPixel(pixels[i].first, pixels[i].second, colour);
+  // Sets the pixels of a dotted curve about (cx, cy) in one colour, in the
+  // outline's order.
+  virtual void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) {
+    for (const auto& [dx, dy] : outline.offsets) SetPixel(cx + dx, cy + dy, colour);
   }
   // Text (UTF-8) with its top left corner at (x, y), in the current font and
   // font colour, on an opaque white cell.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
   // Width in pixels of text in the current font.
   virtual int TextWidth(const std::string& text) = 0;
+
+  // The outlines of the curves drawn on this canvas, kept for its next
+  // redraws.
+  CurveOutlines& Outlines() { return outlines_; }
 
  protected:
   virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
@@ -86,6 +93,7 @@ class Canvas {
   Rgb fontColour_ = kBlack;
   bool fontBold_ = false;
   int x_ = 0, y_ = 0;
+  CurveOutlines outlines_;
 };
 
 }  // namespace tekra

@@ -15,6 +15,15 @@ namespace {
 
 // Writes (or, without write, only measures) the runs of a shown name.
 int NameRuns(Canvas& canvas, int x, int y, std::string_view stored, FontRole greek, bool write) {
+  // Most names are plain: ASCII (the same bytes in UTF-8) without a plane's
+  // "&", one run in the current font.
+  if (std::all_of(stored.begin(), stored.end(),
+                  [](char c) { return c != '&' && static_cast<unsigned char>(c) < 0x80; })) {
+    if (stored.empty()) return 0;
+    const std::string text(stored);
+    if (write) canvas.TextOut(x, y, text);
+    return canvas.TextWidth(text);
+  }
   const FontRole text = canvas.Font();
   int width = 0;
   for (const NamePiece& piece : ShownPieces(Cp1250ToUtf8(stored))) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,31 +73,6 @@ void SetBoldStyle(Canvas& canvas, bool bold);
 // The pixel (x, y) in the pen colour.
 void PlotPixel(Canvas& canvas, int x, int y);
 
-// Pixels in the pen colour, handed to the canvas in batches (a curve sets
-// thousands of them); the rest goes out when the batch ends.
-class PixelBatch {
- public:
-  explicit PixelBatch(Canvas& canvas) : canvas_(canvas), colour_(canvas.PenColour()) {}
-  ~PixelBatch() { Flush(); }
-  PixelBatch(const PixelBatch&) = delete;
-  PixelBatch& operator=(const PixelBatch&) = delete;
-  void Plot(int x, int y) {
-    if (count_ == kSize) Flush();
-    pixels_[count_++] = {x, y};
-  }
-  void Flush() {
-    if (count_) canvas_.SetPixels(pixels_.data(), count_, colour_);
-    count_ = 0;
-  }
-
- private:
-  static constexpr std::size_t kSize = 2048;
-  Canvas& canvas_;
-  Rgb colour_;
-  std::array<std::pair<int, int>, kSize> pixels_;
-  std::size_t count_ = 0;
-};
-
 // A line from (x0, y0) to (x1, y1) as move-to and line-to draw it, the end
 // pixel left out, in a window of width x height. An end far outside the
 // window is first moved along the line to a wide margin around it, so that a
@@ -145,33 +119,6 @@ void ForEachAngleStep(long double base, long double step, int count, F&& f) {
     f(i, t.cos, t.sin);
   }
 }
-
-// The outlines of the curves of one paint, kept by what decides them: the
-// circles of one size at one unit have the same outline about their centres,
-// computed once. Each outline is a list of pixel offsets.
-class CurveOutlines {
- public:
-  using Offsets = std::vector<std::pair<int, int>>;
-  // The outline of the given kind for the values a, b and the unit: stored,
-  // or made now by make(offsets).
-  template <typename Make>
-  const Offsets& Get(int kind, long double a, long double b, int unit, Make&& make) {
-    for (const Entry& e : entries_)
-      if (e.kind == kind && e.a == a && e.b == b && e.unit == unit) return e.offsets;
-    Entry& e = entries_.emplace_back(Entry{kind, a, b, unit, {}});
-    make(e.offsets);
-    return e.offsets;
-  }
-
- private:
-  struct Entry {
-    int kind;
-    long double a, b;
-    int unit;
-    Offsets offsets;
-  };
-  std::deque<Entry> entries_;  // entries stay where they are
-};
 
 // Arc cosine of a ratio that rounding may have carried just outside -1 ... 1
 // (a point stored in hundredths on a circle of stored radius): the ratio is

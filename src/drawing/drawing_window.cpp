@@ -66,9 +66,7 @@ PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewSta
     if (DrawLine(canvas, rows, view, l, false, lineLabel))
       points.push_back({l.Name.Bytes(), false});
   }
-  CurveOutlines outlines;
-  for (int i = 1; i <= doc.CircleCount(); ++i)
-    DrawCircle(canvas, view, doc.Circles[i], fonts, &outlines);
+  for (int i = 1; i <= doc.CircleCount(); ++i) DrawCircle(canvas, view, doc.Circles[i], fonts);
   for (int i = 1; i <= doc.ArcCount(); ++i) DrawArc(canvas, view, doc.Arcs[i]);
   for (int i = 1; i <= doc.SegmentCount(); ++i) {
     const TSegmentRec& s = doc.Segments[i];

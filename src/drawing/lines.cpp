@@ -4,11 +4,21 @@
 #include <cmath>
 #include <string>
 
-#include "document/names.h"
 #include "drawing/draw_support.h"
 #include "drawing/view.h"
 
 namespace tekra {
+
+namespace {
+
+// Round (ties to even) without the cost of saving the floating-point
+// environment: rint rounds the same way and differs only in the inexact flag,
+// which nothing reads.
+long double Rounded(long double v) {
+  return std::rint(v);
+}
+
+}  // namespace
 
 bool DrawLine(Canvas& canvas, const Coincidences& rows, const ViewState& v, const TLineRec& line,
               bool isLine, LineLabelRoutine label) {
@@ -30,10 +40,10 @@ bool ClipAndDrawLine(Canvas& canvas, const Coincidences& rows, int width, int he
   const long double w = width, h = height;
   if (dx * dy != 0) {
     // Where the line crosses the four edge lines x = 0, y = 0, x = W, y = H.
-    const long double yL = sy - Round(dy * sx / dx);
-    const long double xT = sx - Round(dx * sy / dy);
-    const long double yR = sy + Round(dy / dx * (w - sx));
-    const long double xB = sx + Round(dx * (h - sy) / dy);
+    const long double yL = sy - Rounded(dy * sx / dx);
+    const long double xT = sx - Rounded(dx * sy / dy);
+    const long double yR = sy + Rounded(dy / dx * (w - sx));
+    const long double xB = sx + Rounded(dx * (h - sy) / dy);
     // A falling line (down to the right) gets its label above the entry,
     // a rising one below it.
     const bool falling = dx * dy > 0;
@@ -92,22 +102,20 @@ void WriteLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std:
   };
 
   // The earlier lines with the same ground plan, each followed by "=".
-  if (const auto found = FindLine(rows.document(), name)) {
-    for (const TLineRec* q : rows.LinesLike(found->record)) {
-      const std::string_view qName = q->Name.View();
-      int advance;
-      if (!isLine)
-        advance = tw("p") + 4 + 6;
-      else if (IsRotated(qName))
-        advance = tw(WithoutLast(qName)) + 4 + 6;
-      else if (IsFolded(qName))
-        advance = tw(qName) + 6;
-      else
-        advance = tw(qName) + 3;
-      x += advance;
-      write(x, y, "=");
-      x += 6;
-    }
+  for (const TLineRec* q : rows.LinesLikeNamed(name)) {
+    const std::string_view qName = q->Name.View();
+    int advance;
+    if (!isLine)
+      advance = tw("p") + 4 + 6;
+    else if (IsRotated(qName))
+      advance = tw(WithoutLast(qName)) + 4 + 6;
+    else if (IsFolded(qName))
+      advance = tw(qName) + 6;
+    else
+      advance = tw(qName) + 3;
+    x += advance;
+    write(x, y, "=");
+    x += 6;
   }
 
   if (isLine) {

@@ -150,7 +150,7 @@ void DrawConstructionSegment(Canvas& canvas, const ViewState& v, const TSegmentR
 }
 
 void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
-                const LabelFonts& fonts, CurveOutlines* outlines) {
+                const LabelFonts& fonts) {
   canvas.SetFont(fonts.text);
   canvas.SetFontBold(false);  // a bold circle looks like any other
   SetPenAndFont(canvas, CircleColour(circle));
@@ -159,28 +159,22 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
   if (rotated) name = WithoutLast(name);
 
   const auto [cx, cy] = WorldToScreen(v, circle.Centre.X, circle.Centre.Y);
-  // A quarter of the outline in 500 steps, mirrored into the other three.
+  // A quarter of the outline in 500 steps, mirrored into the other three:
+  // each step's pixel and its mirror images, in the order they are set.
   const long double r1 = circle.R1, r2 = circle.R2;
-  const auto quarter = [&](CurveOutlines::Offsets& offsets) {
-    offsets.reserve(500);
+  const auto mirrored = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(4 * 500);
     for (int i = 1; i <= 500; ++i) {
       const CosSin& t = CircleStep(i);  // i * pi / 1000
-      offsets.emplace_back(PixelOf(t.cos * r1 * v.Unit), PixelOf(t.sin * r2 * v.Unit));
+      const int dx = PixelOf(t.cos * r1 * v.Unit), dy = PixelOf(t.sin * r2 * v.Unit);
+      offsets.insert(offsets.end(), {{dx, dy}, {-dx, -dy}, {dx, -dy}, {-dx, dy}});
     }
   };
-  CurveOutlines own;
-  const CurveOutlines::Offsets& offsets =
-      (outlines ? *outlines : own).Get(0, r1, r2, v.Unit, quarter);
-  PixelBatch batch(canvas);
-  for (const auto& [dx, dy] : offsets) {
-    batch.Plot(cx + dx, cy + dy);
-    batch.Plot(cx - dx, cy - dy);
-    batch.Plot(cx + dx, cy - dy);
-    batch.Plot(cx - dx, cy + dy);
-  }
-  batch.Flush();
-  // The label hangs at the lowest point of the outline.
-  const int x = cx - offsets.back().first, y = cy + offsets.back().second;
+  const CurveOutline& outline = canvas.Outlines().Get(
+      {CurveKind::CircleQuarter, {r1, r2, static_cast<long double>(v.Unit)}}, mirrored);
+  canvas.SetPixels(cx, cy, outline, canvas.PenColour());
+  // The label hangs at the lowest point of the outline, the last one set.
+  const int x = cx + outline.offsets.back().first, y = cy + outline.offsets.back().second;
   Write(canvas, x - 3, y - 13, name, fonts);
   if (rotated) {
     const int w = TextWidthOf(canvas, name, fonts);
@@ -193,9 +187,7 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
 void DrawArc(Canvas& canvas, const ViewState& v, const TArcRec& arc) {
   constexpr long double kPi = std::numbers::pi_v<long double>;
   canvas.SetPenColour(arc.Shown ? kTeal : kWhite);
-  // Plain variables, not structured bindings: a lambda below captures them.
-  const auto centre = WorldToScreen(v, arc.Centre.X, arc.Centre.Y);
-  const int cx = centre.first, cy = centre.second;
+  const auto [cx, cy] = WorldToScreen(v, arc.Centre.X, arc.Centre.Y);
 
   // The angles of the end points, y growing downwards like the screen's.
   const long double radius = arc.Radius;
@@ -210,11 +202,16 @@ void DrawArc(Canvas& canvas, const ViewState& v, const TArcRec& arc) {
   if (delta < -kPi) delta += 2 * kPi;
 
   const long double scale = radius * v.Unit;
-  PixelBatch batch(canvas);
-  ForEachAngleStep(delta > 0 ? beta : alpha, delta > 0 ? delta * 0.002L : -delta * 0.002L, 500,
-                   [&](int, long double cos, long double sin) {
-                     batch.Plot(cx + PixelOf(cos * scale), cy + PixelOf(sin * scale));
-                   });
+  const long double from = delta > 0 ? beta : alpha;
+  const long double step = delta > 0 ? delta * 0.002L : -delta * 0.002L;
+  const auto outline = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(500);
+    ForEachAngleStep(from, step, 500, [&](int, long double cos, long double sin) {
+      offsets.emplace_back(PixelOf(cos * scale), PixelOf(sin * scale));
+    });
+  };
+  canvas.SetPixels(cx, cy, canvas.Outlines().Get({CurveKind::Arc, {from, step, scale}}, outline),
+                   canvas.PenColour());
 }
 
 }  // namespace tekra

@@ -43,9 +43,8 @@ void DrawConstructionSegment(Canvas& canvas, const ViewState& view, const TSegme
 
 // An axis-parallel ellipse (a circle when R1 = R2) as a dotted outline of
 // single pixels, 500 steps a quarter, with its name below.
-// The outlines already made in this paint are taken from outlines, if given.
 void DrawCircle(Canvas& canvas, const ViewState& view, const TCircleRec& circle,
-                const LabelFonts& fonts = kScreenLabels, CurveOutlines* outlines = nullptr);
+                const LabelFonts& fonts = kScreenLabels);
 // The shorter arc between the start and end points, 500 single pixels.
 void DrawArc(Canvas& canvas, const ViewState& view, const TArcRec& arc);
 

@@ -198,7 +198,7 @@ bool DrawLine3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
 }
 
 void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
-                  const TCircleRec& circle, CurveOutlines* outlines) {
+                  const TCircleRec& circle) {
   const int unit = view.Unit;
   canvas.SetFont(FontRole::Main);
   canvas.SetFontBold(false);  // a bold circle looks like any other
@@ -213,32 +213,27 @@ void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
 
   // The image of the circle approximated by an ellipse with semi-axes
   // 1.072 R1 and 0.342 R1, turned by 7.2 degrees: each step gives the
-  // ellipse's point turned back and forth, (p1) and (p2), and both mirrored.
+  // ellipse's point turned back and forth, (p1) and (p2), and both mirrored,
+  // in the order they are set.
   const auto turned = [&](CurveOutlines::Offsets& offsets) {
     const long double cMinus = std::cos(-kTurn), sMinus = std::sin(-kTurn);
     const long double c = std::cos(kTurn), s = std::sin(kTurn);
-    offsets.reserve(2000);
+    offsets.reserve(4 * 1000);
     for (int i = 1; i <= 1000; ++i) {
       const CosSin& t = CircleStep(2 * i);  // i * 2 pi / 1000
       const int ex = PixelOf(t.cos * 1.072L * r1 * unit);
       const int ey = PixelOf(t.sin * 0.684L * b * unit);
-      offsets.push_back(Turned(cMinus, sMinus, ex, ey));
-      offsets.push_back(Turned(c, s, ex, ey));
+      const auto p1 = Turned(cMinus, sMinus, ex, ey), p2 = Turned(c, s, ex, ey);
+      offsets.insert(offsets.end(), {{p1.first, p1.second},
+                                     {-p1.first, -p1.second},
+                                     {p2.first, -p2.second},
+                                     {-p2.first, p2.second}});
     }
   };
-  CurveOutlines own;
-  const CurveOutlines::Offsets& offsets = (outlines ? *outlines : own).Get(1, r1, b, unit, turned);
-  PixelBatch batch(canvas);
-  for (std::size_t i = 0; i < offsets.size(); i += 2) {
-    const auto& p1 = offsets[i];
-    const auto& p2 = offsets[i + 1];
-    batch.Plot(cx + p1.first, cy + p1.second);
-    batch.Plot(cx - p1.first, cy - p1.second);
-    batch.Plot(cx + p2.first, cy - p2.second);
-    batch.Plot(cx - p2.first, cy + p2.second);
-  }
-  batch.Flush();
-  const int x = cx - offsets.back().first, y = cy + offsets.back().second;
+  const CurveOutline& outline = canvas.Outlines().Get(
+      {CurveKind::Ellipse3D, {r1, b, static_cast<long double>(unit)}}, turned);
+  canvas.SetPixels(cx, cy, outline, canvas.PenColour());
+  const int x = cx + outline.offsets.back().first, y = cy + outline.offsets.back().second;
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
     const int w = TextWidthOf(canvas, name);
@@ -270,20 +265,25 @@ void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, con
   constexpr long double kShift = 0.3769911184307752L;
   const long double c = std::cos(-kTurn), s = std::sin(-kTurn);
   const long double scaleX = 1.072L * radius * unit, scaleY = 0.684L * rS * unit;
-  PixelBatch batch(canvas);
-  // Neighbouring steps often land on the same pixel of the ellipse; its
-  // turned position is then the one just computed.
-  std::pair<int, int> e{0, 0}, p = Turned(c, s, 0, 0);
-  ForEachAngleStep(delta > 0 ? beta + kShift : alpha + kShift,
-                   delta > 0 ? delta * 0.001L : -delta * 0.001L, 1000,
-                   [&](int, long double cos, long double sin) {
-                     const std::pair<int, int> next{PixelOf(cos * scaleX), PixelOf(sin * scaleY)};
-                     if (next != e) {
-                       e = next;
-                       p = Turned(c, s, e.first, e.second);
-                     }
-                     batch.Plot(centre.first + p.first, centre.second + p.second);
-                   });
+  const long double from = delta > 0 ? beta + kShift : alpha + kShift;
+  const long double step = delta > 0 ? delta * 0.001L : -delta * 0.001L;
+  const auto outline = [&](CurveOutlines::Offsets& offsets) {
+    offsets.reserve(1000);
+    // Neighbouring steps often land on the same pixel of the ellipse; its
+    // turned position is then the one just computed.
+    std::pair<int, int> e{0, 0}, p = Turned(c, s, 0, 0);
+    ForEachAngleStep(from, step, 1000, [&](int, long double cos, long double sin) {
+      const std::pair<int, int> next{PixelOf(cos * scaleX), PixelOf(sin * scaleY)};
+      if (next != e) {
+        e = next;
+        p = Turned(c, s, e.first, e.second);
+      }
+      offsets.push_back(p);
+    });
+  };
+  canvas.SetPixels(centre.first, centre.second,
+                   canvas.Outlines().Get({CurveKind::Arc3D, {from, step, scaleX, scaleY}}, outline),
+                   canvas.PenColour());
 }
 
 }  // namespace tekra

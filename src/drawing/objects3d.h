@@ -26,9 +26,8 @@ bool DrawLine3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
                 const View3DState& v3, const TLineRec& line, bool isLine);
 // A circle as lying in the projection plane about its centre's ground
 // projection, from R1 alone: an ellipse of 1000 steps turned by 7.2 degrees.
-// The outlines already made in this paint are taken from outlines, if given.
 void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
-                  const TCircleRec& circle, CurveOutlines* outlines = nullptr);
+                  const TCircleRec& circle);
 void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, const TArcRec& arc);
 
 }  // namespace tekra

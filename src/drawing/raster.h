@@ -18,7 +18,29 @@ class LineRasterizer {
   // Calls plot(x, y) for every pixel the pen covers.
   template <typename Plot>
   void Draw(int x0, int y0, int x1, int y1, int width, PenStyle style, Plot&& plot) {
-    if (style == PenStyle::Solid) dashPhase_ = 0;
+    // One loop for each kind of pen, so that the loop for a pixel decides
+    // nothing the pen already has.
+    if (style == PenStyle::Solid) {
+      dashPhase_ = 0;
+      if (width >= 2)
+        Run<false, true>(x0, y0, x1, y1, plot);
+      else
+        Run<false, false>(x0, y0, x1, y1, plot);
+    } else if (width >= 2) {
+      Run<true, true>(x0, y0, x1, y1, plot);
+    } else {
+      Run<true, false>(x0, y0, x1, y1, plot);
+    }
+  }
+  void ResetDash() { dashPhase_ = 0; }
+
+  // Dash pattern of a dashed pen: pixels on, pixels off.
+  static constexpr int kDashOn = 18;
+  static constexpr int kDashOff = 6;
+
+ private:
+  template <bool kDash, bool kWide, typename Plot>
+  void Run(int x0, int y0, int x1, int y1, Plot& plot) {
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const bool xMajor = dx >= dy;
@@ -26,13 +48,13 @@ class LineRasterizer {
     int x = x0, y = y0;
     while (x != x1 || y != y1) {
       bool on = true;
-      if (style == PenStyle::Dash) {
+      if constexpr (kDash) {
         on = dashPhase_ < kDashOn;
-        dashPhase_ = (dashPhase_ + 1) % (kDashOn + kDashOff);
+        if (++dashPhase_ == kDashOn + kDashOff) dashPhase_ = 0;
       }
       if (on) {
         plot(x, y);
-        if (width >= 2) {
+        if constexpr (kWide) {
           if (xMajor)
             plot(x, y + 1);
           else
@@ -50,13 +72,7 @@ class LineRasterizer {
       }
     }
   }
-  void ResetDash() { dashPhase_ = 0; }
 
-  // Dash pattern of a dashed pen: pixels on, pixels off.
-  static constexpr int kDashOn = 18;
-  static constexpr int kDashOff = 6;
-
- private:
   int dashPhase_ = 0;
 };
 

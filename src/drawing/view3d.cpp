@@ -42,9 +42,7 @@ PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& 
     const TLineRec& l = doc.TraceLines[i];
     if (DrawLine3D(canvas, rows, view, v3, l, false)) points.push_back({l.Name.Bytes(), false});
   }
-  CurveOutlines outlines;
-  for (int i = 1; i <= doc.CircleCount(); ++i)
-    DrawCircle3D(canvas, view, v3, doc.Circles[i], &outlines);
+  for (int i = 1; i <= doc.CircleCount(); ++i) DrawCircle3D(canvas, view, v3, doc.Circles[i]);
   for (int i = 1; i <= doc.ArcCount(); ++i) DrawArc3D(canvas, view, v3, doc.Arcs[i]);
   for (int i = 1; i <= doc.SegmentCount(); ++i) DrawSegment3D(canvas, view, v3, doc.Segments[i]);
   for (int i = 1; i <= doc.PointCount(); ++i)

@@ -19,13 +19,21 @@ void ImageCanvas::SetPixel(int x, int y, Rgb colour) {
   reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ToQRgb(colour);
 }
 
-void ImageCanvas::SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) {
+void ImageCanvas::SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) {
   const QRgb c = ToQRgb(colour);
   const int w = image_->width(), h = image_->height();
   uchar* bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [x, y] = pixels[i];
+  // Every pixel in the one colour, so each is set once. A curve that lies
+  // wholly in the image needs no test for each pixel.
+  if (cx + outline.left >= 0 && cy + outline.top >= 0 && cx + outline.right < w &&
+      cy + outline.bottom < h) {
+    for (const auto& [dx, dy] : outline.distinct)
+      reinterpret_cast<QRgb*>(bits + (cy + dy) * stride)[cx + dx] = c;
+    return;
+  }
+  for (const auto& [dx, dy] : outline.distinct) {
+    const int x = cx + dx, y = cy + dy;
     if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = c;
   }
 }
@@ -69,7 +77,8 @@ ImageCanvas::CachedFont& ImageCanvas::CurrentFont() {
   auto& slot = fonts_[static_cast<std::size_t>(Font()) * 2 + (FontBold() ? 1 : 0)];
   if (!slot) {
     const QFont font = DrawingFont(Font(), FontBold());
-    slot.emplace(CachedFont{font, QFontMetrics(font), {}});
+    const QFontMetrics metrics(font);
+    slot.emplace(CachedFont{font, metrics, metrics.height(), {}});
   }
   return *slot;
 }
@@ -108,20 +117,28 @@ bool CoveredPixels(const QStaticText& text, const QFont& font, int width, int he
 
 const ImageCanvas::LaidText& ImageCanvas::Laid(const std::string& text) {
   CachedFont& f = CurrentFont();
-  const QString s = QString::fromStdString(text);
-  auto it = f.texts.find(s);
+  if (lastLaid_ && lastFont_ == &f && lastText_ == text) return *lastLaid_;
+  auto it = f.texts.find(text);
   if (it == f.texts.end()) {
-    if (f.texts.size() > 4096) f.texts.clear();
+    if (f.texts.size() > 4096) {
+      f.texts.clear();
+      lastLaid_ = nullptr;
+    }
+    const QString s = QString::fromStdString(text);
     LaidText laid;
     laid.text = QStaticText(s);
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.prepare(QTransform(), f.font);
     laid.width = f.metrics.horizontalAdvance(s);
-    laid.covered = CoveredPixels(laid.text, f.font, laid.width, f.metrics.height(), laid.pixels);
+    laid.covered = CoveredPixels(laid.text, f.font, laid.width, f.height, laid.pixels);
     if (!laid.covered) laid.pixels.clear();
-    it = f.texts.insert(s, std::move(laid));
+    for (const QPoint& d : laid.pixels) laid.box |= QRect(d, QSize(1, 1));
+    it = f.texts.emplace(text, std::move(laid)).first;
   }
-  return it.value();
+  lastLaid_ = &it->second;
+  lastFont_ = &f;
+  lastText_ = text;
+  return it->second;
 }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {
@@ -131,7 +148,7 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   if (!laid.covered) {
     QPainter p(image_);
     p.setFont(f.font);
-    p.fillRect(QRect(x, y, laid.width, f.metrics.height()), Qt::white);
+    p.fillRect(QRect(x, y, laid.width, f.height), Qt::white);
     p.setPen(QColor(c.r, c.g, c.b));
     p.drawStaticText(QPoint(x, y), laid.text);
     return;
@@ -141,12 +158,17 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   uchar* bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   const int x0 = std::max(x, 0), x1 = std::min(x + laid.width, w);
-  const int y0 = std::max(y, 0), y1 = std::min(y + f.metrics.height(), h);
+  const int y0 = std::max(y, 0), y1 = std::min(y + f.height, h);
   for (int yy = y0; yy < y1; ++yy) {
     QRgb* line = reinterpret_cast<QRgb*>(bits + yy * stride);
     std::fill(line + x0, line + std::max(x0, x1), qRgb(255, 255, 255));
   }
   const QRgb colour = ToQRgb(c);
+  if (QRect(0, 0, w, h).contains(laid.box.translated(x, y))) {
+    for (const QPoint& d : laid.pixels)
+      reinterpret_cast<QRgb*>(bits + (y + d.y()) * stride)[x + d.x()] = colour;
+    return;
+  }
   for (const QPoint& d : laid.pixels) {
     const int px = x + d.x(), py = y + d.y();
     if (px >= 0 && py >= 0 && px < w && py < h)

@@ -5,11 +5,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QStaticText>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/canvas.h"
@@ -23,7 +24,7 @@ class ImageCanvas : public Canvas {
   void SetImage(QImage* image) { image_ = image; }
 
   void SetPixel(int x, int y, Rgb colour) override;
-  void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb colour) override;
+  void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) override;
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
 
@@ -41,18 +42,25 @@ class ImageCanvas : public Canvas {
     int width = 0;
     bool covered = false;  // the pixels below are known
     std::vector<QPoint> pixels;
+    QRect box;  // round the pixels
   };
   struct CachedFont {
     QFont font;
     QFontMetrics metrics;
+    int height;  // metrics.height(), the height of a label's cell
     // A drawing has a few hundred different labels at most.
-    QHash<QString, LaidText> texts;
+    std::unordered_map<std::string, LaidText> texts;
   };
   const LaidText& Laid(const std::string& text);
   CachedFont& CurrentFont();
 
   QImage* image_;
   std::array<std::optional<CachedFont>, 2 * kFontRoleCount> fonts_;
+  // The text laid out last and its font: a label's width is asked right
+  // after it is written.
+  const LaidText* lastLaid_ = nullptr;
+  const CachedFont* lastFont_ = nullptr;
+  std::string lastText_;
   LineRasterizer raster_;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <utility>
 
@@ -403,10 +405,14 @@ TEST_F(Lines, CoincidentLinesAreTheKernelsSameGroundPlansAtTheEdgeOfTheTolerance
     return PlanParallelVec(d, e) && WithinTolerance(DistanceToLine(
                                         {q.Base.X, q.Base.Y, 0}, {line.Base.X, line.Base.Y, 0}, d));
   };
+  // After the random headings, the directions where the angle of a ground
+  // plan wraps round (horizontal) and a vertical one.
+  constexpr std::array<long double, 3> kEdges{0, std::numbers::pi_v<long double>,
+                                              std::numbers::pi_v<long double> / 2};
   int parallel = 0, apart = 0;
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 23; ++round) {
     scene.doc().Lines.Clear();
-    const long double heading = along(random);
+    const long double heading = round < 20 ? along(random) : kEdges[round - 20];
     for (int i = 0; i < 50; ++i) {
       // Base points on one line through the origin, directions turned a
       // little from it and scaled by up to a million either way.

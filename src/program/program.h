@@ -2,6 +2,7 @@
 // main window and the default names. The shell owns one; tests build their own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ struct Program {
   // The step-by-step construction: its kind, phase and arguments (which
   // outlive it), and whether it waits for the step command.
   StepState step;
+  // Whether the drawing has changes that no file holds: every command that
+  // changes the document sets it; saving, opening and a new drawing clear
+  // it. View commands and redraws leave it alone.
+  bool unsaved = false;
+  // Called just before a construction starts (the shell keeps a recovery
+  // copy of the drawing then); may be empty.
+  std::function<void()> beforeConstruction;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.
@@ -38,6 +46,9 @@ struct Program {
 
   Document& doc() { return *document; }
   Messages& Say() { return *messages; }
+  void ConstructionStarts() {
+    if (beforeConstruction) beforeConstruction();
+  }
 
  private:
   NullMessages silent;
@@ -48,5 +59,10 @@ struct Program {
 // except undo: the log of the read drawing is empty. The result is the error
 // message, or nothing.
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName);
+
+// The save command after the file dialog: writes the drawing to the file;
+// once it is written, nothing is unsaved. The result is the error message,
+// or nothing.
+std::optional<std::string> SaveDrawing(Program& program, const std::string& fileName);
 
 }  // namespace tekra

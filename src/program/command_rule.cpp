@@ -41,7 +41,8 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
        Control::Konstrukce,
        Control::Objekty,
        Control::Operace,
-       Control::Upravy},
+       Control::Upravy,
+       Control::NaposledyOtevrene},
       true);
 
   // The view commands that need the axis cross. Exceptions: the menu items

@@ -66,6 +66,7 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SmazPosl",
     "SmazKonstr",
     "SmazVse",
+    "NaposledyOtevrene",
 };
 
 // Disabled at start-up; everything else starts enabled.

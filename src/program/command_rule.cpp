@@ -42,7 +42,8 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
        Control::Objekty,
        Control::Operace,
        Control::Upravy,
-       Control::SeznamObjektu},
+       Control::SeznamObjektu,
+       Control::NaposledyOtevrene},
       true);
 
   // The view commands that need the axis cross. Exceptions: the menu items

@@ -67,6 +67,7 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SmazKonstr",
     "SmazVse",
     "SeznamObjektu",
+    "NaposledyOtevrene",
 };
 
 // Disabled at start-up; everything else starts enabled.

@@ -76,6 +76,7 @@ enum class Control {
   SmazKonstr,
   SmazVse,
   SeznamObjektu,
+  NaposledyOtevrene,
   kCount
 };
 

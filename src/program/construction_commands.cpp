@@ -31,10 +31,12 @@ void OfferUndoAndDeleteAll(Program& program) {
 }  // namespace
 
 Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) {
+  program.ConstructionStarts();
   const Refused refused =
       RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
   ShowStepState(program);
   if (refused) return refused;
+  program.unsaved = true;
   if (!program.step.waiting) {
     OfferUndoAndDeleteAll(program);
     NoteNewStyle(program, static_cast<std::uint8_t>(request.style));
@@ -44,14 +46,17 @@ Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) 
 
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
                                   const std::string& n, int style, DriveMode drive) {
+  program.ConstructionStarts();
   const Refused refused =
       RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, drive);
   ShowStepState(program);
+  if (!refused) program.unsaved = true;
   return refused;
 }
 
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
                                 DriveMode drive) {
+  program.ConstructionStarts();
   const IntersectionRun run =
       RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, drive);
   ShowStepState(program);
@@ -60,6 +65,7 @@ Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::str
     return std::nullopt;
   }
   if (run.refused) return run.refused;
+  program.unsaved = true;
   if (!program.step.waiting) {
     OfferUndoAndDeleteAll(program);
     // All at once the construction lines stay.

@@ -296,6 +296,7 @@ Created CreatePlane(Program& program, const PlaneRequest& request) {
       RunCreation(program.doc(), [&] { return StorePlane(program, request, style); });
   if (refused) return {refused, {}};
 
+  program.unsaved = true;
   AdvancePlaneLetter(program, request.name);
   CommandOffers& o = program.offers;
   o.undo = o.deleteAll = o.foldRotate = o.intersection = true;

@@ -15,6 +15,7 @@ std::uint8_t NewStyle(const Program& program, bool bold) {
 }
 
 void NoteNewStyle(Program& program, std::uint8_t style) {
+  program.unsaved = true;
   if (style == kStyleConstruction) program.offers.ConstructionRecords(true);
   UpdateCommands(program);
 }

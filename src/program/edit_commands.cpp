@@ -19,16 +19,19 @@ void FollowLog(Program& program, const LogChange& change) {
 }
 
 void UndoLastAction(Program& program) {
+  program.unsaved = true;
   FollowLog(program, UndoLastAction(program.doc()));
 }
 
 void DeleteConstruction(Program& program) {
+  program.unsaved = true;
   DeleteConstruction(program.doc());
   program.offers.constructionButton = false;
   UpdateCommands(program);
 }
 
 void DeleteAll(Program& program) {
+  program.unsaved = true;
   DeleteAll(program.doc());
   const DrawingMode modeButton = program.offers.modeButton;
   program.offers = CommandOffers{};

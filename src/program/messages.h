@@ -19,6 +19,10 @@ class Messages {
   virtual void Information(const std::string& text) = 0;
   // A question with Yes, No and Cancel.
   virtual Answer Question(const std::string& text) = 0;
+  // A question with Yes and No only; anything but Yes counts as No.
+  virtual Answer YesNo(const std::string& text) {
+    return Question(text) == Answer::Yes ? Answer::Yes : Answer::No;
+  }
 };
 
 // Shows nothing; questions are answered Cancel.

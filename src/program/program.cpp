@@ -19,6 +19,14 @@ std::optional<std::string> OpenDrawing(Program& program, const std::string& file
   // action at a time, so undo waits for the first new action.
   program.offers.undo = false;
   UpdateCommands(program);
+  // Either the file's drawing or an empty one: nothing to save either way.
+  program.unsaved = false;
+  return error;
+}
+
+std::optional<std::string> SaveDrawing(Program& program, const std::string& fileName) {
+  auto error = WriteDrawingFile(program.doc(), fileName);
+  if (!error) program.unsaved = false;
   return error;
 }
 

@@ -2,6 +2,7 @@
 // main window and the default names. The shell owns one; tests build their own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,13 @@ struct Program {
   // The object chosen in the object list, drawn highlighted in both
   // windows until the choice changes.
   std::optional<ObjectRef> highlight;
+  // Whether the drawing has changes that no file holds: every command that
+  // changes the document sets it; saving, opening and a new drawing clear
+  // it. View commands and redraws leave it alone.
+  bool unsaved = false;
+  // Called just before a construction starts (the shell keeps a recovery
+  // copy of the drawing then); may be empty.
+  std::function<void()> beforeConstruction;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.
@@ -42,6 +50,9 @@ struct Program {
 
   Document& doc() { return *document; }
   Messages& Say() { return *messages; }
+  void ConstructionStarts() {
+    if (beforeConstruction) beforeConstruction();
+  }
 
  private:
   NullMessages silent;
@@ -52,5 +63,10 @@ struct Program {
 // except undo: the log of the read drawing is empty. The result is the error
 // message, or nothing.
 std::optional<std::string> OpenDrawing(Program& program, const std::string& fileName);
+
+// The save command after the file dialog: writes the drawing to the file;
+// once it is written, nothing is unsaved. The result is the error message,
+// or nothing.
+std::optional<std::string> SaveDrawing(Program& program, const std::string& fileName);
 
 }  // namespace tekra

@@ -40,6 +40,7 @@ ScreenWork StepCommand(Program& program) {
   // marked as erased, as the erase before a redraw leaves them.
   StoreShown(program.doc(), 0);
   ++step.phase;
+  program.unsaved = true;
   const Refused failed = AllOrNothing(program.doc(), step, [&] {
     ContinueConstruction(program.doc(), program.step);
     return Refused{};

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <cstdio>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
 #include "program/program.h"
 #include "ui/dialogs/circle_dialog.h"
@@ -20,12 +20,16 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_messages.h"
+#include "ui/recent_files.h"
+#include "ui/recovery.h"
 #include "ui/windows/drawing_window.h"
 #include "ui/windows/space_window.h"
 
 // The button pictures live in a resource of the static shell library, which
 // has to be registered by hand (outside any namespace).
-static void InitGlyphResources() { Q_INIT_RESOURCE(glyphs); }
+static void InitGlyphResources() {
+  Q_INIT_RESOURCE(glyphs);
+}
 
 namespace tekra {
 
@@ -72,9 +76,32 @@ ProgramWindows::ProgramWindows(Program& program) {
 
 ProgramWindows::~ProgramWindows() = default;
 
+ProgramSession::ProgramSession(Program& program, std::chrono::milliseconds autosave)
+    : windows_(std::make_unique<ProgramWindows>(program)),
+      recent_(std::make_unique<RecentFiles>()),
+      recovery_(std::make_unique<Recovery>(program, windows_->main(), autosave)) {
+  main().SetRecentFiles(recent_.get());
+  main().onClosed = [this] { recovery_->Discard(); };
+}
+
+ProgramSession::~ProgramSession() {
+  main().onClosed = nullptr;
+  main().SetRecentFiles(nullptr);
+}
+
+MainWindow& ProgramSession::main() {
+  return windows_->main();
+}
+
+void ProgramSession::Start(const QStringList& arguments) {
+  main().show();
+  windows_->drawing().show();
+  recovery_->Offer();
+  if (arguments.size() > 1) main().OpenAsked(arguments.at(1));
+}
+
 void PrepareQtApplication() {
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
 void SetUpQtApplication() {
@@ -121,14 +148,11 @@ int RunApplication(int argc, char** argv) {
   SetUpQtApplication();
 
   Program program;
-  ProgramWindows windows(program);
+  ProgramSession session(program);
   StartupProbe probe(clock);
-  if (qEnvironmentVariableIsSet("TEKRA1_STARTUP_PROBE")) windows.drawing().installEventFilter(&probe);
-  windows.main().show();
-  windows.drawing().show();
-
-  const QStringList args = QApplication::arguments();
-  if (args.size() > 1) windows.main().OpenFile(args.at(1));
+  if (qEnvironmentVariableIsSet("TEKRA1_STARTUP_PROBE"))
+    session.windows().drawing().installEventFilter(&probe);
+  session.Start(QApplication::arguments());
   return QApplication::exec();
 }
 

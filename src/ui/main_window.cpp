@@ -3,19 +3,26 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "document/drawing_file.h"
 #include "program/problems.h"
 #include "program/step_command.h"
+#include "ui/dropped_drawing.h"
 #include "ui/fonts.h"
 #include "ui/printing.h"
+#include "ui/recent_files.h"
 #include "ui/windows/drawing_window.h"
 #include "ui/windows/object_list_window.h"
 #include "ui/windows/space_window.h"
@@ -80,6 +87,9 @@ MainWindow::MainWindow(Program& program)
     if (QAction* a = Action(command.item)) connect(a, &QAction::triggered, this, handler);
   }
   BuildFileDialogs();
+  if (QMenu* recent = Action(Control::NaposledyOtevrene)->menu())
+    connect(recent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  setAcceptDrops(true);
 
   program_.commands.onChange = [this](Control c) { Sync(c); };
   SyncAll();
@@ -231,6 +241,7 @@ void MainWindow::SetWindows(DrawingWindow* drawing, SpaceWindow* space) {
   drawing_ = drawing;
   space_ = space;
   drawing_->onPointPlaced = [this] { RepaintBoth(); };
+  drawing_->onDrawingDropped = [this](const QString& file) { OpenDropped(file); };
 }
 
 void MainWindow::SetDialog(DialogId id, QDialog* dialog) {
@@ -290,6 +301,7 @@ void MainWindow::Show(const ScreenWork& work) {
 
 void MainWindow::Open() {
   Show(GiveUpPlacement(program_));
+  if (!MayReplaceDrawing()) return;
   if (openDlg_->exec() != QDialog::Accepted || openDlg_->selectedFiles().isEmpty()) return;
   const QString file = openDlg_->selectedFiles().first();
   openDlg_->setDirectory(QFileInfo(file).absolutePath());
@@ -301,8 +313,76 @@ void MainWindow::OpenFile(const QString& fileName) {
   // A file that was refused left an empty drawing behind, which is not that
   // file's drawing: saving it must not overwrite the file.
   currentFile_ = error ? QString() : QFileInfo(fileName).absoluteFilePath();
+  if (!error && recent_) recent_->Add(currentFile_);
   RepaintBoth();
   if (error) program_.Say().Error(*error);
+}
+
+void MainWindow::OpenAsked(const QString& fileName) {
+  Show(GiveUpPlacement(program_));
+  if (MayReplaceDrawing()) OpenFile(fileName);
+}
+
+bool MainWindow::OpenUnsaved(const QString& fileName) {
+  Show(GiveUpPlacement(program_));
+  const auto error = OpenDrawing(program_, fileName.toStdString());
+  currentFile_.clear();
+  program_.unsaved = !error;
+  RepaintBoth();
+  if (error) program_.Say().Error(*error);
+  return !error;
+}
+
+void MainWindow::SetRecentFiles(RecentFiles* recent) {
+  recent_ = recent;
+}
+
+void MainWindow::FillRecentMenu() {
+  QMenu* menu = Action(Control::NaposledyOtevrene)->menu();
+  menu->clear();
+  const QStringList files = recent_ ? recent_->Files() : QStringList();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString file = files[i];
+    QString caption = QDir::toNativeSeparators(file);
+    caption.replace('&', QStringLiteral("&&"));
+    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+    a->setData(file);
+    connect(a, &QAction::triggered, this, [this, file] {
+      OpenRecent(file);
+      CheckAfterCommand(program_);
+    });
+  }
+  if (files.isEmpty()) menu->addAction(QStringLiteral("(žádný výkres)"))->setEnabled(false);
+}
+
+void MainWindow::OpenRecent(const QString& fileName) {
+  if (!QFileInfo(fileName).isFile()) {
+    if (recent_) recent_->Remove(fileName);
+    program_.Say().Error("Soubor " + QDir::toNativeSeparators(fileName).toStdString() +
+                         " už neexistuje.");
+    return;
+  }
+  OpenAsked(fileName);
+}
+
+void MainWindow::OpenDropped(const QString& fileName) {
+  // The drop ends before any question is asked: the program that dragged
+  // the file does not wait for the answer.
+  QTimer::singleShot(0, this, [this, fileName] {
+    OpenAsked(fileName);
+    CheckAfterCommand(program_);
+  });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDrawing(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedDrawing(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenDropped(file);
 }
 
 bool MainWindow::Save() {
@@ -333,26 +413,38 @@ bool MainWindow::SaveTo(const QString& fileName) {
 }
 
 bool MainWindow::WriteTo(const QString& fileName) {
-  if (auto error = WriteDrawingFile(program_.doc(), fileName.toStdString())) {
+  if (auto error = SaveDrawing(program_, fileName.toStdString())) {
     program_.Say().Error(*error);
     return false;
   }
+  if (recent_) recent_->Add(fileName);
   return true;
 }
 
-void MainWindow::Exit() {
+bool MainWindow::AskToSave() {
   switch (program_.Say().Question("Chceš uložit výkres?")) {
     case Answer::Yes:
-      // The program ends once the drawing is safe; a cancelled or failed
-      // save keeps it running.
-      if (Save()) close();
-      break;
+      // The program goes on once the drawing is safe; a cancelled or failed
+      // save keeps things as they are.
+      return Save();
     case Answer::No:
-      close();
-      break;
+      return true;
     case Answer::Cancel:
       break;
   }
+  return false;
+}
+
+bool MainWindow::MayReplaceDrawing() {
+  return !program_.unsaved || AskToSave();
+}
+
+void MainWindow::Exit() {
+  // "Konec" asks whether anything is unsaved or not.
+  if (!AskToSave()) return;
+  exitAnswered_ = true;
+  close();
+  exitAnswered_ = false;
 }
 
 void MainWindow::Print() {
@@ -374,8 +466,14 @@ void MainWindow::ChooseMode(Control item, DrawingMode mode) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program at once, with no question.
+  // Closing the main window ends the program; unsaved changes are asked
+  // about first, unless "Konec" has just done so.
+  if (!exitAnswered_ && program_.unsaved && !AskToSave()) {
+    event->ignore();
+    return;
+  }
   event->accept();
+  if (onClosed) onClosed();
   QApplication::quit();
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <span>
 
 #include "program/main_commands.h"
@@ -22,6 +23,7 @@ class QMenu;
 namespace tekra {
 
 class DrawingWindow;
+class RecentFiles;
 class SpaceWindow;
 class ObjectListWindow;
 
@@ -43,7 +45,8 @@ class MainWindow : public QMainWindow, public WindowHost {
   QFileDialog* OpenFileDlg() const { return openDlg_; }
   QFileDialog* SaveFileDlg() const { return saveDlg_; }
 
-  // File commands. Save writes to the current file, or asks for one when the
+  // File commands. Open asks first whether to save a drawing with unsaved
+  // changes, as closing the window does. Save writes to the current file, or asks for one when the
   // drawing has none; SaveAs always asks, and the file written becomes the
   // current one. Both tell whether the drawing was written.
   void Open();
@@ -55,6 +58,17 @@ class MainWindow : public QMainWindow, public WindowHost {
   // Writes the drawing to this file, which becomes the current one, as a
   // save under that name does; tells whether it was written.
   bool SaveTo(const QString& fileName);
+  // Opens a drawing as the open command does after its file dialog: a
+  // drawing with unsaved changes is asked about first (a dropped file).
+  void OpenAsked(const QString& fileName);
+  // Opens a drawing that no file of the user's holds (the recovery copy):
+  // it has no current file and counts as unsaved. Tells whether it was read.
+  bool OpenUnsaved(const QString& fileName);
+  // "Naposledy otevřené": where the drawings opened and saved are listed;
+  // without it the submenu stays empty and nothing is kept.
+  void SetRecentFiles(RecentFiles* recent);
+  // Called when the window closes with the program's clean end.
+  std::function<void()> onClosed;
   // The file the drawing was last opened from or saved to; empty for a
   // drawing that has none.
   const QString& CurrentFile() const { return currentFile_; }
@@ -74,10 +88,12 @@ class MainWindow : public QMainWindow, public WindowHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The menus of the menu bar and the one submenu.
-  enum class Menu { None, Bar, Soubor, Osy, Jednotka, Rezimy, Objekty, Operace, Upravy };
+  enum class Menu { None, Bar, Soubor, Osy, Jednotka, Rezimy, Objekty, Operace, Upravy, Naposledy };
   // One command: its toolbar button and its menu item (either may be
   // missing), the item's menu (and the menu an item opens), a separator
   // before the item, the button's glyph and tooltip, the item's caption and
@@ -116,6 +132,16 @@ class MainWindow : public QMainWindow, public WindowHost {
   void PressMode(Control button, DrawingMode mode);
   void ChooseMode(Control item, DrawingMode mode);
   bool WriteTo(const QString& fileName);
+  // "Chceš uložit výkres?": true when the program may go on (saved, or not
+  // to be saved), false on "Storno" or a save that did not happen.
+  bool AskToSave();
+  // True when the drawing may be replaced: nothing unsaved, or the answer
+  // to the question allows it.
+  bool MayReplaceDrawing();
+  void FillRecentMenu();
+  void OpenRecent(const QString& fileName);
+  // A drawing dropped on one of the windows, opened once the drop is over.
+  void OpenDropped(const QString& fileName);
 
   Program& program_;
   DrawingWindow* drawing_ = nullptr;
@@ -128,6 +154,9 @@ class MainWindow : public QMainWindow, public WindowHost {
   QFileDialog* openDlg_ = nullptr;
   QFileDialog* saveDlg_ = nullptr;
   QString currentFile_;
+  RecentFiles* recent_ = nullptr;
+  // "Konec" has asked already: the close that follows does not ask again.
+  bool exitAnswered_ = false;
 };
 
 }  // namespace tekra

@@ -61,6 +61,12 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .caption = "&Konec",
        .key = Qt::CTRL | Qt::Key_X,
        .run = [](MainWindow& w) { w.Exit(); }},
+      // The submenu's items are the listed files, made when it opens.
+      {.item = C::NaposledyOtevrene,
+       .in = M::Soubor,
+       .opens = M::Naposledy,
+       .separator = true,
+       .caption = "Naposledy otevřené"},
 
       // The windows: buttons only.
       {.button = C::VykresBitBtn,

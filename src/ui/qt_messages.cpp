@@ -50,4 +50,10 @@ Answer QtMessages::Question(const std::string& text) {
   return Answer::Cancel;
 }
 
+Answer QtMessages::YesNo(const std::string& text) {
+  const auto b = Show(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Yes);
+  return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 }  // namespace tekra

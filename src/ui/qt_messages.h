@@ -16,6 +16,7 @@ class QtMessages : public Messages {
   void Error(const std::string& text) override;
   void Information(const std::string& text) override;
   Answer Question(const std::string& text) override;
+  Answer YesNo(const std::string& text) override;
 
  private:
   QWidget* parent_;

@@ -1,9 +1,12 @@
 #include "ui/windows/drawing_window.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "program/redraw.h"
+#include "ui/dropped_drawing.h"
 #include "ui/fonts.h"
 
 namespace tekra {
@@ -21,6 +24,7 @@ DrawingWindow::DrawingWindow(Program& program, QWidget* parent)
   program_.view.ViewHeight = height();
   ResetView(canvas_, program_, true, true);
   created_ = true;
+  setAcceptDrops(true);
 }
 
 void DrawingWindow::Repaint() {
@@ -70,6 +74,19 @@ void DrawingWindow::mousePressEvent(QMouseEvent* event) {
   UpdateCursor();
   if (r == ClickResult::PointPlaced && onPointPlaced) onPointPlaced();
   update();
+}
+
+// A drawing file dropped here opens as on the main window; nothing else is
+// taken.
+void DrawingWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDrawing(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void DrawingWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedDrawing(event->mimeData());
+  if (file.isEmpty() || !onDrawingDropped) return;
+  event->acceptProposedAction();
+  onDrawingDropped(file);
 }
 
 }  // namespace tekra

@@ -30,11 +30,15 @@ class DrawingWindow : public QWidget {
   void UpdateCursor();
   // Called after a click completed a prepared point.
   std::function<void()> onPointPlaced;
+  // Called with a drawing file dropped on the window.
+  std::function<void(const QString&)> onDrawingDropped;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Program& program_;

@@ -66,6 +66,7 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SmazPosl",
     "SmazKonstr",
     "SmazVse",
+    "ObnovSmazane",
 };
 
 // Disabled at start-up; everything else starts enabled.
@@ -74,6 +75,7 @@ constexpr std::array kInitiallyDisabled = {
     Control::SmazPoslSpeedBtn, Control::SmazKonstrSpeedBtn, Control::SmazVseBitBtn,
     Control::Prunik,           Control::SklopOtoc,          Control::KrokKrok,
     Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse,
+    Control::ObnovSmazane,
 };
 
 Control ModeButton(DrawingMode m) {

@@ -75,6 +75,7 @@ enum class Control {
   SmazPosl,
   SmazKonstr,
   SmazVse,
+  ObnovSmazane,
   kCount
 };
 

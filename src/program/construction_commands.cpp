@@ -31,6 +31,7 @@ void OfferUndoAndDeleteAll(Program& program) {
 }  // namespace
 
 Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) {
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
   ShowStepState(program);
@@ -44,6 +45,7 @@ Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) 
 
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
                                   const std::string& n, int style, DriveMode drive) {
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, drive);
   ShowStepState(program);
@@ -52,6 +54,7 @@ Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TP
 
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
                                 DriveMode drive) {
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const IntersectionRun run =
       RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, drive);
   ShowStepState(program);

@@ -13,6 +13,7 @@
 #include "program/command_state.h"
 #include "program/default_names.h"
 #include "program/messages.h"
+#include "program/removal_history.h"
 #include "program/reported_lines.h"
 
 namespace tekra {
@@ -31,6 +32,8 @@ struct Program {
   // The step-by-step construction: its kind, phase and arguments (which
   // outlive it), and whether it waits for the step command.
   StepState step;
+  // What the removing commands took away, for "Obnov smazané".
+  RemovalHistory removed;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.

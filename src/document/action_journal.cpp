@@ -2,6 +2,12 @@
 
 namespace tekra {
 
+void ActionJournal::Append(std::string_view name, TableId table, bool ownsDerived) {
+  const std::uint32_t command = depth_ > 0 ? openCommand_ : ++lastCommand_;
+  entries_.push_back({std::string(name), table, ownsDerived, command});
+  ++appended_;
+}
+
 std::string ActionJournal::Text() const {
   std::string text = "$";
   for (const auto& e : entries_) {
@@ -31,6 +37,24 @@ bool ActionJournal::RemoveNewest(TableId table, std::string_view name) {
     }
   }
   return false;
+}
+
+void ActionJournal::Clear() {
+  entries_.clear();
+  depth_ = 0;
+}
+
+void ActionJournal::BeginCommand() {
+  if (depth_++ == 0) openCommand_ = ++lastCommand_;
+}
+
+void ActionJournal::EndCommand() {
+  if (depth_ > 0) --depth_;
+}
+
+void ActionJournal::Restore(std::size_t keep, const std::vector<LogEntry>& tail) {
+  if (keep < entries_.size()) entries_.resize(keep);
+  entries_.insert(entries_.end(), tail.begin(), tail.end());
 }
 
 }  // namespace tekra

@@ -1,11 +1,13 @@
 // The action log: the names of the records that creating operations added, in
 // the order they were added. Besides each name the log keeps which table the
-// record went to and whether the record owns a derived record (a line its
-// trace point, a plane its trace line) that was logged just before it. The
-// log is never saved, so this extra knowledge costs nothing in the file and
-// lets undo remove exactly what was created.
+// record went to, whether the record owns a derived record (a line its
+// trace point, a plane its trace line) that was logged just before it, and
+// the command that stored it, so that undo takes back everything one dialog
+// OK or one construction stored at once. The log is never saved, so this
+// extra knowledge costs nothing in the file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +21,16 @@ struct LogEntry {
   std::string name;  // exactly as stored (Windows-1250, planes with "&")
   TableId table;
   bool ownsDerived = false;
+  // The command that stored the record; entries logged outside a command
+  // each have a number of their own.
+  std::uint32_t command = 0;
+
+  bool operator==(const LogEntry&) const = default;
 };
 
 class ActionJournal {
  public:
-  void Append(std::string_view name, TableId table, bool ownsDerived = false) {
-    entries_.push_back({std::string(name), table, ownsDerived});
-  }
+  void Append(std::string_view name, TableId table, bool ownsDerived = false);
   // The log as text: "$" followed by every name and "$".
   std::string Text() const;
   bool Empty() const { return entries_.empty(); }
@@ -35,10 +40,30 @@ class ActionJournal {
   std::optional<LogEntry> PopEntry();
   // Removes the newest entry that names this record.
   bool RemoveNewest(TableId table, std::string_view name);
-  void Clear() { entries_.clear(); }
+  // Empties the log; a command that was open ends with it.
+  void Clear();
+
+  // A command begins: what is logged until it ends is taken back at once.
+  // A command begun inside another one belongs to the outer one.
+  void BeginCommand();
+  void EndCommand();
+  bool InCommand() const { return depth_ > 0; }
+
+  // How many entries were ever appended: it changes exactly when something
+  // new was logged (a refused operation that puts the document back puts
+  // this back too).
+  std::uint64_t Appended() const { return appended_; }
+
+  // Keeps the first `keep` entries and puts `tail` after them: a log put
+  // back as it was before a removal.
+  void Restore(std::size_t keep, const std::vector<LogEntry>& tail);
 
  private:
   std::vector<LogEntry> entries_;
+  std::uint32_t lastCommand_ = 0;
+  std::uint32_t openCommand_ = 0;
+  int depth_ = 0;
+  std::uint64_t appended_ = 0;
 };
 
 }  // namespace tekra

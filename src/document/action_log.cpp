@@ -177,8 +177,16 @@ LogChange UndoLastAction(Document& doc) {
   LogChange change;
   if (doc.ArcCount() > 0) change.Mark(TableId::Arcs);
   doc.Arcs.Clear();
-  while (const auto e = doc.ActionLog.PopEntry()) {
-    if (UndoEntry(doc, *e, change)) break;
+  // The entries of the newest command, newest first; a command none of whose
+  // records is still there is dropped and the one before it undone instead.
+  bool removed = false;
+  while (!removed && !doc.ActionLog.Empty()) {
+    const std::uint32_t command = doc.ActionLog.Last()->command;
+    while (const auto e = doc.ActionLog.Last()) {
+      if (e->command != command) break;
+      doc.ActionLog.PopEntry();
+      if (UndoEntry(doc, *e, change)) removed = true;
+    }
   }
   return Finished(doc, change);
 }

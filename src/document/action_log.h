@@ -39,9 +39,11 @@ LogChange LogStateOf(const Document& doc);
 // the log holds no entry.
 std::string PopLogName(Document& doc);
 
-// "Smaž poslední akci": removes the records of the last logged action. An
+// "Smaž poslední akci": removes the records of the last logged command,
+// newest first (entries logged outside a command are a command each). An
 // entry whose record no longer ends its table (it was removed since) is
-// dropped and the action before it is undone instead. All arcs disappear.
+// dropped; when a command has no record left, the command before it is
+// undone instead. All arcs disappear.
 LogChange UndoLastAction(Document& doc);
 
 // "Smaž pomocnou konstrukci": removes every record of style 2 from Points,

@@ -73,6 +73,7 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
   c.SetEnabled(Control::SmazKonstrSpeedBtn, free && f.offers.constructionButton);
   c.SetEnabled(Control::SmazKonstr, free && f.offers.constructionItem);
   set({Control::SmazVseBitBtn, Control::SmazVse}, f.offers.deleteAll);
+  c.SetEnabled(Control::ObnovSmazane, free && f.redo);
 }
 
 void CommandOffers::PlaybackEnded() {
@@ -86,6 +87,7 @@ CommandFacts FactsOf(const Program& program) {
   f.axesShown = program.commands.AxesShown();
   f.unitAboveSmallest = program.view.Unit > kSmallestUnit;
   f.offers = program.offers;
+  f.redo = program.removed.Available(*program.document);
   return f;
 }
 

@@ -41,6 +41,8 @@ struct CommandFacts {
   bool axesShown = true;
   // The unit can still be reduced.
   bool unitAboveSmallest = true;
+  // Something removed can be brought back ("Obnov smazané").
+  bool redo = false;
   CommandOffers offers;
 };
 

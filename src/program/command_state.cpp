@@ -68,6 +68,7 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SmazVse",
     "SeznamObjektu",
     "NaposledyOtevrene",
+    "ObnovSmazane",
 };
 
 // Disabled at start-up; everything else starts enabled.
@@ -76,6 +77,7 @@ constexpr std::array kInitiallyDisabled = {
     Control::SmazPoslSpeedBtn, Control::SmazKonstrSpeedBtn, Control::SmazVseBitBtn,
     Control::Prunik,           Control::SklopOtoc,          Control::KrokKrok,
     Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse,
+    Control::ObnovSmazane,
 };
 
 Control ModeButton(DrawingMode m) {

@@ -77,6 +77,7 @@ enum class Control {
   SmazVse,
   SeznamObjektu,
   NaposledyOtevrene,
+  ObnovSmazane,
   kCount
 };
 

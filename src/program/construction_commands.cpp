@@ -32,6 +32,7 @@ void OfferUndoAndDeleteAll(Program& program) {
 
 Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) {
   program.ConstructionStarts();
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
   ShowStepState(program);
@@ -47,6 +48,7 @@ Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) 
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
                                   const std::string& n, int style, DriveMode drive) {
   program.ConstructionStarts();
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, drive);
   ShowStepState(program);
@@ -57,6 +59,7 @@ Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TP
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
                                 DriveMode drive) {
   program.ConstructionStarts();
+  program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const IntersectionRun run =
       RunPlanesIntersection(program.doc(), program.step, i1, i2, StoredName(n), style, drive);
   ShowStepState(program);

@@ -74,7 +74,11 @@ void AdvanceLetter(std::string& letter, const std::function<bool(const std::stri
 }
 
 Refused RunCreation(Document& doc, const std::function<Refused()>& create) {
-  return AllOrNothing(doc, create);
+  // Everything one creation stores is one command for undo.
+  doc.ActionLog.BeginCommand();
+  const Refused refused = AllOrNothing(doc, create);
+  doc.ActionLog.EndCommand();
+  return refused;
 }
 
 }  // namespace tekra

@@ -137,4 +137,11 @@ ScreenWork DeleteAllCommand(Program& program) {
   return work;
 }
 
+ScreenWork RedoCommand(Program& program) {
+  // Whatever is new since the removal (a point waiting for its click
+  // included) has already made the removed things impossible to bring back.
+  if (!BringBackRemoved(program)) return {};
+  return ScreenWork::Repaint();
+}
+
 }  // namespace tekra

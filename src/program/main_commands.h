@@ -36,5 +36,8 @@ void ModeMenuChosen(Program& program, DrawingMode mode);
 ScreenWork UndoCommand(Program& program);
 ScreenWork DeleteConstructionCommand(Program& program);
 ScreenWork DeleteAllCommand(Program& program);
+// "Obnov smazané": brings back what the newest undo, delete construction or
+// delete all removed; nothing when there is nothing to bring back.
+ScreenWork RedoCommand(Program& program);
 
 }  // namespace tekra

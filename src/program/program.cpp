@@ -13,6 +13,8 @@ std::optional<std::string> OpenDrawing(Program& program, const std::string& file
   // An opened drawing is new to the user: its perpendicular lines are told
   // again, even where the previous drawing had the same ones.
   program.reportedLines.clear();
+  // Nothing of the previous drawing can be brought back into this one.
+  program.removed.Clear();
   auto error = ReadDrawingFile(program.doc(), fileName);
   if (!error) program.offers.PlaybackEnded();
   // The file holds no action log: what was read cannot be taken back one

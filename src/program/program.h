@@ -15,6 +15,7 @@
 #include "program/default_names.h"
 #include "program/messages.h"
 #include "program/object_rows.h"
+#include "program/removal_history.h"
 #include "program/reported_lines.h"
 
 namespace tekra {
@@ -43,6 +44,8 @@ struct Program {
   // Called just before a construction starts (the shell keeps a recovery
   // copy of the drawing then); may be empty.
   std::function<void()> beforeConstruction;
+  // What the removing commands took away, for "Obnov smazané".
+  RemovalHistory removed;
 
   // Where messages go: message boxes in the shell, standard error on the
   // command line, a recorder in tests. Never null.

@@ -25,6 +25,8 @@ void ShowStepState(Program& program) {
       break;
   }
   changes = StepChanges{};
+  // A construction is one command for undo from its start to its end.
+  if (!program.step.waiting) program.doc().ActionLog.EndCommand();
   UpdateCommands(program);
 }
 

@@ -347,6 +347,11 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .panel = 6,
        .column = 2,
        .run = [](MainWindow& w) { w.Show(DeleteAllCommand(w.program_)); }},
+      {.item = C::ObnovSmazane,
+       .in = M::Upravy,
+       .caption = "Obnov smazané",
+       .key = Qt::CTRL | Qt::Key_Y,
+       .run = [](MainWindow& w) { w.Show(RedoCommand(w.program_)); }},
   };
   return table;
 }

@@ -176,11 +176,10 @@ struct ModeCase {
   bool ro, step;
   const char* contents;  // what the tables hold in the end
   const char* log;       // what the construction logged
-  int undos;             // undo steps that take it back
 };
 
-// Every record left is logged once and undo takes the construction back
-// one action at a time, leaving the drawing as it was before.
+// Every record left is logged once and one undo takes the whole
+// construction back, leaving the drawing as it was before.
 TEST(PerpendicularToPlane, WhatRemainsWithEachPairOfFlagsAndItsUndo) {
   const char* const all =
       "B, A, P1, (P1), (A), (Rsk), Rsk; Pk; P1 (P1), A (A), (Rsk) Rsk; sk, h(2.5)&a, (sk), (k), k";
@@ -188,10 +187,10 @@ TEST(PerpendicularToPlane, WhatRemainsWithEachPairOfFlagsAndItsUndo) {
       "sk$h(2.5)&a$P1$(P1)$P1 (P1)$(sk)$(A)$A (A)$(k)$(Rsk)$Pk$k$Rsk$(Rsk) Rsk$";
   const char* const result = "B, A, Rsk; Pk; ; k";
   const ModeCase cases[] = {
-      {"at once", false, false, all, allLog, 13},
-      {"step by step", false, true, all, allLog, 13},
-      {"result only", true, false, result, "Pk$k$Rsk$", 2},
-      {"result only, step by step", true, true, result, "Pk$k$Rsk$", 2},
+      {"at once", false, false, all, allLog},
+      {"step by step", false, true, all, allLog},
+      {"result only", true, false, result, "Pk$k$Rsk$"},
+      {"result only, step by step", true, true, result, "Pk$k$Rsk$"},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -211,13 +210,9 @@ TEST(PerpendicularToPlane, WhatRemainsWithEachPairOfFlagsAndItsUndo) {
     ExpectNear(PointNamed(d, "Rsk"), {2 - 48 / 29.0L, 3 - 64 / 29.0L, 5 - 32 / 29.0L}, 0.006);
     EXPECT_EQ(k.OnPointCount, 2);
 
-    int undos = 0;
-    while (s.Log() != log && undos < 20) {
-      UndoLastAction(s.program);
-      ++undos;
-      ExpectEverythingLogged(d);
-    }
-    EXPECT_EQ(undos, c.undos);
+    UndoLastAction(s.program);
+    ExpectEverythingLogged(d);
+    EXPECT_EQ(s.Log(), log);
     EXPECT_EQ(s.Now(), before);
     // The next undo takes the user's own point A.
     UndoLastAction(s.program);

@@ -125,8 +125,9 @@ TEST(RotatePointIntoPlane, UndoRemovesEveryRecordItLeft) {
             std::nullopt);
   while (s.Stepping()) s.Press();
   EXPECT_EQ(s.Log(), "$p&a$&a$Ao$PsA$sA$(sA)$(A)$A$A (A)$");
-  // The segment, R, N, the folded line, the steepest line with its trace.
-  for (int undo = 0; undo < 5; ++undo) UndoLastAction(s.program);
+  // One undo: the segment, R, N, the folded line, the steepest line with
+  // its trace.
+  UndoLastAction(s.program);
   EXPECT_EQ(s.Now(), before);
   EXPECT_EQ(s.Log(), "$p&a$&a$Ao$");
   UndoLastAction(s.program);

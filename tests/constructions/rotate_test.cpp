@@ -145,44 +145,35 @@ std::string Without(const std::string& list, const std::string& name) {
   return out;
 }
 
-// Undo after a construction removes its records one by one, newest first,
-// and then the objects that were there before; nothing the clean-up took
-// out is undone a second time in place of another record.
+// One undo after a construction removes all its records, and the next one
+// the object that was there before; nothing the clean-up took out is
+// undone a second time in place of another record.
 TEST(Undo, RemovesTheConstructionsRecordsAndThenWhatWasBefore) {
   struct {
     const char* label;
     FoldRotateRequest request;
-    std::vector<std::string> removedInTurn;  // by undo, the newest first
   } cases[] = {
-      {"rotate line",
-       test::Request(Op::Rotate, Obj::Line, "q", "", "qo", false, false),
-       {"qo", "Co", "Bo", "(q)", "C (C)", "(C)", "B (B)", "(B)", "q"}},
-      {"rotate line ro step",
-       test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true),
-       {"qo", "Co", "Bo", "q"}},
-      {"rotate point ro step",
-       test::Request(Op::Rotate, Obj::Point, "B", "q", "Bo", true, true),
-       {"Bo", "q"}},
-      {"fold line",
-       test::Request(Op::Fold, Obj::Line, "q", "", "(q)", false, false),
-       {"(q)", "C (C)", "(C)", "B (B)", "(B)", "q"}},
+      {"rotate line", test::Request(Op::Rotate, Obj::Line, "q", "", "qo", false, false)},
+      {"rotate line ro step", test::Request(Op::Rotate, Obj::Line, "q", "", "qo", true, true)},
+      {"rotate point ro step", test::Request(Op::Rotate, Obj::Point, "B", "q", "Bo", true, true)},
+      {"fold line", test::Request(Op::Fold, Obj::Line, "q", "", "(q)", false, false)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     Scene s;
     test::BuildLines(s);
+    const test::Tables before = s.Now();
     ASSERT_EQ(s.Start(c.request), std::nullopt);
     while (s.Stepping()) s.Press();
-    for (const std::string& name : c.removedInTurn) {
-      test::Tables expected = s.Now();
-      expected.arcs = "";  // every undo takes all arcs
-      expected.points = Without(expected.points, name);
-      expected.segments = Without(expected.segments, name);
-      expected.lines = Without(expected.lines, name);
-      if (name == "q") expected.tracePoints = Without(expected.tracePoints, "Pq");
-      UndoLastAction(s.program);
-      EXPECT_EQ(s.Now(), expected) << "undo of " << name;
-    }
+    ASSERT_NE(s.Now(), before);
+    UndoLastAction(s.program);
+    EXPECT_EQ(s.Now(), before);
+    EXPECT_EQ(s.Log(), "$A$B$C$p$Pq$q$");
+    test::Tables expected = before;
+    expected.lines = Without(expected.lines, "q");
+    expected.tracePoints = Without(expected.tracePoints, "Pq");
+    UndoLastAction(s.program);
+    EXPECT_EQ(s.Now(), expected);
     EXPECT_EQ(s.Log(), "$A$B$C$p$");
   }
 }

@@ -14,7 +14,8 @@ TEST(CommandState, StartsWithTheDocumentedControlsDisabled) {
       Control::PrunikBitBtn,     Control::SklopOtocSpeedBtn,  Control::KrokSpeedBtn,
       Control::SmazPoslSpeedBtn, Control::SmazKonstrSpeedBtn, Control::SmazVseBitBtn,
       Control::Prunik,           Control::SklopOtoc,          Control::KrokKrok,
-      Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse};
+      Control::SmazPosl,         Control::SmazKonstr,         Control::SmazVse,
+      Control::ObnovSmazane};
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<Control>(i);
     EXPECT_EQ(s.IsEnabled(c), !disabled.count(c)) << ControlName(c);

@@ -209,9 +209,7 @@ TEST(IntersectionOfCircles, GivesTwoPointsLoggedInOrder) {
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
-  // Each undo takes one point back.
-  UndoLastAction(f.program);
-  EXPECT_EQ(f.doc().PointCount(), 5);
+  // One undo takes both points back.
   UndoLastAction(f.program);
   EXPECT_EQ(f.doc().PointCount(), 4);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");

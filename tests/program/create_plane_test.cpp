@@ -101,12 +101,10 @@ TEST(InterceptPlane, StoresPlanePrincipalLineAndTraceInTheirOrder) {
     EXPECT_TRUE(f.program.commands.IsEnabled(c)) << ControlName(c);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazKonstr));
 
-  // Undo takes the plane with its trace line, then the principal line.
+  // One undo takes the plane with its trace line and its principal line.
   UndoLastAction(f.program);
   EXPECT_EQ(doc.PlaneCount(), 0);
   EXPECT_EQ(doc.TraceLineCount(), 0);
-  EXPECT_EQ(doc.LineCount(), 1);
-  UndoLastAction(f.program);
   EXPECT_EQ(doc.LineCount(), 0);
   EXPECT_EQ(doc.ActionLog.Text(), "$");
 }

@@ -290,13 +290,14 @@ TEST(SegmentBySize, AnAbandonedSegmentTakesItsPointAlong) {
   EXPECT_EQ(f.ClickAt(1, 1), ClickResult::Nothing);
 }
 
-TEST(SegmentBySize, ASegmentWhoseEndPointWasUndoneIsStillGivenUp) {
+TEST(SegmentBySize, UndoTakesTheSegmentWithItsEndPoint) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
-  UndoLastAction(f.program);  // takes the end point C
-  ASSERT_FALSE(FindPoint(f.doc(), "C"));
-  ASSERT_EQ(f.doc().SegmentCount(), 3);
-  EXPECT_TRUE(CancelPendingPlacement(f.program));
+  UndoLastAction(f.program);  // one OK: the segment and its end point C
+  EXPECT_FALSE(FindPoint(f.doc(), "C"));
+  EXPECT_EQ(f.doc().SegmentCount(), 2);
+  // Nothing of the placement is left to give up.
+  EXPECT_FALSE(CancelPendingPlacement(f.program));
   EXPECT_EQ(f.doc().SegmentCount(), 2);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);

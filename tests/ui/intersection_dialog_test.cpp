@@ -368,11 +368,11 @@ class IntersectionDialogTest : public QObject {
     QCOMPARE(Log(), QString("$Pm$m$X1$X2$"));
     QAction* undo = run->main().Action(Control::SmazPosl);
     QVERIFY(undo->isEnabled());
-    undo->trigger();
-    QCOMPARE(doc().PointCount(), 6);
-    QCOMPARE(doc().Points[6].Name.Bytes(), std::string("X1"));
+    // One press per OK: both points of the circles, then the line with its
+    // trace point.
     undo->trigger();
     QCOMPARE(doc().PointCount(), 5);
+    QCOMPARE(Log(), QString("$Pm$m$"));
     undo->trigger();
     QCOMPARE(doc().LineCount(), 5);
     QCOMPARE(doc().TracePointCount(), 0);

@@ -66,6 +66,11 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SmazPosl",
     "SmazKonstr",
     "SmazVse",
+    "ZobrazitVse",
+    "ExportObrazku",
+    "NapovedaMenu",
+    "Napoveda",
+    "OProgramu",
 };
 
 // Disabled at start-up; everything else starts enabled.

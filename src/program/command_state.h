@@ -75,6 +75,13 @@ enum class Control {
   SmazPosl,
   SmazKonstr,
   SmazVse,
+  // Added after the original menus: "Zobrazit vše" in "Osový kříž", "Export
+  // obrázku…" in "Soubor", and the last menu "Nápověda" with its two items.
+  ZobrazitVse,
+  ExportObrazku,
+  NapovedaMenu,
+  Napoveda,
+  OProgramu,
   kCount
 };
 

@@ -229,6 +229,10 @@ void MainWindow::SetWindows(DrawingWindow* drawing, SpaceWindow* space) {
   drawing_ = drawing;
   space_ = space;
   drawing_->onPointPlaced = [this] { RepaintBoth(); };
+  drawing_->onViewChanged = [this](const ScreenWork& work) {
+    Show(work);
+    CheckAfterCommand(program_);
+  };
 }
 
 void MainWindow::SetDialog(DialogId id, QDialog* dialog) {

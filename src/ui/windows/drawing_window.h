@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "program/program.h"
+#include "program/screen_work.h"
 #include "ui/image_canvas.h"
 
 namespace tekra {
@@ -30,17 +32,28 @@ class DrawingWindow : public QWidget {
   void UpdateCursor();
   // Called after a click completed a prepared point.
   std::function<void()> onPointPlaced;
+  // Shows what the wheel or a drag with the middle button changed in the
+  // view; without it the window repaints itself.
+  std::function<void(const ScreenWork&)> onViewChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   Program& program_;
   QImage image_;
   ImageCanvas canvas_;
   bool created_ = false;
+  void ShowView(const ScreenWork& work);
+  // The middle button's drag: where the cursor was at the last move.
+  std::optional<QPoint> dragAt_;
+  // Wheel turns smaller than a notch, kept until they make one.
+  int wheelRest_ = 0;
 };
 
 }  // namespace tekra

@@ -1,5 +1,6 @@
 #include "drawing/view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,6 +24,43 @@ void ApplyZoomStep(ViewState& view) {
   view.Unit += view.ZoomStep;
   if (view.Unit < kSmallestUnit) view.Unit = kSmallestUnit;
   view.ZoomStep = 0;
+}
+
+namespace {
+
+int UnitWithinLimits(long double unit) {
+  if (!(unit >= kSmallestUnit)) return kSmallestUnit;  // NaN included
+  if (unit >= kLargestUnit) return kLargestUnit;
+  return static_cast<int>(unit);
+}
+
+}  // namespace
+
+void ZoomAtPixel(ViewState& view, int px, int py, int newUnit) {
+  const int unit = std::max(newUnit, kSmallestUnit);
+  // The world point under the cursor, then the centre that brings its pixel
+  // back: WorldToScreen rounds the same product the same way.
+  const long double wx = static_cast<long double>(px - view.CentreX) / view.Unit;
+  const long double wy = static_cast<long double>(py - view.CentreY) / view.Unit;
+  view.Unit = unit;
+  view.ZoomStep = 0;
+  view.CentreX = px - PixelOf(wx * unit);
+  view.CentreY = py - PixelOf(wy * unit);
+}
+
+void FitViewToBox(ViewState& view, const WorldBox& box, const FitMargins& m) {
+  const long double width = view.ViewWidth - m.left - m.right;
+  const long double height = view.ViewHeight - m.top - m.bottom;
+  const long double spanX = box.right - box.left, spanY = box.bottom - box.top;
+  // An empty span (a single point, a vertical row) does not limit the unit.
+  long double unit = kLargestUnit;
+  if (spanX > 0) unit = std::min(unit, width / spanX);
+  if (spanY > 0) unit = std::min(unit, height / spanY);
+  view.Unit = UnitWithinLimits(std::floor(unit));
+  view.ZoomStep = 0;
+  const long double middleX = (box.left + box.right) / 2, middleY = (box.top + box.bottom) / 2;
+  view.CentreX = PixelOf(m.left + width / 2 - middleX * view.Unit);
+  view.CentreY = PixelOf(m.top + height / 2 - middleY * view.Unit);
 }
 
 void PlaceAxisLabels(ViewState& view) {

@@ -49,6 +49,11 @@ struct View3DState {
 
 inline constexpr int kBaseUnit = 30;
 inline constexpr int kSmallestUnit = 10;
+// The largest unit the mouse wheel and "Zobrazit vše" choose: ten times the
+// base unit, so that one unit still leaves room for a few labels.
+inline constexpr int kLargestUnit = 300;
+// What "Zvětšit" and "Zmenšit" add to the unit; the wheel steps by it too.
+inline constexpr int kZoomStep = 10;
 
 // v rounded to a whole pixel (ties to even), held within +-2^29 so that far
 // away positions stay representable; NaN counts as far to the left. Inline:
@@ -92,6 +97,24 @@ void PlaceAxisLabels(ViewState& view);
 // The 3D view's origin, a little left of and below its centre, and the
 // factors of its receding y axis: half length at 45 degrees down to the left.
 void PlaceView3D(View3DState& v3);
+
+// The unit changed to newUnit (never below the smallest unit) with the world
+// point under the pixel (px, py) kept at that pixel.
+void ZoomAtPixel(ViewState& view, int px, int py, int newUnit);
+
+// A box of the ground plan in world coordinates.
+struct WorldBox {
+  long double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Pixels kept free at the window's edges when a box is fitted in: labels
+// hang below and to the right of their points.
+struct FitMargins {
+  int left = 16, top = 16, right = 72, bottom = 32;
+};
+// The largest unit within the limits at which the box fits into the window
+// inside the margins, and the centre that puts the box's middle at the
+// middle of what the margins leave.
+void FitViewToBox(ViewState& view, const WorldBox& box, const FitMargins& margins = {});
 
 // Prepares the point a click completes; see the click handler.
 void SetCursorPoint(ViewState& view, const TPointRec& pointTemplate, Real48 dirX, Real48 dirY,

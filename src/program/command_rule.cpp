@@ -45,6 +45,11 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
        Control::SeznamObjektu,
        Control::NaposledyOtevrene},
       true);
+  // Fitting the view, exporting a picture and the help read the drawing
+  // only: always available.
+  set({Control::ZobrazitVse, Control::ExportObrazku, Control::NapovedaMenu, Control::Napoveda,
+       Control::OProgramu},
+      true);
 
   // The view commands that need the axis cross. Exceptions: the menu items
   // "Zvětšit" and "Zmenšit" stay available without the axes; "Zmenšit" in

@@ -69,6 +69,11 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "SeznamObjektu",
     "NaposledyOtevrene",
     "ObnovSmazane",
+    "ZobrazitVse",
+    "ExportObrazku",
+    "NapovedaMenu",
+    "Napoveda",
+    "OProgramu",
 };
 
 // Disabled at start-up; everything else starts enabled.

@@ -78,6 +78,13 @@ enum class Control {
   SeznamObjektu,
   NaposledyOtevrene,
   ObnovSmazane,
+  // Added after the original menus: "Zobrazit vše" in "Osový kříž", "Export
+  // obrázku…" in "Soubor", and the last menu "Nápověda" with its two items.
+  ZobrazitVse,
+  ExportObrazku,
+  NapovedaMenu,
+  Napoveda,
+  OProgramu,
   kCount
 };
 

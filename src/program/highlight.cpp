@@ -18,8 +18,8 @@ class HighlightCanvas : public Canvas {
   explicit HighlightCanvas(Canvas& target) : target_(target) {}
 
   void SetPixel(int x, int y, Rgb) override { target_.SetPixel(x, y, kHighlight); }
-  void SetPixels(const std::pair<int, int>* pixels, std::size_t count, Rgb) override {
-    target_.SetPixels(pixels, count, kHighlight);
+  void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb) override {
+    target_.SetPixels(cx, cy, outline, kHighlight);
   }
   void TextOut(int x, int y, const std::string& text) override {
     Prepare();

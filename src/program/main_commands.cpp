@@ -1,7 +1,10 @@
 #include "program/main_commands.h"
 
+#include <algorithm>
+
 #include "constructions/step_state.h"
 #include "document/action_log.h"
+#include "drawing/extent.h"
 #include "program/edit_commands.h"
 #include "program/placement.h"
 #include "program/redraw.h"
@@ -75,6 +78,45 @@ ScreenWork OtherCentre(Program& program) {
   ScreenWork work = GiveUpPlacement(program);
   program.view.clickMode = ClickMode::NewCentre;
   return work;
+}
+
+ScreenWork ShowEverything(Program& program) {
+  const ViewState old = program.view;
+  if (const auto box = DrawingBox(program.doc()))
+    FitViewToBox(program.view, *box);
+  else
+    ResetViewState(program.view, true, true);
+  UpdateCommands(program);
+  return RedrawnAtNewView(old);
+}
+
+ScreenWork ZoomAtCursor(Program& program, int px, int py, int notches) {
+  const ViewState old = program.view;
+  // The wheel enlarges up to the largest unit; a unit beyond it (reached by
+  // "Zvětšit") is only made smaller.
+  long double wanted =
+      static_cast<long double>(old.Unit) + static_cast<long double>(notches) * kZoomStep;
+  if (notches > 0) wanted = std::min<long double>(wanted, std::max(old.Unit, kLargestUnit));
+  wanted = std::max<long double>(wanted, kSmallestUnit);
+  if (static_cast<int>(wanted) == old.Unit) return {};
+  ZoomAtPixel(program.view, px, py, static_cast<int>(wanted));
+  UpdateCommands(program);
+  return RedrawnAtNewView(old);
+}
+
+ScreenWork MoveCentreBy(Program& program, int dx, int dy) {
+  if (dx == 0 && dy == 0) return {};
+  const ViewState old = program.view;
+  // Far beyond any window, as PixelOf holds its pixels.
+  constexpr long long kLimit = 1 << 29;
+  program.view.CentreX =
+      static_cast<int>(std::clamp<long long>(old.CentreX + 0LL + dx, -kLimit, kLimit));
+  program.view.CentreY =
+      static_cast<int>(std::clamp<long long>(old.CentreY + 0LL + dy, -kLimit, kLimit));
+  // As for the base centre: the 3D view does not depend on it.
+  RedrawPass drawingOnly;
+  drawingOnly.space = false;
+  return ScreenWork::Redrawn(old, drawingOnly, false);
 }
 
 ScreenWork ShowAxes(Program& program) {

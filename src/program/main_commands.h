@@ -22,6 +22,18 @@ ScreenWork DefaultUnit(Program& program);
 ScreenWork DefaultCentre(Program& program);
 ScreenWork OtherCentre(Program& program);
 
+// The view fitted to the drawing, and the view moved by the mouse.
+// "Zobrazit vše": the centre and unit that bring every object into the
+// drawing window, within the limits of the unit; an empty drawing gets the
+// base centre and unit.
+ScreenWork ShowEverything(Program& program);
+// The wheel: the unit changed by notches zoom steps (up enlarges), within
+// the limits of the unit, with the world point under the pixel (px, py)
+// kept at that pixel. Nothing to do at a limit.
+ScreenWork ZoomAtCursor(Program& program, int px, int py, int notches);
+// Dragging: the centre moved by (dx, dy) pixels.
+ScreenWork MoveCentreBy(Program& program, int dx, int dy);
+
 // Axes: the two toolbar buttons and the menu item that offers the opposite.
 ScreenWork ShowAxes(Program& program);
 ScreenWork HideAxes(Program& program);

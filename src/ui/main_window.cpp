@@ -242,6 +242,10 @@ void MainWindow::SetWindows(DrawingWindow* drawing, SpaceWindow* space) {
   space_ = space;
   drawing_->onPointPlaced = [this] { RepaintBoth(); };
   drawing_->onDrawingDropped = [this](const QString& file) { OpenDropped(file); };
+  drawing_->onViewChanged = [this](const ScreenWork& work) {
+    Show(work);
+    CheckAfterCommand(program_);
+  };
 }
 
 void MainWindow::SetDialog(DialogId id, QDialog* dialog) {

@@ -93,7 +93,19 @@ class MainWindow : public QMainWindow, public WindowHost {
 
  private:
   // The menus of the menu bar and the one submenu.
-  enum class Menu { None, Bar, Soubor, Osy, Jednotka, Rezimy, Objekty, Operace, Upravy, Naposledy };
+  enum class Menu {
+    None,
+    Bar,
+    Soubor,
+    Osy,
+    Jednotka,
+    Rezimy,
+    Objekty,
+    Operace,
+    Upravy,
+    Naposledy,
+    Napoveda
+  };
   // One command: its toolbar button and its menu item (either may be
   // missing), the item's menu (and the menu an item opens), a separator
   // before the item, the button's glyph and tooltip, the item's caption and

@@ -5,6 +5,8 @@
 #include "ui/main_window.h"
 
 #include "program/main_commands.h"
+#include "ui/help_window.h"
+#include "ui/picture_export_dialog.h"
 
 namespace tekra {
 
@@ -67,6 +69,11 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .opens = M::Naposledy,
        .separator = true,
        .caption = "Naposledy otevřené"},
+      {.item = C::ExportObrazku,
+       .in = M::Soubor,
+       .separator = true,
+       .caption = "Export obrázku…",
+       .run = [](MainWindow& w) { ExportShownPictureCommand(&w, w.program_); }},
 
       // The windows: buttons only.
       {.button = C::VykresBitBtn,
@@ -167,6 +174,11 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
              if (w.program_.commands.AxesShown()) w.Show(HideAxes(w.program_));
              w.Sync(Control::BezosSpeedBtn);
            }},
+      {.item = C::ZobrazitVse,
+       .in = M::Osy,
+       .separator = true,
+       .caption = "Zobrazit vše",
+       .run = [](MainWindow& w) { w.Show(ShowEverything(w.program_)); }},
 
       // "Režim": the menu items move the check mark, the buttons stay down.
       {.item = C::Rezimy, .in = M::Bar, .opens = M::Rezimy, .caption = "&Režim"},
@@ -352,6 +364,18 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .caption = "Obnov smazané",
        .key = Qt::CTRL | Qt::Key_Y,
        .run = [](MainWindow& w) { w.Show(RedoCommand(w.program_)); }},
+
+      // "Nápověda", the last menu.
+      {.item = C::NapovedaMenu, .in = M::Bar, .opens = M::Napoveda, .caption = "&Nápověda"},
+      {.item = C::Napoveda,
+       .in = M::Napoveda,
+       .caption = "Nápověda",
+       .key = QKeyCombination(Qt::Key_F1),
+       .run = [](MainWindow& w) { ShowHelp(&w); }},
+      {.item = C::OProgramu,
+       .in = M::Napoveda,
+       .caption = "O programu",
+       .run = [](MainWindow& w) { ShowAbout(&w); }},
   };
   return table;
 }

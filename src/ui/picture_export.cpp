@@ -20,9 +20,11 @@ void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& o) {
     ViewState& v = program.view;
     v.ViewWidth = o.width;
     v.ViewHeight = o.height;
-    v.CentreX = o.width / 2;
-    v.CentreY = o.height / 2;
-    v.Unit = kBaseUnit;
+    if (!o.shownView) {
+      v.CentreX = o.width / 2;
+      v.CentreY = o.height / 2;
+      v.Unit = kBaseUnit;
+    }
     v.ZoomStep = 0;
     RedrawAll(canvas, program, o.axes ? kSilver : kWhite, o.axes);
   } else {
@@ -90,6 +92,25 @@ std::optional<std::string> ExportPicture(Program& program, const std::string& fi
   if (auto why = WriteFileAtomically(fileName, std::string_view(bytes->constData(), bytes->size())))
     return failed + ": " + *why + ".";
   return std::nullopt;
+}
+
+std::optional<std::string> ExportShownPicture(const Program& program, PictureView view,
+                                              const std::string& fileName,
+                                              const std::string& extension) {
+  // Drawing stores what is shown into the records and may report lines; the
+  // copy keeps the lines reported already and tells nothing.
+  Program copy;
+  *copy.document = *program.document;
+  copy.view = program.view;
+  copy.view3d = program.view3d;
+  copy.reportedLines = program.reportedLines;
+  PictureOptions o;
+  o.view = view;
+  o.axes = program.commands.AxesShown();
+  o.shownView = true;
+  o.width = view == PictureView::Plan ? program.view.ViewWidth : program.view3d.ClientWidth;
+  o.height = view == PictureView::Plan ? program.view.ViewHeight : program.view3d.ClientHeight;
+  return ExportPicture(copy, fileName, extension, o);
 }
 
 }  // namespace tekra

@@ -17,11 +17,15 @@ struct PictureOptions {
   int width = 800;
   int height = 480;
   bool axes = true;
+  // At the program's own centre and unit, not at the middle and the base
+  // unit.
+  bool shownView = false;
 };
 
 // Draws on a white canvas of the given size what the drawing window (or the
 // 3D view) of that size shows after a full colour redraw, with the centre in
-// the middle and the base unit.
+// the middle and the base unit (or, for shownView, at the program's centre
+// and unit).
 void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& options);
 
 // Writes the picture by the file's extension ("png", "svg" or "pdf"): drawn
@@ -31,5 +35,12 @@ void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& options
 std::optional<std::string> ExportPicture(Program& program, const std::string& fileName,
                                          const std::string& extension,
                                          const PictureOptions& options);
+
+// Writes the picture of the drawing window (or the 3D view) as the program
+// shows it now: its size, centre and unit, with or without axes. Drawn from
+// a copy of the program, so that neither the view nor the records change.
+std::optional<std::string> ExportShownPicture(const Program& program, PictureView view,
+                                              const std::string& fileName,
+                                              const std::string& extension);
 
 }  // namespace tekra

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "program/main_commands.h"
 #include "program/redraw.h"
 #include "ui/dropped_drawing.h"
 #include "ui/fonts.h"
@@ -69,6 +70,11 @@ void DrawingWindow::resizeEvent(QResizeEvent*) {
 }
 
 void DrawingWindow::mousePressEvent(QMouseEvent* event) {
+  // The middle button drags the drawing; the other buttons click in it.
+  if (event->button() == Qt::MiddleButton) {
+    dragAt_ = event->position().toPoint();
+    return;
+  }
   const QPoint at = event->position().toPoint();
   const ClickResult r = ClickInDrawing(canvas_, program_, at.x(), at.y());
   UpdateCursor();
@@ -87,6 +93,37 @@ void DrawingWindow::dropEvent(QDropEvent* event) {
   if (file.isEmpty() || !onDrawingDropped) return;
   event->acceptProposedAction();
   onDrawingDropped(file);
+}
+
+void DrawingWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragAt_) return;
+  const QPoint at = event->position().toPoint();
+  const QPoint by = at - *dragAt_;
+  dragAt_ = at;
+  ShowView(MoveCentreBy(program_, by.x(), by.y()));
+}
+
+void DrawingWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) dragAt_.reset();
+}
+
+void DrawingWindow::wheelEvent(QWheelEvent* event) {
+  // One notch is 120; finer wheels send parts of it.
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / 120;
+  wheelRest_ -= notches * 120;
+  event->accept();
+  if (notches == 0) return;
+  const QPoint at = event->position().toPoint();
+  ShowView(ZoomAtCursor(program_, at.x(), at.y(), notches));
+}
+
+void DrawingWindow::ShowView(const ScreenWork& work) {
+  if (!PaintsOver(work)) return;
+  if (onViewChanged)
+    onViewChanged(work);
+  else
+    Repaint();
 }
 
 }  // namespace tekra

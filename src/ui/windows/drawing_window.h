@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "program/program.h"
+#include "program/screen_work.h"
 #include "ui/image_canvas.h"
 
 namespace tekra {
@@ -32,6 +34,9 @@ class DrawingWindow : public QWidget {
   std::function<void()> onPointPlaced;
   // Called with a drawing file dropped on the window.
   std::function<void(const QString&)> onDrawingDropped;
+  // Shows what the wheel or a drag with the middle button changed in the
+  // view; without it the window repaints itself.
+  std::function<void(const ScreenWork&)> onViewChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,12 +44,20 @@ class DrawingWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   Program& program_;
   QImage image_;
   ImageCanvas canvas_;
   bool created_ = false;
+  void ShowView(const ScreenWork& work);
+  // The middle button's drag: where the cursor was at the last move.
+  std::optional<QPoint> dragAt_;
+  // Wheel turns smaller than a notch, kept until they make one.
+  int wheelRest_ = 0;
 };
 
 }  // namespace tekra

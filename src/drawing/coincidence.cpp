@@ -72,16 +72,9 @@ Coincidences::Plan::Plan(const TLineRec& l)
 Coincidences::Place::Place(const TPointRec& p)
     : hx(Hundredths(p.X)), hy(Hundredths(p.Y)), x(p.X), y(p.Y) {}
 
-Coincidences::Coincidences(const Document& doc) : doc_(doc) {
-  lines_.reserve(static_cast<std::size_t>(doc.LineCount()));
-  traceLines_.reserve(static_cast<std::size_t>(doc.TraceLineCount()));
-  points_.reserve(static_cast<std::size_t>(doc.PointCount()));
-  tracePoints_.reserve(static_cast<std::size_t>(doc.TracePointCount()));
-  for (int i = 1; i <= doc.LineCount(); ++i) lines_.emplace_back(doc.Lines[i]);
-  for (int i = 1; i <= doc.TraceLineCount(); ++i) traceLines_.emplace_back(doc.TraceLines[i]);
-  for (int i = 1; i <= doc.PointCount(); ++i) points_.emplace_back(doc.Points[i]);
-  for (int i = 1; i <= doc.TracePointCount(); ++i) tracePoints_.emplace_back(doc.TracePoints[i]);
-}
+// Everything is taken from the document at the first question, so that it
+// sees the document as it is when something is drawn.
+Coincidences::Coincidences(const Document& doc) : doc_(doc) {}
 
 template <typename Table>
 void Coincidences::FirstIndices::Fill(const Table& table) {
@@ -123,6 +116,15 @@ Coincidences::Index& Coincidences::Indexed() const {
   if (index_) return *index_;
   index_ = std::make_unique<Index>();
   Index& x = *index_;
+  const Document& doc = doc_;
+  lines_.reserve(static_cast<std::size_t>(doc.LineCount()));
+  traceLines_.reserve(static_cast<std::size_t>(doc.TraceLineCount()));
+  points_.reserve(static_cast<std::size_t>(doc.PointCount()));
+  tracePoints_.reserve(static_cast<std::size_t>(doc.TracePointCount()));
+  for (int i = 1; i <= doc.LineCount(); ++i) lines_.emplace_back(doc.Lines[i]);
+  for (int i = 1; i <= doc.TraceLineCount(); ++i) traceLines_.emplace_back(doc.TraceLines[i]);
+  for (int i = 1; i <= doc.PointCount(); ++i) points_.emplace_back(doc.Points[i]);
+  for (int i = 1; i <= doc.TracePointCount(); ++i) tracePoints_.emplace_back(doc.TracePoints[i]);
   x.firstLine[0].Fill(doc_.Lines);
   x.firstLine[1].Fill(doc_.TraceLines);
   x.firstPoint[0].Fill(doc_.Points);
@@ -215,8 +217,11 @@ const std::vector<const TLineRec*>& Coincidences::LinesLikeNamed(std::string_vie
   const int counts[2] = {doc_.LineCount(), doc_.TraceLineCount()};
   for (int t = 0; t < 2; ++t) {
     const int i = x.firstLine[t].Of(name, counts[t]);
-    if (i == counts[t]) continue;
+    if (i >= counts[t]) continue;
     const auto k = static_cast<std::size_t>(i);
+    // A line stored after these rows were made (the document grew since)
+    // has no earlier lines among them.
+    if (k >= x.rowMade[t].size()) return kNone;
     if (!x.rowMade[t][k]) {
       x.rows[t][k] = Like(t == 0 ? lines_[k] : traceLines_[k], name);
       x.rowMade[t][k] = 1;

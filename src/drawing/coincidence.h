@@ -93,8 +93,8 @@ class Coincidences {
   static int Sector(const Plan& plan);
 
   const Document& doc_;
-  std::vector<Plan> lines_, traceLines_;
-  std::vector<Place> points_, tracePoints_;
+  mutable std::vector<Plan> lines_, traceLines_;
+  mutable std::vector<Place> points_, tracePoints_;
   mutable std::unique_ptr<Index> index_;
 };
 

@@ -74,15 +74,6 @@ std::string PointItems(const TPointRec& p) {
   return Coordinates(p) + Style(p.Style);
 }
 
-// The true length: the distance of the end points in space, which a fold or
-// a rotation into the projection plane shows.
-long double TrueLength(const TSegmentRec& s) {
-  const long double dx = s.B.X.Value() - s.A.X.Value();
-  const long double dy = s.B.Y.Value() - s.A.Y.Value();
-  const long double dz = s.B.Z.Value() - s.A.Z.Value();
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 std::string SegmentItems(const TSegmentRec& s) {
   return NamedPoint(s.A) + "; " + NamedPoint(s.B) + "; délka " + ListedNumber(TrueLength(s)) +
          Style(s.Style);
@@ -129,6 +120,13 @@ void AddTable(std::string& out, const char* noun, const Table<Rec, Capacity>& ta
 }
 
 }  // namespace
+
+long double TrueLength(const TSegmentRec& s) {
+  const long double dx = s.B.X.Value() - s.A.X.Value();
+  const long double dy = s.B.Y.Value() - s.A.Y.Value();
+  const long double dz = s.B.Z.Value() - s.A.Z.Value();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 std::string ListedNumber(long double value) {
   char text[64];

@@ -56,6 +56,10 @@ namespace tekra {
 
 std::string DocumentListing(const Document& doc);
 
+// A segment's true length: the distance of its end points in space, which a
+// fold or a rotation into the projection plane shows.
+long double TrueLength(const TSegmentRec& segment);
+
 // A value as the listing writes it: four decimals, a decimal point, no "-0.0000".
 std::string ListedNumber(long double value);
 

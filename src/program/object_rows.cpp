@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "document/shown_names.h"
+#include "program/document_listing.h"
 
 namespace tekra {
 
@@ -45,11 +46,7 @@ std::string PointValues(const TPointRec& p) {
 }
 
 std::string SegmentValues(const TSegmentRec& s) {
-  const long double dx = s.B.X.Value() - s.A.X.Value();
-  const long double dy = s.B.Y.Value() - s.A.Y.Value();
-  const long double dz = s.B.Z.Value() - s.A.Z.Value();
-  return Named(s.A) + ", " + Named(s.B) + ", skutečná délka " +
-         Number(std::sqrt(dx * dx + dy * dy + dz * dz));
+  return Named(s.A) + ", " + Named(s.B) + ", skutečná délka " + Number(TrueLength(s));
 }
 
 std::string LineValues(const TLineRec& l) {

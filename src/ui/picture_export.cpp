@@ -94,9 +94,9 @@ std::optional<std::string> ExportPicture(Program& program, const std::string& fi
   return std::nullopt;
 }
 
-std::optional<std::string> ExportShownPicture(const Program& program, PictureView view,
-                                              const std::string& fileName,
-                                              const std::string& extension) {
+std::optional<std::string> ExportPictureOfCopy(const Program& program, const std::string& fileName,
+                                               const std::string& extension,
+                                               const PictureOptions& options) {
   // Drawing stores what is shown into the records and may report lines; the
   // copy keeps the lines reported already and tells nothing.
   Program copy;
@@ -104,13 +104,19 @@ std::optional<std::string> ExportShownPicture(const Program& program, PictureVie
   copy.view = program.view;
   copy.view3d = program.view3d;
   copy.reportedLines = program.reportedLines;
+  return ExportPicture(copy, fileName, extension, options);
+}
+
+std::optional<std::string> ExportShownPicture(const Program& program, PictureView view,
+                                              const std::string& fileName,
+                                              const std::string& extension) {
   PictureOptions o;
   o.view = view;
   o.axes = program.commands.AxesShown();
   o.shownView = true;
   o.width = view == PictureView::Plan ? program.view.ViewWidth : program.view3d.ClientWidth;
   o.height = view == PictureView::Plan ? program.view.ViewHeight : program.view3d.ClientHeight;
-  return ExportPicture(copy, fileName, extension, o);
+  return ExportPictureOfCopy(program, fileName, extension, o);
 }
 
 }  // namespace tekra

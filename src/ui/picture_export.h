@@ -39,6 +39,12 @@ std::optional<std::string> ExportPicture(Program& program, const std::string& fi
 // Writes the picture of the drawing window (or the 3D view) as the program
 // shows it now: its size, centre and unit, with or without axes. Drawn from
 // a copy of the program, so that neither the view nor the records change.
+// ExportPicture drawn from a copy of the program: its view and its records
+// stay as they are.
+std::optional<std::string> ExportPictureOfCopy(const Program& program, const std::string& fileName,
+                                               const std::string& extension,
+                                               const PictureOptions& options);
+
 std::optional<std::string> ExportShownPicture(const Program& program, PictureView view,
                                               const std::string& fileName,
                                               const std::string& extension);

@@ -397,19 +397,13 @@ class ScriptSession {
     const QString file = PathOf(line.file);
     const std::string ext = FileExtension(line.file);
     if (ext == "tkr") return WriteDrawingFile(program_.doc(), file.toStdString());
-    // The picture is drawn from a copy, as the export command line draws a
-    // drawing of its own: the windows' view and the records stay as they
-    // are.
-    Program copy;
-    NullMessages quiet;
-    copy.messages = &quiet;
-    copy.doc() = program_.doc();
+    // The windows' view and the records stay as they are.
     PictureOptions picture;
     picture.view = line.options.view == ExportView::Space ? PictureView::Space : PictureView::Plan;
     picture.width = line.options.width;
     picture.height = line.options.height;
     picture.axes = line.options.axes;
-    return ExportPicture(copy, file.toStdString(), ext, picture);
+    return ExportPictureOfCopy(program_, file.toStdString(), ext, picture);
   }
 
   std::optional<std::string> Do(const ListLine&) {

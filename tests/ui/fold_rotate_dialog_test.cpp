@@ -116,8 +116,8 @@ class FoldRotateDialogTest : public QObject {
     QVERIFY(dialog->isModal());
     const test::ControlPlace places[] = {
         {"ZadaniRG", {8, 8, 121, 81}, "Zadání"},
-        {"SklopeniRB", {32, 32, 81, 17}, "Sklopení "},
-        {"OtoceniRB", {32, 56, 73, 17}, "Otočení "},
+        {"SklopeniRB", {32, 32, 81, 17}, "Sklopení"},
+        {"OtoceniRB", {32, 56, 73, 17}, "Otočení"},
         {"ObjektGB", {8, 96, 121, 105}, "Objekt"},
         {"BodRB", {32, 120, 81, 17}, "Bodu"},
         {"PrimkaRB", {32, 144, 73, 17}, "Přímky"},

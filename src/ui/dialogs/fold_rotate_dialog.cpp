@@ -21,8 +21,8 @@ FoldRotateDialog::FoldRotateDialog(Program& program, WindowHost& host, QWidget* 
     : ObjectDialog(program, host, QStringLiteral("Sklop nebo otoč"), 2, 322, 248, 250, parent) {
   QButtonGroup* operation = NewGroup();
   ZadaniRG = AddFrame("ZadaniRG", "Zadání", 8, 8, 121, 81);
-  SklopeniRB = AddRadio(operation, "SklopeniRB", "Sklopení ", 32, 32, 81, 17);
-  OtoceniRB = AddRadio(operation, "OtoceniRB", "Otočení ", 32, 56, 73, 17);
+  SklopeniRB = AddRadio(operation, "SklopeniRB", "Sklopení", 32, 32, 81, 17);
+  OtoceniRB = AddRadio(operation, "OtoceniRB", "Otočení", 32, 56, 73, 17);
   SklopeniRB->setChecked(true);
 
   // The object buttons sit in their frame.

@@ -7,6 +7,8 @@
 #include "program/main_commands.h"
 #include "ui/help_window.h"
 #include "ui/picture_export_dialog.h"
+#include "ui/qt_messages.h"
+#include "ui/windows/drawing_window.h"
 
 namespace tekra {
 
@@ -375,7 +377,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
       {.item = C::OProgramu,
        .in = M::Napoveda,
        .caption = "O programu",
-       .run = [](MainWindow& w) { ShowAbout(&w); }},
+       .run = [](MainWindow& w) { ShowAbout(MessageOwner(&w, w.drawing_)); }},
   };
   return table;
 }

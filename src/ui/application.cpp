@@ -70,6 +70,7 @@ ProgramWindows::ProgramWindows(Program& program) {
   }
 
   drawing_ = std::make_unique<DrawingWindow>(program);
+  messages_->SetDrawingWindow(drawing_.get());
   space_ = std::make_unique<SpaceWindow>(program);
   main_->SetWindows(drawing_.get(), space_.get());
 }

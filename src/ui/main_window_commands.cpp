@@ -7,6 +7,8 @@
 #include "program/main_commands.h"
 #include "ui/help_window.h"
 #include "ui/picture_export_dialog.h"
+#include "ui/qt_messages.h"
+#include "ui/windows/drawing_window.h"
 
 namespace tekra {
 
@@ -44,7 +46,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .run = [](MainWindow& w) { w.Save(); }},
       {.item = C::UlozitJako,
        .in = M::Soubor,
-       .caption = "Uložit jako...",
+       .caption = "Uložit jako…",
        .run = [](MainWindow& w) { w.SaveAs(); }},
       {.button = C::TiskBitBtn,
        .item = C::Tisk,
@@ -84,7 +86,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .run = [](MainWindow& w) { w.ShowDrawing(); }},
       {.button = C::Vykres3DSpeedBtn,
        .glyph = "space",
-       .hint = "Výkres 3D ",
+       .hint = "Výkres 3D",
        .panel = 1,
        .column = 1,
        .run = [](MainWindow& w) { w.Show3D(); }},
@@ -375,7 +377,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
       {.item = C::OProgramu,
        .in = M::Napoveda,
        .caption = "O programu",
-       .run = [](MainWindow& w) { ShowAbout(&w); }},
+       .run = [](MainWindow& w) { ShowAbout(MessageOwner(&w, w.drawing_)); }},
   };
   return table;
 }

@@ -12,17 +12,11 @@ QString Title() {
   return QApplication::applicationDisplayName();
 }
 
-// A box belongs to the window the user is working in: the dialog that is
-// open, else the main window. Qt centres a dialog on its parent's window.
-QWidget* Owner(QWidget* mainWindow) {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return mainWindow;
-}
-
-QMessageBox::StandardButton Show(QWidget* mainWindow, QMessageBox::Icon icon,
-                                 const std::string& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton Show(QWidget* owner, QMessageBox::Icon icon, const std::string& text,
+                                 QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(icon, Title(), QString::fromStdString(text), buttons, Owner(mainWindow));
+  // Qt centres a dialog on its parent's window.
+  QMessageBox box(icon, Title(), QString::fromStdString(text), buttons, owner);
   box.setDefaultButton(defaultButton);
   // The program's own dialogs say "Storno"; the standard translation would
   // say otherwise.
@@ -33,17 +27,25 @@ QMessageBox::StandardButton Show(QWidget* mainWindow, QMessageBox::Icon icon,
 
 }  // namespace
 
+QWidget* MessageOwner(QWidget* mainWindow, QWidget* drawingWindow) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (drawingWindow && drawingWindow->isVisible()) return drawingWindow;
+  return mainWindow;
+}
+
 void QtMessages::Error(const std::string& text) {
-  Show(parent_, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+  Show(MessageOwner(parent_, drawing_), QMessageBox::Critical, text, QMessageBox::Ok,
+       QMessageBox::Ok);
 }
 
 void QtMessages::Information(const std::string& text) {
-  Show(parent_, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+  Show(MessageOwner(parent_, drawing_), QMessageBox::Information, text, QMessageBox::Ok,
+       QMessageBox::Ok);
 }
 
 Answer QtMessages::Question(const std::string& text) {
   const auto b =
-      Show(parent_, QMessageBox::Information, text,
+      Show(MessageOwner(parent_, drawing_), QMessageBox::Question, text,
            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
   if (b == QMessageBox::Yes) return Answer::Yes;
   if (b == QMessageBox::No) return Answer::No;
@@ -51,8 +53,8 @@ Answer QtMessages::Question(const std::string& text) {
 }
 
 Answer QtMessages::YesNo(const std::string& text) {
-  const auto b = Show(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::Yes);
+  const auto b = Show(MessageOwner(parent_, drawing_), QMessageBox::Question, text,
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -7,12 +7,18 @@
 
 namespace tekra {
 
+// The window a message box belongs to, and is centred on: the dialog that
+// is open, else the drawing window while it is shown (the main window is a
+// strip at the top of the screen, a box centred on it would cover its menu
+// and toolbar), else the main window.
+QWidget* MessageOwner(QWidget* mainWindow, QWidget* drawingWindow);
+
 class QtMessages : public Messages {
  public:
-  // Boxes raised while a dialog is open are centred on that dialog, others
-  // on parent (the main window).
-  explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit QtMessages(QWidget* parent = nullptr, QWidget* drawing = nullptr)
+      : parent_(parent), drawing_(drawing) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  void SetDrawingWindow(QWidget* drawing) { drawing_ = drawing; }
   void Error(const std::string& text) override;
   void Information(const std::string& text) override;
   Answer Question(const std::string& text) override;
@@ -20,6 +26,7 @@ class QtMessages : public Messages {
 
  private:
   QWidget* parent_;
+  QWidget* drawing_;
 };
 
 }  // namespace tekra

@@ -1,6 +1,7 @@
 // Every object dialog and the fold/rotate dialog in every mode, offscreen:
 // each label and button is wide enough for its caption, no control covers
-// another, and a click on a button's caption chooses that button.
+// another, a click on a button's caption chooses that button, and every
+// label and caption has one form.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -57,6 +58,49 @@ std::vector<Placed> VisibleControls(QWidget* dialog) {
   return out;
 }
 
+// The labels the user sees now, with their texts, in the dialog's order.
+QString ShownLabels(QWidget* dialog) {
+  QStringList out;
+  for (QLabel* l : dialog->findChildren<QLabel*>())
+    if (!l->objectName().isEmpty() && l->isVisibleTo(dialog))
+      out << l->objectName() + QStringLiteral("=\"") + l->text() + QStringLiteral("\"");
+  return out.join(QStringLiteral(", "));
+}
+
+// What is wrong with the form of the texts shown: a label of an edit that
+// does not end with a colon, a label or caption with blanks around it.
+QStringList FormFaults(QWidget* dialog) {
+  QStringList faults;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisibleTo(dialog)) continue;
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+      if (!text.endsWith(':')) faults << w->objectName() + QStringLiteral(" has no colon");
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      text = b->text();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      text = g->title();
+    } else {
+      continue;
+    }
+    if (text != text.trimmed()) faults << w->objectName() + QStringLiteral(" has blanks");
+  }
+  return faults;
+}
+
+// The handlers of the buttons checked now run again, as if the user chose
+// the mode shown once more: a button that another one's handler let go of
+// (an inner choice a frame's button resets) is chosen again after it.
+void ClickCheckedButtons(QWidget* dialog) {
+  std::vector<QRadioButton*> checked;
+  for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+    if (r->isChecked() && r->isEnabled() && r->isVisibleTo(dialog)) checked.push_back(r);
+  for (QRadioButton* r : checked) r->click();
+  for (QRadioButton* r : checked)
+    if (!r->isChecked()) r->click();
+}
+
 QString Named(const Placed& p) {
   return p.w->objectName() + QStringLiteral(" ") + test::Describe(p.area);
 }
@@ -75,6 +119,10 @@ class DialogLayoutTest : public QObject {
     run->SetMode(static_cast<DrawingMode>(mode));
     ObjectDialog* dialog = test::DialogTitled(*run, caption);
     test::OpenActive(dialog);
+    Apply(dialog, steps);
+    return dialog;
+  }
+  static void Apply(ObjectDialog* dialog, const QStringList& steps) {
     for (const QString& step : steps) {
       const int eq = step.indexOf('=');
       if (eq < 0) {
@@ -95,7 +143,6 @@ class DialogLayoutTest : public QObject {
       QCoreApplication::processEvents();
       QCoreApplication::processEvents();
     }
-    return dialog;
   }
 
   // Every dialog in every one of its modes.
@@ -134,8 +181,16 @@ class DialogLayoutTest : public QObject {
         {"Rovina", "intercepts", {"SouradniceRB"}, normal},
         {"Rovina", "parallel to a line", {"RovnobeznaRB"}, normal},
         {"Rovina", "parallel to a plane", {"RovnobeznaRB", "RovRovRB"}, normal},
+        {"Rovina",
+         "parallel to a plane, then to a line",
+         {"RovnobeznaRB", "RovRovRB", "RovPrimRB"},
+         normal},
         {"Rovina", "perpendicular to a line", {"KolmaRB"}, normal},
         {"Rovina", "perpendicular to a plane", {"KolmaRB", "KolRovRB"}, normal},
+        {"Rovina",
+         "perpendicular to a plane, then to a line",
+         {"KolmaRB", "KolRovRB", "KolPrimRB"},
+         normal},
         {"Rovina", "perpendicular, then points", {"KolmaRB", "KolRovRB", "BodyRB"}, normal},
         {"Kružnice", "points", {"BodyRB"}, normal},
         {"Kružnice", "centre and point", {"StredaBodRB"}, normal},
@@ -240,6 +295,41 @@ class DialogLayoutTest : public QObject {
         QVERIFY2(!a->area.intersects(b->area), qPrintable(pair + QStringLiteral(" overlap")));
       }
     }
+  }
+
+  // On the first opening, after the mode's steps and on the next opening:
+  // every label of an edit ends with a colon, no label or caption has
+  // blanks around it, and an opening shows the very labels that choosing
+  // its mode again shows.
+  void everyLabelHasOneForm_data() { ModeRows(); }
+  void everyLabelHasOneForm() {
+    QFETCH(QString, caption);
+    QFETCH(int, mode);
+    QFETCH(QStringList, steps);
+    ObjectDialog* dialog = OpenInMode(caption, mode, {});
+    const auto expectOneForm = [&](const char* when) {
+      const QStringList faults = FormFaults(dialog);
+      QVERIFY2(faults.isEmpty(),
+               qPrintable(QString::fromLatin1(when) + QStringLiteral(": ") +
+                          faults.join(QStringLiteral("; ")) + QStringLiteral(" (") +
+                          ShownLabels(dialog) + QStringLiteral(")")));
+    };
+    const auto expectTheModesLabels = [&](const char* when) {
+      const QString shown = ShownLabels(dialog);
+      ClickCheckedButtons(dialog);
+      QVERIFY2(ShownLabels(dialog) == shown,
+               qPrintable(QString::fromLatin1(when) + QStringLiteral(": ") + shown +
+                          QStringLiteral(", the mode shows ") + ShownLabels(dialog)));
+    };
+    expectOneForm("first opening");
+    expectTheModesLabels("first opening");
+    Apply(dialog, steps);
+    expectOneForm("in the mode");
+    dialog->reject();
+    QVERIFY(!dialog->isVisible());
+    test::OpenActive(dialog);
+    expectOneForm("next opening");
+    expectTheModesLabels("next opening");
   }
 
   // A click on the middle of a caption, delivered to the control on top

@@ -116,8 +116,8 @@ class FoldRotateDialogTest : public QObject {
     QVERIFY(dialog->isModal());
     const test::ControlPlace places[] = {
         {"ZadaniRG", {8, 8, 121, 81}, "Zadání"},
-        {"SklopeniRB", {32, 32, 81, 17}, "Sklopení "},
-        {"OtoceniRB", {32, 56, 73, 17}, "Otočení "},
+        {"SklopeniRB", {32, 32, 81, 17}, "Sklopení"},
+        {"OtoceniRB", {32, 56, 73, 17}, "Otočení"},
         {"ObjektGB", {8, 96, 121, 105}, "Objekt"},
         {"BodRB", {32, 120, 81, 17}, "Bodu"},
         {"PrimkaRB", {32, 144, 73, 17}, "Přímky"},
@@ -171,7 +171,9 @@ class FoldRotateDialogTest : public QObject {
     QTest::newRow("rotate a line") << QStringList{"OtoceniRB", "PrimkaRB"} << "Přímka:" << false
                                    << false << true << true << true;
     QTest::newRow("rotate a plane") << QStringList{"OtoceniRB", "RovinaRB"} << "Rovina:" << true
-                                    << false << false << false << true;
+                                    << false << false << true << true;
+    QTest::newRow("plane, then folding") << QStringList{"OtoceniRB", "RovinaRB", "SklopeniRB"}
+                                         << "Bod:" << false << true << true << true << false;
     QTest::newRow("plane, then a point") << QStringList{"OtoceniRB", "RovinaRB", "BodRB"}
                                          << "Bod:" << false << true << true << true << true;
     QTest::newRow("plane, then rotation again")
@@ -199,6 +201,99 @@ class FoldRotateDialogTest : public QObject {
     QCOMPARE(Radio("SklopeniRB")->isEnabled(), sklopeni);
     QCOMPARE(Radio("RovinaRB")->isEnabled(), rovina);
     QCOMPARE(LabelText("DruhyLbl"), QString("Na přímce:"));
+  }
+
+  // The order the program's guide gives ("Zadání Sklopení", then "Objekt
+  // Přímky"), clicked with the mouse on a dialog that reopens as the
+  // rotation of a plane left it: each click does what it says, and the
+  // name offered is that of a fold.
+  void theGuidesClicksFoldALineAfterAPlanesRotation() {
+    OpenActive();
+    test::ClickCaption(Radio("OtoceniRB"));
+    test::ClickCaption(Radio("RovinaRB"));
+    Child<QPushButton>(dialog, "StornoBtn")->click();
+    OpenActive();
+    QVERIFY(Radio("OtoceniRB")->isChecked());
+    QVERIFY(Radio("RovinaRB")->isChecked());
+    test::ClickCaption(Radio("SklopeniRB"));
+    QVERIFY(Radio("SklopeniRB")->isChecked());
+    QVERIFY(Radio("BodRB")->isChecked());
+    QCOMPARE(LabelText("PrvniLbl"), QString("Bod:"));
+    QVERIFY(Visible("DruhyE") && Visible("JmenoE"));
+    QVERIFY(!Edit("PrvniE")->SymbolFont());
+    // A plane cannot be folded: its button looks off and says why.
+    QVERIFY(!Radio("RovinaRB")->isEnabled());
+    QCOMPARE(Radio("RovinaRB")->toolTip(), QString("Rovinu lze jen otočit, ne sklopit."));
+    test::ClickCaption(Radio("PrimkaRB"));
+    QVERIFY(Radio("SklopeniRB")->isChecked());
+    QVERIFY(Radio("PrimkaRB")->isChecked());
+    QCOMPARE(LabelText("PrvniLbl"), QString("Přímka:"));
+    TypeAndLeave("PrvniE", "q", "JmenoE");
+    QTRY_COMPARE(Edit("JmenoE")->text(), QString("(q)"));
+    Ok();
+    QCOMPARE(run->Messages(), QStringList{});
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(FindLine(doc(), "(q)").has_value());
+    QVERIFY(!FindLine(doc(), "qo").has_value());
+  }
+
+  // Clicks, first edit, a name typed (or the offer kept), clicks after ->
+  // the name offered then and the meaning of the second edit.
+  void theOfferFollowsTheModeShown_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("second");
+    const QString offer;  // the name edit keeps the offer
+    QTest::newRow("fold B, then rotation")
+        << QStringList{} << "B" << offer << QStringList{"OtoceniRB"} << "Bo"
+        << "Na přímce:";
+    QTest::newRow("rotate B, then folding")
+        << QStringList{"OtoceniRB"} << "B" << offer << QStringList{"SklopeniRB"} << "(B)"
+        << "Na přímce:";
+    QTest::newRow("fold q, then rotation")
+        << QStringList{"PrimkaRB"} << "q" << offer << QStringList{"OtoceniRB"} << "qo"
+        << "Na přímce:";
+    QTest::newRow("rotate q, then folding") << QStringList{"OtoceniRB", "PrimkaRB"} << "q" << offer
+                                            << QStringList{"SklopeniRB"} << "(q)"
+                                            << "Na přímce:";
+    QTest::newRow("fold Ao, then its rotation back")
+        << QStringList{} << "Ao" << offer << QStringList{"OtoceniRB"} << "A"
+        << "Do roviny:";
+    QTest::newRow("rotate Ao back, then folding")
+        << QStringList{"OtoceniRB"} << "Ao" << offer << QStringList{"SklopeniRB"} << "(Ao)"
+        << "Na přímce:";
+    QTest::newRow("rotate Ao back, a line, a point again")
+        << QStringList{"OtoceniRB"} << "Ao" << offer << QStringList{"PrimkaRB", "BodRB"} << "A"
+        << "Do roviny:";
+    QTest::newRow("a name typed stays") << QStringList{} << "B"
+                                        << "K" << QStringList{"OtoceniRB"} << "K"
+                                        << "Na přímce:";
+  }
+  void theOfferFollowsTheModeShown() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, first);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, after);
+    QFETCH(QString, name);
+    QFETCH(QString, second);
+    OpenActive();
+    for (const QString& c : before) test::ClickCaption(Radio(qPrintable(c)));
+    // The first edit is left for a check box, where the focus rests, so
+    // that no check of the name runs between.
+    Edit("PrvniE")->setFocus();
+    Type(Edit("PrvniE"), first);
+    Check("TucneCB")->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(Edit("JmenoE")->text().isEmpty(), false);
+    if (!typed.isNull()) Type(Edit("JmenoE"), typed);
+    for (const QString& c : after) test::ClickCaption(Radio(qPrintable(c)));
+    QCOMPARE(Edit("JmenoE")->text(), name);
+    QCOMPARE(LabelText("DruhyLbl"), second);
+    QCOMPARE(Edit("DruhyE")->SymbolFont(), second == "Do roviny:");
+    QCOMPARE(run->Messages(), QStringList{});
   }
 
   // Operation, object, first edit -> proposed name, second label, its font.

@@ -163,7 +163,7 @@ class IntersectionDialogTest : public QObject {
         << "PrimKruzRB" << QStringList{"Přímka:", "Kružnice:", "Bod:"} << false << false;
     QTest::newRow("line and plane")
         << "PrimRovRB" << QStringList{"Přímka:", "Rovina:", "Bod:"} << false << true;
-    QTest::newRow("planes") << "RovinyRB" << QStringList{"1. rovina", "2. rovina:", "Přímka:"}
+    QTest::newRow("planes") << "RovinyRB" << QStringList{"1. rovina:", "2. rovina:", "Přímka:"}
                             << true << true;
     QTest::newRow("circles") << "KruzniceRB" << QStringList{"1. kružnice:", "2. kružnice:", "Bod:"}
                              << false << false;

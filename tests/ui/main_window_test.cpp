@@ -119,6 +119,24 @@ class MainWindowTest : public QObject {
   }
 
   // A sequence of commands and the controls it must leave enabled or disabled.
+  // The texts of the menu items and the buttons' tool tips have one form:
+  // no blanks around them, and an ellipsis (an item that opens a dialog
+  // first) is the one character "…", never three dots.
+  void menuTextsHaveOneForm() {
+    for (int i = 0; i < kControlCount; ++i) {
+      const auto c = static_cast<Control>(i);
+      QStringList texts;
+      if (QAction* a = main().Action(c)) texts << a->text().remove('&');
+      if (QToolButton* b = main().Button(c)) texts << b->toolTip();
+      for (const QString& t : texts) {
+        QVERIFY2(t == t.trimmed(), qPrintable("\"" + t + "\" has blanks around it"));
+        QVERIFY2(!t.contains("..."), qPrintable("\"" + t + "\" has three dots"));
+      }
+    }
+    QCOMPARE(main().Action(Control::UlozitJako)->text(), QString("Uložit jako…"));
+    QCOMPARE(main().Action(Control::ExportObrazku)->text(), QString("Export obrázku…"));
+  }
+
   void enablingRules_data() {
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QStringList>("enabled");

@@ -1,6 +1,6 @@
 // The program's message boxes, offscreen: where they appear (on the dialog
-// that is open, else on the main window), their buttons, and the answers
-// they give back.
+// that is open, else on the drawing window), their icons and buttons, and
+// the answers they give back.
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -19,6 +19,7 @@ struct SeenBox {
   bool shown = false;
   QWidget* parent = nullptr;
   QRect frame;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   QString cancel;
 };
@@ -31,6 +32,7 @@ void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
     seen.shown = true;
     seen.parent = box->parentWidget();
     seen.frame = box->frameGeometry();
+    seen.icon = box->icon();
     for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
     if (QAbstractButton* c = box->button(QMessageBox::Cancel)) seen.cancel = c->text();
     if (QAbstractButton* b = box->button(answer)) b->click();
@@ -47,6 +49,7 @@ Answer Raise(Messages& messages, const QString& kind) {
     messages.Information("Bod neleží v rovině.");
     return Answer::Cancel;
   }
+  if (kind == "yes/no") return messages.YesNo("Obnovit neuložený výkres?");
   return messages.Question("Chceš uložit výkres?");
 }
 
@@ -57,7 +60,6 @@ class MessageBoxTest : public QObject {
 
   std::unique_ptr<Program> program;
   std::unique_ptr<ProgramWindows> windows;
-  std::unique_ptr<QtMessages> boxes;
 
   MainWindow& main() { return windows->main(); }
 
@@ -67,9 +69,17 @@ class MessageBoxTest : public QObject {
       QCOMPARE(seen.cancel, QString("Storno"));
       QCOMPARE(answer, expected);
       QVERIFY2(seen.buttons.size() == 3, qPrintable(seen.buttons.join(", ")));
+    } else if (kind == "yes/no") {
+      QCOMPARE(answer, expected);
+      QVERIFY2(seen.buttons.size() == 2, qPrintable(seen.buttons.join(", ")));
     } else {
       QVERIFY2(seen.buttons.size() == 1, qPrintable(seen.buttons.join(", ")));
     }
+    // A question asks with its own icon, not with the information "i".
+    const QMessageBox::Icon icon = kind == "error"         ? QMessageBox::Critical
+                                   : kind == "information" ? QMessageBox::Information
+                                                           : QMessageBox::Question;
+    QCOMPARE(seen.icon, icon);
     QVERIFY(!seen.buttons.contains("Zrušit"));
   }
 
@@ -84,22 +94,39 @@ class MessageBoxTest : public QObject {
     QTest::newRow("question, no") << "question" << int(QMessageBox::No) << int(Answer::No);
     QTest::newRow("question, storno")
         << "question" << int(QMessageBox::Cancel) << int(Answer::Cancel);
+    QTest::newRow("yes/no, yes") << "yes/no" << int(QMessageBox::Yes) << int(Answer::Yes);
+    QTest::newRow("yes/no, no") << "yes/no" << int(QMessageBox::No) << int(Answer::No);
+  }
+
+  // The box's frame centred on the window's frame, within rounding (and,
+  // where the box's parent is another top-level window, within the width
+  // of a window frame, which Qt takes off when it centres the box).
+  static void ExpectCentredOn(const QRect& box, const QRect& window, int tolerance = 2) {
+    const QPoint off = box.center() - window.center();
+    QVERIFY2(std::abs(off.x()) <= tolerance && std::abs(off.y()) <= tolerance,
+             qPrintable(QString("box %1,%2 %3x%4 on window %5,%6 %7x%8")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
   }
 
  private slots:
   void init() {
     program = std::make_unique<Program>();
     windows = std::make_unique<ProgramWindows>(*program);
-    // The real boxes, as the program shows them.
-    boxes = std::make_unique<QtMessages>(&main());
-    program->messages = boxes.get();
+    // The real boxes, as the program's windows set them up.
+    QVERIFY(dynamic_cast<QtMessages*>(program->messages));
     main().show();
     windows->drawing().show();
   }
   void cleanup() {
     windows.reset();
     program.reset();
-    boxes.reset();
   }
 
   // Raised while the point dialog is open, the box sits centred on the
@@ -127,24 +154,14 @@ class MessageBoxTest : public QObject {
     QCOMPARE(dialog->windowTitle(), QString("Bod"));
     Check(seen, kind, given, Answer(answer));
     if (QTest::currentTestFailed()) return;
-    const QPoint off = seen.frame.center() - dialogFrame.center();
-    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
-             qPrintable(QString("box %1,%2 %3x%4 on dialog %5,%6 %7x%8")
-                            .arg(seen.frame.x())
-                            .arg(seen.frame.y())
-                            .arg(seen.frame.width())
-                            .arg(seen.frame.height())
-                            .arg(dialogFrame.x())
-                            .arg(dialogFrame.y())
-                            .arg(dialogFrame.width())
-                            .arg(dialogFrame.height())));
+    ExpectCentredOn(seen.frame, dialogFrame);
     QCOMPARE(seen.parent, dialog);
   }
 
-  // With no dialog open the box belongs to the main window: centred below
-  // it as far as the screen allows, whole on the screen.
-  void boxesWithoutADialogSitOnTheMainWindow_data() { BoxRows(); }
-  void boxesWithoutADialogSitOnTheMainWindow() {
+  // With no dialog open the box belongs to the drawing window "Výkres":
+  // centred on it, off the main window's menu and toolbar above it.
+  void boxesWithoutADialogSitOnTheDrawingWindow_data() { BoxRows(); }
+  void boxesWithoutADialogSitOnTheDrawingWindow() {
     QFETCH(QString, kind);
     QFETCH(int, button);
     QFETCH(int, answer);
@@ -153,9 +170,21 @@ class MessageBoxTest : public QObject {
     const Answer given = Raise(*program->messages, kind);
     Check(seen, kind, given, Answer(answer));
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(seen.parent, &main());
-    QVERIFY(std::abs(seen.frame.center().x() - main().frameGeometry().center().x()) <= 2);
-    QVERIFY(main().screen()->availableGeometry().contains(seen.frame));
+    QWidget& drawing = windows->drawing();
+    QCOMPARE(drawing.windowTitle(), QString("Výkres"));
+    QCOMPARE(seen.parent, &drawing);
+    ExpectCentredOn(seen.frame, drawing.frameGeometry(), 4);
+    QVERIFY(!seen.frame.intersects(main().frameGeometry()));
+  }
+
+  // The main window's own box, "O programu", sits there too.
+  void theAboutBoxSitsOnTheDrawingWindow() {
+    SeenBox seen;
+    AnswerNextBox(seen, QMessageBox::Ok);
+    test::Press(main(), "OProgramu");
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.parent, &windows->drawing());
+    ExpectCentredOn(seen.frame, windows->drawing().frameGeometry(), 4);
   }
 };
 

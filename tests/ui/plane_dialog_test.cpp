@@ -137,8 +137,9 @@ class PlaneDialogTest : public QObject {
         << QStringList{"KolmaRB"} << QStringList{"Bodem:", "Na přímku:", ""} << false
         << QStringList{"KolPrimRB", "KolRovRB"} << QStringList{"KolmaRB", "KolPrimRB"};
     QTest::newRow("perpendicular to a plane, then to a line")
-        << QStringList{"KolmaRB", "KolRovRB", "KolPrimRB"} << QStringList{"Bodem", "Na přímku:", ""}
-        << false << QStringList{"KolPrimRB", "KolRovRB"} << QStringList{"KolmaRB", "KolPrimRB"};
+        << QStringList{"KolmaRB", "KolRovRB", "KolPrimRB"}
+        << QStringList{"Bodem:", "Na přímku:", ""} << false << QStringList{"KolPrimRB", "KolRovRB"}
+        << QStringList{"KolmaRB", "KolPrimRB"};
     QTest::newRow("to a plane") << QStringList{"KolmaRB", "KolRovRB"}
                                 << QStringList{"Přímkou:", "Na rovinu:", ""} << true
                                 << QStringList{"KolPrimRB", "KolRovRB"}

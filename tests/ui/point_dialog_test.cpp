@@ -97,7 +97,7 @@ class PointDialogTest : public QObject {
         {"JmenoLbl", {168, 24}, "Jméno:"},
         {"PrvniLbl", {168, 56}, "Osa X:"},
         {"DruhyLbl", {168, 88}, "Osa Y:"},
-        {"TretiLbl", {168, 120}, "Osa Z"},
+        {"TretiLbl", {168, 120}, "Osa Z:"},
     };
     test::ExpectCaptionPlaceAndControls(dialog, "Bod", {273, 201}, {0, 342}, places, labels);
     if (QTest::currentTestFailed()) return;

@@ -4,6 +4,8 @@
 #include "document/shown_names.h"
 #include "geometry/vectors.h"
 
+#include <optional>
+
 namespace tekra {
 
 namespace {
@@ -21,8 +23,8 @@ FoldRotateDialog::FoldRotateDialog(Program& program, WindowHost& host, QWidget* 
     : ObjectDialog(program, host, QStringLiteral("Sklop nebo otoč"), 2, 322, 248, 250, parent) {
   QButtonGroup* operation = NewGroup();
   ZadaniRG = AddFrame("ZadaniRG", "Zadání", 8, 8, 121, 81);
-  SklopeniRB = AddRadio(operation, "SklopeniRB", "Sklopení ", 32, 32, 81, 17);
-  OtoceniRB = AddRadio(operation, "OtoceniRB", "Otočení ", 32, 56, 73, 17);
+  SklopeniRB = AddRadio(operation, "SklopeniRB", "Sklopení", 32, 32, 81, 17);
+  OtoceniRB = AddRadio(operation, "OtoceniRB", "Otočení", 32, 56, 73, 17);
   SklopeniRB->setChecked(true);
 
   // The object buttons sit in their frame.
@@ -32,7 +34,7 @@ FoldRotateDialog::FoldRotateDialog(Program& program, WindowHost& host, QWidget* 
   PrimkaRB = AddRadio(object, "PrimkaRB", "Přímky", 24, 48, 73, 17, ObjektGB);
   RovinaRB = AddRadio(object, "RovinaRB", "Roviny", 24, 72, 73, 17, ObjektGB);
   BodRB->setChecked(true);
-  RovinaRB->setEnabled(false);
+  PlaneOnlyRotated(true);
 
   PrvniLbl = AddLabel("PrvniLbl", "Bod:", 144, 24);
   PrvniE = AddEdit("PrvniE", 200, 16, 41, 21);
@@ -93,37 +95,75 @@ void FoldRotateDialog::ShowObject(bool resetFont) {
   if (resetFont) PrvniE->SetSymbolFont(RovinaRB->isChecked());
 }
 
+// A plane can only be rotated: while folding is chosen its button is off
+// and says why.
+void FoldRotateDialog::PlaneOnlyRotated(bool folding) {
+  RovinaRB->setEnabled(!folding);
+  RovinaRB->setToolTip(folding ? QStringLiteral("Rovinu lze jen otočit, ne sklopit.") : QString());
+}
+
 void FoldRotateDialog::BodRBClick() {
   ShowObject(true);
   SecondIsLine();
-  SklopeniRB->setEnabled(true);
-  RovinaRB->setEnabled(OtoceniRB->isChecked());
+  PlaneOnlyRotated(SklopeniRB->isChecked());
+  Offer(false);
 }
 
 void FoldRotateDialog::PrimkaRBClick() {
   ShowObject(true);
-  SklopeniRB->setEnabled(true);
-  RovinaRB->setEnabled(OtoceniRB->isChecked());
+  PlaneOnlyRotated(SklopeniRB->isChecked());
+  Offer(false);
 }
 
 void FoldRotateDialog::RovinaRBClick() {
   ShowObject(true);
-  SklopeniRB->setEnabled(false);
+  Offer(false);
 }
 
 void FoldRotateDialog::SklopeniRBClick() {
+  // Folding always stays available: with a plane chosen it takes the first
+  // object that can be folded, the point, as on the first opening.
+  if (RovinaRB->isChecked()) {
+    BodRB->setChecked(true);
+    ShowObject(true);
+  }
   if (BodRB->isChecked()) SetCaption(PrvniLbl, QStringLiteral("Bod:"));
   if (PrimkaRB->isChecked()) SetCaption(PrvniLbl, QStringLiteral("Přímka:"));
   SecondIsLine();
   Show(JmenoLbl, JmenoE, true);
-  RovinaRB->setEnabled(false);
+  PlaneOnlyRotated(true);
+  Offer(false);
 }
 
 void FoldRotateDialog::OtoceniRBClick() {
   ShowObject(true);
   SecondIsLine();
-  RovinaRB->setEnabled(true);
-  SklopeniRB->setEnabled(true);
+  PlaneOnlyRotated(false);
+  Offer(false);
+}
+
+void FoldRotateDialog::Offer(bool replace) {
+  if (PrvniE->Empty()) return;
+  const std::string text = PrvniE->Text();
+  // The name is offered again only where it is the dialog's own offer (or
+  // nothing): a name the user typed stays.
+  const bool mayOffer = replace || JmenoE->Empty() || JmenoE->Text() == offered_;
+  std::optional<std::string> name;
+  if (SklopeniRB->isChecked()) {
+    name = "(" + text + ")";
+  } else if (BodRB->isChecked() && EndsWith(text, 'o')) {
+    // A rotated point: it goes back into a plane under its plain name.
+    name = text.substr(0, text.size() - 1);
+    SecondIsPlane();
+  } else if (!RovinaRB->isChecked()) {
+    name = text + "o";
+    // A point that is no rotated one lies on a line again.
+    if (SecondNamesPlane()) SecondIsLine();
+  }
+  if (name && mayOffer) {
+    JmenoE->SetText(*name);
+    offered_ = *name;
+  }
 }
 
 void FoldRotateDialog::PrvniEExit() {
@@ -133,18 +173,7 @@ void FoldRotateDialog::PrvniEExit() {
   }
   const char* kind = BodRB->isChecked() ? "Bod" : PrimkaRB->isChecked() ? "Primka" : "Rovina";
   CheckEdit(PrvniE, kind);  // a refusal fails the dialog, the proposal is made anyway
-  const std::string text = PrvniE->Text();
-  if (SklopeniRB->isChecked()) {
-    JmenoE->SetText("(" + text + ")");
-  } else if (BodRB->isChecked() && EndsWith(text, 'o')) {
-    // A rotated point: it goes back into a plane under its plain name.
-    JmenoE->SetText(text.substr(0, text.size() - 1));
-    SecondIsPlane();
-  } else if (!RovinaRB->isChecked()) {
-    JmenoE->SetText(text + "o");
-    // A point that is no rotated one lies on a line again.
-    if (SecondNamesPlane()) SecondIsLine();
-  }
+  Offer(true);
 }
 
 void FoldRotateDialog::JmenoEExit() {
@@ -247,6 +276,7 @@ void FoldRotateDialog::FormHide() {
   PrvniE->clear();
   DruhyE->clear();
   JmenoE->clear();
+  offered_.clear();
   // The next point typed is no rotated one until its name says so.
   if (SecondNamesPlane()) SecondIsLine();
 }

@@ -33,6 +33,13 @@ class FoldRotateDialog : public ObjectDialog {
   void CheckDruhyE();
   void FormHide();
 
+  // The name offered for the result, and whether the second edit names a
+  // line or a plane, for the first edit's text in the mode shown. Leaving
+  // the first edit offers the name in any case; a change of mode offers it
+  // again unless the user has typed a name of their own.
+  void Offer(bool replace);
+  void PlaneOnlyRotated(bool folding);
+
   // The edits of the object buttons: the first label and edit (and the
   // font of the edit), whether the second and the name are shown.
   void ShowObject(bool resetFont);
@@ -48,6 +55,8 @@ class FoldRotateDialog : public ObjectDialog {
   QLabel *PrvniLbl, *DruhyLbl, *JmenoLbl;
   DialogEdit *PrvniE, *DruhyE, *JmenoE;
   QCheckBox *TucneCB, *VysledekCB, *KrokCB;
+  // The name last offered in the name edit.
+  std::string offered_;
 };
 
 }  // namespace tekra

@@ -71,7 +71,7 @@ void IntersectionDialog::PrimRovRBClick() {
 }
 
 void IntersectionDialog::RovinyRBClick() {
-  SetLabels("1. rovina", true, "2. rovina:", true, "Přímka:");
+  SetLabels("1. rovina:", true, "2. rovina:", true, "Přímka:");
 }
 
 void IntersectionDialog::KruzniceRBClick() {

@@ -123,7 +123,7 @@ void PlaneDialog::KolmaRBClick() {
 }
 
 void PlaneDialog::RovPrimRBClick() {
-  SetCaption(PrvniLbl, QStringLiteral("Přímkou"));
+  SetCaption(PrvniLbl, QStringLiteral("Přímkou:"));
   SetCaption(DruhyLbl, QStringLiteral("S přímkou:"));
   DruhyE->SetSymbolFont(false);
 }
@@ -135,7 +135,7 @@ void PlaneDialog::RovRovRBClick() {
 }
 
 void PlaneDialog::KolPrimRBClick() {
-  SetCaption(PrvniLbl, QStringLiteral("Bodem"));
+  SetCaption(PrvniLbl, QStringLiteral("Bodem:"));
   SetCaption(DruhyLbl, QStringLiteral("Na přímku:"));
   DruhyE->SetSymbolFont(false);
 }

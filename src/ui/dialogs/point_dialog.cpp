@@ -23,7 +23,7 @@ PointDialog::PointDialog(Program& program, WindowHost& host, QWidget* parent)
   PrvniE = AddEdit("PrvniE", 224, 48, 41, 21);
   DruhyLbl = AddLabel("DruhyLbl", "Osa Y:", 168, 88);
   DruhyE = AddEdit("DruhyE", 224, 80, 41, 21);
-  TretiLbl = AddLabel("TretiLbl", "Osa Z", 168, 120);
+  TretiLbl = AddLabel("TretiLbl", "Osa Z:", 168, 120);
   TretiE = AddEdit("TretiE", 224, 112, 41, 21);
   TucneCB = AddCheck("TucneCB", "Zobrazit tučně", 168, 144, 97, 17);
   AddOkAndStorno(56, 168, 136, 168);

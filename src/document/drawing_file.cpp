@@ -237,6 +237,8 @@ std::optional<std::string> ParseDrawing(Document& doc, std::string_view bytes) {
 }
 
 std::optional<std::string> WriteDrawingFile(const Document& doc, const std::string& fileName) {
+  // As other programs do: "Uložit jako…" under another name stays possible.
+  if (IsReadOnlyFile(fileName)) return "Soubor " + fileName + " je jen pro čtení.";
   if (auto why = WriteFileAtomically(fileName, SerializeDrawing(doc)))
     return "Výkres nelze uložit do souboru " + fileName + ": " + *why + ".";
   return std::nullopt;

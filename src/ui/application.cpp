@@ -83,10 +83,12 @@ ProgramSession::ProgramSession(Program& program, std::chrono::milliseconds autos
       recovery_(std::make_unique<Recovery>(program, windows_->main(), autosave)) {
   main().SetRecentFiles(recent_.get());
   main().onClosed = [this] { recovery_->Discard(); };
+  main().onCommandDone = [this] { recovery_->CommandDone(); };
 }
 
 ProgramSession::~ProgramSession() {
   main().onClosed = nullptr;
+  main().onCommandDone = nullptr;
   main().SetRecentFiles(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Program& program)
   BuildToolbar();
   menuBar()->setNativeMenuBar(false);
   BuildMenu(Menu::Bar, menuBar());
+  BuildFileState();
   for (const Command& command : Commands()) {
     if (!command.run) continue;
     const auto run = command.run;
@@ -124,6 +126,31 @@ void MainWindow::BuildToolbar() {
     for (const Command* command : row) AddButton(frame, *command);
     x += width - 1;
   }
+}
+
+void MainWindow::BuildFileState() {
+  // At the right end of the menu bar, which the menus leave free: the
+  // toolbar's buttons leave too little room for a file's name.
+  fileState_ = new QLabel(menuBar());
+  fileState_->setObjectName(QStringLiteral("SouborLabel"));
+  fileState_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fileState_->setContentsMargins(0, 0, kFileStateMargin, 0);
+  ShowFileState();
+}
+
+void MainWindow::ShowFileState() {
+  if (!fileState_) return;
+  // As wide as its text needs; a long name is shortened in its middle.
+  const QFontMetrics metrics(fileState_->font());
+  const QString name =
+      currentFile_.isEmpty() ? QStringLiteral("bez názvu") : QFileInfo(currentFile_).fileName();
+  QString text = metrics.elidedText(name, Qt::ElideMiddle, kFileNameRoom);
+  if (program_.unsaved) text += QStringLiteral(" – neuloženo");
+  fileState_->setText(text);
+  fileState_->setToolTip(currentFile_.isEmpty() ? name : QDir::toNativeSeparators(currentFile_));
+  fileState_->setFixedWidth(metrics.horizontalAdvance(text) + kFileStateMargin);
+  // The bar places its corner anew only when the corner is set.
+  menuBar()->setCornerWidget(fileState_, Qt::TopRightCorner);
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const Command& command) {
@@ -284,6 +311,8 @@ void MainWindow::RepaintBoth() {
 
 void MainWindow::CommandDone() {
   if (objectList_ && objectList_->isVisible()) objectList_->Refresh();
+  ShowFileState();
+  if (onCommandDone) onCommandDone();
 }
 
 void MainWindow::ShowObjectList() {
@@ -327,10 +356,10 @@ void MainWindow::OpenAsked(const QString& fileName) {
   if (MayReplaceDrawing()) OpenFile(fileName);
 }
 
-bool MainWindow::OpenUnsaved(const QString& fileName) {
+bool MainWindow::OpenUnsaved(const QString& fileName, const QString& drawingFile) {
   Show(GiveUpPlacement(program_));
   const auto error = OpenDrawing(program_, fileName.toStdString());
-  currentFile_.clear();
+  currentFile_ = error || drawingFile.isEmpty() ? QString() : drawingFile;
   program_.unsaved = !error;
   RepaintBoth();
   if (error) program_.Say().Error(*error);
@@ -360,10 +389,14 @@ void MainWindow::FillRecentMenu() {
 }
 
 void MainWindow::OpenRecent(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) {
+  const QFileInfo info(fileName);
+  if (!info.isFile()) {
+    // Something else now stands at its name (a FIFO, a folder): said as it
+    // is, not as a missing file.
+    const bool exists = info.exists();
     if (recent_) recent_->Remove(fileName);
     program_.Say().Error("Soubor " + QDir::toNativeSeparators(fileName).toStdString() +
-                         " už neexistuje.");
+                         (exists ? " není obyčejný soubor." : " už neexistuje."));
     return;
   }
   OpenAsked(fileName);
@@ -392,7 +425,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 bool MainWindow::Save() {
   Show(GiveUpPlacement(program_));
   if (currentFile_.isEmpty()) return SaveAs();
-  return WriteTo(currentFile_);
+  const bool written = WriteTo(currentFile_);
+  ShowFileState();
+  return written;
 }
 
 bool MainWindow::SaveAs() {
@@ -406,6 +441,7 @@ bool MainWindow::SaveAs() {
   saveDlg_->setDirectory(QFileInfo(file).absolutePath());
   if (!WriteTo(file)) return false;
   currentFile_ = QFileInfo(file).absoluteFilePath();
+  ShowFileState();
   return true;
 }
 
@@ -413,6 +449,7 @@ bool MainWindow::SaveTo(const QString& fileName) {
   Show(GiveUpPlacement(program_));
   if (!WriteTo(fileName)) return false;
   currentFile_ = QFileInfo(fileName).absoluteFilePath();
+  ShowFileState();
   return true;
 }
 

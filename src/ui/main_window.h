@@ -18,6 +18,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 
 namespace tekra {
@@ -62,13 +63,17 @@ class MainWindow : public QMainWindow, public WindowHost {
   // drawing with unsaved changes is asked about first (a dropped file).
   void OpenAsked(const QString& fileName);
   // Opens a drawing that no file of the user's holds (the recovery copy):
-  // it has no current file and counts as unsaved. Tells whether it was read.
-  bool OpenUnsaved(const QString& fileName);
+  // it counts as unsaved, and its current file is drawingFile (which may
+  // be empty). Tells whether it was read.
+  bool OpenUnsaved(const QString& fileName, const QString& drawingFile = {});
   // "Naposledy otevřené": where the drawings opened and saved are listed;
   // without it the submenu stays empty and nothing is kept.
   void SetRecentFiles(RecentFiles* recent);
   // Called when the window closes with the program's clean end.
   std::function<void()> onClosed;
+  // Called at the end of every command, after its windows are brought up
+  // to date.
+  std::function<void()> onCommandDone;
   // The file the drawing was last opened from or saved to; empty for a
   // drawing that has none.
   const QString& CurrentFile() const { return currentFile_; }
@@ -151,6 +156,12 @@ class MainWindow : public QMainWindow, public WindowHost {
   // to the question allows it.
   bool MayReplaceDrawing();
   void FillRecentMenu();
+  // The drawing's file and whether it has unsaved changes, at the right end
+  // of the menu bar.
+  void BuildFileState();
+  void ShowFileState();
+  static constexpr int kFileNameRoom = 300;
+  static constexpr int kFileStateMargin = 6;
   void OpenRecent(const QString& fileName);
   // A drawing dropped on one of the windows, opened once the drop is over.
   void OpenDropped(const QString& fileName);
@@ -166,6 +177,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   QFileDialog* openDlg_ = nullptr;
   QFileDialog* saveDlg_ = nullptr;
   QString currentFile_;
+  QLabel* fileState_ = nullptr;
   RecentFiles* recent_ = nullptr;
   // "Konec" has asked already: the close that follows does not ask again.
   bool exitAnswered_ = false;

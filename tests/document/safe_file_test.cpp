@@ -7,9 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/document.h"
+#include "document/drawing_file.h"
 #include "support/fixtures.h"
 
 namespace tekra {
@@ -224,6 +227,127 @@ TEST(SafeFile, ReadsRegularFilesOnly) {
   // A device is refused, even one that would give bytes without end.
   EXPECT_EQ(ReadRegularFile("/dev/zero", 100, bytes), "je to zařízení, ne obyčejný soubor");
   EXPECT_EQ(bytes, "");
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// A read-only file in a writable folder is refused, not replaced by a
+// writable one; another name in the same folder can still be written.
+TEST(SafeFile, ReadOnlyFilesAreNotReplaced) {
+  const test::TempFolder folder("readonly");
+  const std::string& dir = folder.path();
+  const std::string file = dir + "/ro.tkr";
+  test::WriteFileBytes(file, "old contents");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  fs::create_symlink("ro.tkr", dir + "/link.tkr");
+  const auto doc = NewDocument();
+  struct Row {
+    std::string name;
+    std::string drawingWhy;  // saving a drawing
+    std::string why;         // any other file (an exported picture)
+  } rows[] = {
+      {"ro.tkr", "Soubor " + file + " je jen pro čtení.", "soubor je jen pro čtení"},
+      {"link.tkr", "Soubor " + dir + "/link.tkr je jen pro čtení.",
+       "soubor je jen pro čtení (odkaz vede na " + file + ")"},
+  };
+  const Names before = test::FolderEntries(dir);
+  for (const Row& r : rows) {
+    EXPECT_EQ(WriteDrawingFile(*doc, dir + "/" + r.name), r.drawingWhy) << r.name;
+    EXPECT_EQ(WriteFileAtomically(dir + "/" + r.name, kNewBytes), r.why) << r.name;
+    EXPECT_EQ(test::ReadFileBytes(file), "old contents") << r.name;
+    EXPECT_EQ(ModeOf(file), 0444u) << r.name;
+    EXPECT_EQ(test::FolderEntries(dir), before) << r.name;
+  }
+  EXPECT_EQ(WriteDrawingFile(*doc, dir + "/other.tkr"), std::nullopt);
+}
+
+// The program's own folder: made for this user alone, never reached through
+// a link, never another user's.
+TEST(SafeFile, APrivateFolderIsTheUsersAlone) {
+  const test::TempFolder folder("private");
+  const std::string& dir = folder.path();
+  fs::create_directories(dir + "/elsewhere");
+  fs::create_directories(dir + "/open");
+  ::chmod((dir + "/open").c_str(), 0755);
+  fs::create_directory_symlink(dir + "/elsewhere", dir + "/link");
+  const mode_t elsewhere = ModeOf(dir + "/elsewhere");
+  test::WriteFileBytes(dir + "/file", "x");
+  struct Row {
+    std::string name;
+    std::optional<std::string> why;
+  };
+  std::vector<Row> rows = {
+      {"new/state/tekra1", std::nullopt},
+      {"open", std::nullopt},
+      {"link", "je to symbolický odkaz"},
+      {"file", "není to složka"},
+  };
+  // Only root can give a folder to another user.
+  if (::geteuid() == 0) {
+    fs::create_directories(dir + "/foreign");
+    ASSERT_EQ(::chown((dir + "/foreign").c_str(), 4321, 4321), 0);
+    rows.push_back({"foreign", "patří jinému uživateli"});
+  }
+  for (const Row& r : rows) {
+    int fd = -1;
+    EXPECT_EQ(OpenPrivateFolder(dir + "/" + r.name, fd), r.why) << r.name;
+    EXPECT_EQ(fd >= 0, !r.why) << r.name;
+    if (fd < 0) continue;
+    EXPECT_EQ(ModeOf(dir + "/" + r.name), 0700u) << r.name;
+    ::close(fd);
+  }
+  EXPECT_TRUE(fs::is_empty(dir + "/elsewhere"));
+  EXPECT_EQ(ModeOf(dir + "/elsewhere"), elsewhere);
+}
+
+// A file written in the program's folder replaces a link planted at its
+// name, and leaves what the link leads to as it was.
+TEST(SafeFile, AFileInThePrivateFolderReplacesALinkAtItsName) {
+  const test::TempFolder folder("privatefile");
+  const std::string& dir = folder.path();
+  test::WriteFileBytes(dir + "/victim", "someone else's");
+  fs::create_directories(dir + "/own");
+  fs::create_symlink(dir + "/victim", dir + "/own/copy.tkr");
+  int fd = -1;
+  ASSERT_EQ(OpenPrivateFolder(dir + "/own", fd), std::nullopt);
+  EXPECT_FALSE(IsOwnFileInFolder(fd, "copy.tkr"));
+  ASSERT_EQ(WriteFileInFolder(fd, "copy.tkr", kNewBytes), std::nullopt);
+  EXPECT_EQ(test::ReadFileBytes(dir + "/victim"), "someone else's");
+  EXPECT_FALSE(fs::is_symlink(dir + "/own/copy.tkr"));
+  EXPECT_EQ(test::ReadFileBytes(dir + "/own/copy.tkr"), kNewBytes);
+  EXPECT_EQ(ModeOf(dir + "/own/copy.tkr"), 0600u);
+  EXPECT_TRUE(IsOwnFileInFolder(fd, "copy.tkr"));
+  EXPECT_EQ(test::FolderEntries(dir + "/own"), Names{"copy.tkr"});
+  ::close(fd);
+}
+
+// A lock is held while its descriptor is open, also against a second
+// holder in the same process, and free once it is closed.
+TEST(SafeFile, ALockIsHeldUntilItsDescriptorCloses) {
+  const test::TempFolder folder("locks");
+  int dirFd = -1;
+  ASSERT_EQ(OpenPrivateFolder(folder.path(), dirFd), std::nullopt);
+  const int held = CreateLockedFile(dirFd, "a.lock");
+  ASSERT_GE(held, 0);
+  EXPECT_EQ(CreateLockedFile(dirFd, "a.lock"), -1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(LockFileInFolder(dirFd, "a.lock", false), -1);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  EXPECT_TRUE(RewriteOpenFile(held, "/home/a.tkr"));
+  EXPECT_TRUE(RewriteOpenFile(held, "b"));
+  ::close(held);
+  const int taken = LockFileInFolder(dirFd, "a.lock", false);
+  ASSERT_GE(taken, 0);
+  EXPECT_EQ(ReadOpenFile(taken, 100), "b");
+  ::close(taken);
+  EXPECT_EQ(LockFileInFolder(dirFd, "missing.lock", false), -1);
+  fs::create_symlink("a.lock", folder.path() + "/link.lock");
+  EXPECT_EQ(LockFileInFolder(dirFd, "link.lock", true), -1);
+  ::close(dirFd);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "dialog_test_support.h"
 #include "document/drawing_file.h"
 #include "document/names.h"
@@ -252,6 +254,20 @@ class ScriptTest : public QObject {
 
   // Files are named relative to the script's folder; a script read from
   // standard input names them as it likes.
+  // "uloz" does not replace a read-only file, as the save command does not.
+  void aReadOnlyFileIsNotSavedOver() {
+    test::TempFolder folder("script-readonly");
+    const std::string file = folder.path() + "/ro.tkr";
+    std::ofstream(file, std::ios::binary) << "old";
+    QCOMPARE(::chmod(file.c_str(), 0444), 0);
+    const Outcome o = Run(folder.path(), "bod udanim-souradnic A 1 2 3\nuloz ro.tkr\n");
+    QCOMPARE(o.status, 1);
+    const QString err = QString::fromStdString(o.err);
+    QCOMPARE(err.mid(err.indexOf("script.txt:")),
+             QString::fromStdString("script.txt:2: Soubor " + file + " je jen pro čtení.\n"));
+    QCOMPARE(Bytes(file), std::string("old"));
+  }
+
   void opensSavesAndExportsFiles() {
     test::TempFolder folder("script-files");
     const Outcome o = Run(folder.path(),

@@ -1,11 +1,17 @@
 // Work is not lost, offscreen through the real windows: the question about
 // unsaved changes on closing the main window and on opening a drawing, the
-// recovery copy of an unsaved drawing (written, offered after an abnormal
-// end, removed at a clean exit), the recent drawings and a dropped file.
+// drawing's file and unsaved state shown in the toolbar, the recovery copy
+// of an unsaved drawing (written, offered after an abnormal end, removed at
+// a clean exit, one for each running program, in a folder of the user's
+// own), the recent drawings, a dropped file and a read-only file.
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +19,9 @@
 #include <QUrl>
 #include <QWindow>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "document/drawing_file.h"
 #include "program/create_point.h"
@@ -63,7 +72,17 @@ class FileAnswers {
 
 constexpr auto kNever = std::chrono::hours(1);
 const std::string kSaveQuestion = "Chceš uložit výkres?";
-const std::string kRecoveryQuestion = "Obnovit neuložený výkres?";
+
+// The question about a copy left behind, for a drawing of file (or none).
+std::string RecoveryQuestion(const QString& file, const QDateTime& when) {
+  const QString drawing = file.isEmpty() ? QStringLiteral("bez názvu") : file;
+  return QStringLiteral("Obnovit neuložený výkres %1 z %2?")
+      .arg(drawing, when.toString(QStringLiteral("H:mm")))
+      .toStdString();
+}
+bool IsRecoveryQuestion(const std::string& text) {
+  return text.starts_with("Obnovit neuložený výkres");
+}
 
 }  // namespace
 
@@ -96,7 +115,27 @@ class WorkSafetyTest : public QObject {
     r.x = x;
     r.y = 2;
     QVERIFY(!ShowCreated(*program, main(), CreatePoint(*program, r)));
+    // As the dialog's OK ends.
+    main().CommandDone();
   }
+  // This program's recovery copy; the copies in the folder, of every
+  // program.
+  QString OwnCopy() const { return session->recovery().FileName(); }
+  QStringList Copies() const {
+    return QDir(Recovery::Folder())
+        .entryList({"neulozeny*.tkr"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  }
+  QStringList FolderEntries() const {
+    return QDir(Recovery::Folder())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  int RecoveryQuestions() const {
+    int n = 0;
+    for (const auto& s : messages.shown)
+      if (s.kind == RecordingMessages::Shown::Question && IsRecoveryQuestion(s.text)) ++n;
+    return n;
+  }
+  QString FileState() { return test::Child<QLabel>(&main(), "SouborLabel")->text(); }
   int Questions(const std::string& text) const {
     int n = 0;
     for (const auto& s : messages.shown)
@@ -217,7 +256,7 @@ class WorkSafetyTest : public QObject {
   // takes it away once the drawing is saved.
   void theTimerKeepsACopyOfAnUnsavedDrawing() {
     Start(std::chrono::milliseconds(20));
-    const QString copy = Recovery::FileName();
+    const QString copy = OwnCopy();
     QVERIFY(copy.startsWith(dir->filePath("state/tekra1/")));
     QTest::qWait(150);
     QVERIFY(!QFile::exists(copy));
@@ -228,9 +267,9 @@ class WorkSafetyTest : public QObject {
     QTRY_VERIFY(Bytes(copy) == SerializeDrawing(doc()));
     QVERIFY(main().SaveTo(Path("b.tkr")));
     QTRY_VERIFY(!QFile::exists(copy));
-    // Nothing but the copy was left in the folder.
-    QCOMPARE(QDir(dir->filePath("state/tekra1")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{});
+    // Nothing but the copy was left in the folder, beside the running
+    // program's lock.
+    QCOMPARE(FolderEntries(), QStringList{QFileInfo(copy).completeBaseName() + ".lock"});
   }
 
   // "Sklop nebo otoč" OK: the copy holds the drawing as it was before the
@@ -247,7 +286,7 @@ class WorkSafetyTest : public QObject {
     program->offers.foldRotate = true;
     UpdateCommands(*program);
     const std::string before = SerializeDrawing(doc());
-    QVERIFY(!QFile::exists(Recovery::FileName()));
+    QVERIFY(!QFile::exists(OwnCopy()));
 
     auto* dialog = main().findChild<FoldRotateDialog*>();
     QVERIFY(dialog);
@@ -265,34 +304,47 @@ class WorkSafetyTest : public QObject {
     test::Child<QPushButton>(dialog, "OKBtn")->click();
     QCOMPARE(messages.Texts(), std::vector<std::string>{});
     QVERIFY(doc().PointCount() > 2);
-    QVERIFY(Bytes(Recovery::FileName()) == before);
+    QVERIFY(Bytes(OwnCopy()) == before);
   }
 
   // A copy left by a run that ended abnormally is offered at the next
-  // start: "Ano" opens it as an unsaved drawing without a file, "Ne"
-  // removes it. A clean exit removes the copy.
+  // start, saying which drawing it is and when it was kept: "Ano" opens it
+  // as an unsaved drawing of its file, "Ne" removes it. A clean exit removes
+  // the copy.
   void theCopyIsOfferedAfterAnAbnormalEnd_data() {
     QTest::addColumn<bool>("recover");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<QString>("file");
+    QTest::newRow("yes") << true << "a.tkr";
+    QTest::newRow("no") << false << "a.tkr";
+    QTest::newRow("yes, a drawing without a file") << true << "";
+    QTest::newRow("no, a drawing without a file") << false << "";
   }
   void theCopyIsOfferedAfterAnAbnormalEnd() {
     QFETCH(bool, recover);
+    QFETCH(QString, file);
+    const QString drawing = file.isEmpty() ? QString() : Path(file);
     Start();
-    main().OpenFile(Path("a.tkr"));
+    if (!file.isEmpty()) main().OpenFile(drawing);
     AddPoint("P");
     session->recovery().Keep();
     const std::string kept = SerializeDrawing(doc());
-    const QString copy = Recovery::FileName();
+    const QString copy = OwnCopy();
     QVERIFY(Bytes(copy) == kept);
+    const QDateTime when = QFileInfo(copy).lastModified();
 
     Start(kNever, recover ? Answer::Yes : Answer::No);
-    QCOMPARE(Questions(kRecoveryQuestion), 1);
-    QCOMPARE(doc().PointCount(), recover ? 2 : 0);
-    QVERIFY(main().CurrentFile().isEmpty());
+    QCOMPARE(messages.Texts(), std::vector<std::string>{RecoveryQuestion(drawing, when)});
+    QCOMPARE(doc().PointCount(), recover ? int(file.isEmpty() ? 1 : 2) : 0);
+    QCOMPARE(main().CurrentFile(), recover ? drawing : QString());
     QCOMPARE(program->unsaved, recover);
-    QCOMPARE(QFile::exists(copy), recover);
+    const QString shown = file.isEmpty() ? QStringLiteral("bez názvu") : file;
+    QCOMPARE(FileState(), recover ? shown + " – neuloženo" : QStringLiteral("bez názvu"));
+    // The copy is this program's own now, kept at once; the one left behind
+    // is gone either way.
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(Copies(), recover ? QStringList{QFileInfo(OwnCopy()).fileName()} : QStringList{});
     if (recover) QVERIFY(SerializeDrawing(doc()) == kept);
+    if (recover) QVERIFY(Bytes(OwnCopy()) == kept);
 
     // A recovered drawing is unsaved: closing asks; "Ne" ends cleanly.
     messages.shown.clear();
@@ -300,20 +352,232 @@ class WorkSafetyTest : public QObject {
     main().windowHandle()->close();
     QVERIFY(!main().isVisible());
     QCOMPARE(Questions(kSaveQuestion), recover ? 1 : 0);
-    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(FolderEntries(), QStringList{});
     Start();
-    QCOMPARE(Questions(kRecoveryQuestion), 0);
+    QCOMPARE(RecoveryQuestions(), 0);
   }
 
-  // An unreadable copy is said once and removed.
+  // An unreadable copy is said once and removed, whether a program of today
+  // or of an earlier version left it.
+  void anUnreadableCopyIsRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("left by a program that died") << "neulozeny-1-1.tkr";
+    QTest::newRow("of an earlier version") << "neulozeny.tkr";
+  }
   void anUnreadableCopyIsRemoved() {
+    QFETCH(QString, name);
     QVERIFY(QDir().mkpath(Recovery::Folder()));
-    test::WriteFileBytes(Recovery::FileName().toStdString(), std::string(10, '\0'));
+    test::WriteFileBytes(QDir(Recovery::Folder()).filePath(name).toStdString(),
+                         std::string(10, '\0'));
     Start(kNever, Answer::Yes);
     QCOMPARE(messages.shown.size(), std::size_t(2));
     QCOMPARE(messages.shown[1].kind, RecordingMessages::Shown::Error);
-    QVERIFY(!QFile::exists(Recovery::FileName()));
+    QCOMPARE(Copies(), QStringList{});
     QCOMPARE(doc().PointCount(), 0);
+  }
+
+  // The drawing's file and its unsaved state, at the right end of the menu
+  // bar: right of every menu, as wide as the text, the bar as high as before.
+  void theMenuBarShowsTheFileAndUnsavedChanges() {
+    Start();
+    QMenuBar* bar = main().menuBar();
+    auto* label = test::Child<QLabel>(bar, "SouborLabel");
+    const QList<QAction*> menus = bar->actions();
+    const int menusEnd = bar->actionGeometry(menus.last()).right();
+    const QRect client = main().centralWidget()->geometry();
+    const auto expect = [&](const QString& text) {
+      QCoreApplication::processEvents();
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text) + 6);
+      QCOMPARE(label->geometry().right(), bar->width() - 1);
+      QVERIFY(label->x() > menusEnd);
+      QVERIFY(label->height() <= bar->height());
+      QCOMPARE(main().centralWidget()->geometry(), client);
+    };
+    expect("bez názvu");
+    AddPoint("P");
+    expect("bez názvu – neuloženo");
+    QVERIFY(main().SaveTo(Path("b.tkr")));
+    expect("b.tkr");
+    test::Press(main(), "SmazVse");
+    expect("b.tkr – neuloženo");
+    messages.answer = Answer::No;
+    main().OpenAsked(Path("a.tkr"));
+    expect("a.tkr");
+    // A long name is shortened in its middle.
+    const QString longName = QString(80, 'x') + ".tkr";
+    QVERIFY(main().SaveTo(Path(longName)));
+    QCoreApplication::processEvents();
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->text().endsWith(".tkr"));
+    QVERIFY(label->x() > menusEnd);
+    QCOMPARE(label->toolTip(), Path(longName));
+  }
+
+  // A change reaches the copy within two seconds, long before the periodic
+  // copy; the command itself does not wait for the write.
+  void aChangeIsKeptWithinTwoSeconds() {
+    Start(kNever);
+    QCOMPARE(Copies(), QStringList{});
+    QElapsedTimer clock;
+    clock.start();
+    AddPoint("P");
+    QCOMPARE(Copies(), QStringList{});
+    QTRY_VERIFY_WITH_TIMEOUT(Copies().size() == 1, 2000);
+    QVERIFY(clock.elapsed() < 2000);
+    const QString copy = QDir(Recovery::Folder()).filePath(Copies().first());
+    QVERIFY(Bytes(copy) == SerializeDrawing(doc()));
+    AddPoint("Q", 3);
+    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(Bytes(copy) == SerializeDrawing(doc()), 2000);
+    QVERIFY(clock.elapsed() < 2000);
+  }
+
+  // Two programs at once keep a copy each; one that dies leaves its copy,
+  // which the next start offers, while the live program's copy is neither
+  // offered nor removed by it.
+  void eachRunningProgramKeepsItsOwnCopy() {
+    Start();
+    AddPoint("P");
+    session->recovery().Keep();
+    const std::string first = SerializeDrawing(doc());
+    QCOMPARE(Copies().size(), 1);
+    const QString firstCopy = Copies().first();
+
+    // A second program while the first one runs: it offers nothing.
+    RecordingMessages otherMessages;
+    otherMessages.answer = Answer::Yes;
+    auto otherProgram = std::make_unique<Program>();
+    auto other = std::make_unique<ProgramSession>(*otherProgram, kNever);
+    otherProgram->messages = &otherMessages;
+    other->Start({QStringLiteral("tekra1")});
+    QCOMPARE(otherMessages.Texts(), std::vector<std::string>{});
+    PointRequest r;
+    r.name = "S";
+    r.x = 5;
+    QVERIFY(!ShowCreated(*otherProgram, other->main(), CreatePoint(*otherProgram, r)));
+    other->main().CommandDone();
+    other->recovery().Keep();
+    QCOMPARE(Copies().size(), 2);
+    QVERIFY(Bytes(QDir(Recovery::Folder()).filePath(firstCopy)) == first);
+    // The second program dies.
+    other.reset();
+    otherProgram.reset();
+
+    // A third one is offered the dead program's copy alone; "Ne" removes
+    // that one only.
+    RecordingMessages thirdMessages;
+    thirdMessages.answer = Answer::No;
+    auto thirdProgram = std::make_unique<Program>();
+    auto third = std::make_unique<ProgramSession>(*thirdProgram, kNever);
+    thirdProgram->messages = &thirdMessages;
+    third->Start({QStringLiteral("tekra1")});
+    QCOMPARE(thirdMessages.shown.size(), std::size_t(1));
+    QVERIFY(IsRecoveryQuestion(thirdMessages.shown[0].text));
+    QVERIFY(thirdMessages.shown[0].text.find("bez názvu") != std::string::npos);
+    QCOMPARE(Copies(), QStringList{firstCopy});
+    QVERIFY(Bytes(QDir(Recovery::Folder()).filePath(firstCopy)) == first);
+    QCOMPARE(thirdProgram->doc().PointCount(), 0);
+    // Its clean end leaves the first program's copy.
+    third->main().windowHandle()->close();
+    third.reset();
+    thirdProgram.reset();
+    QCOMPARE(Copies(), QStringList{firstCopy});
+    // And the first program's clean end takes its own away.
+    messages.answer = Answer::No;
+    main().windowHandle()->close();
+    QCOMPARE(FolderEntries(), QStringList{});
+  }
+
+  // The recovery folder is the user's own: made for the user alone, a link
+  // at a copy's name is neither written through nor offered, and a folder
+  // that is a link is not used (said once).
+  void theRecoveryFolderFollowsNoLinks() {
+    const QString victim = Path("victim.tkr");
+    test::WriteFileBytes(victim.toStdString(), std::string(300, 'v'));
+    const std::string untouched = Bytes(victim);
+    // A link planted where a dead program's copy would be.
+    QVERIFY(QDir().mkpath(Recovery::Folder()));
+    QVERIFY(QFile::link(victim, QDir(Recovery::Folder()).filePath("neulozeny-1-1.tkr")));
+    Start(kNever, Answer::Yes);
+    QCOMPARE(RecoveryQuestions(), 0);
+    QCOMPARE(doc().PointCount(), 0);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(Recovery::Folder()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+    // A link at this program's own copy is replaced, not written through.
+    QVERIFY(QFile::link(victim, OwnCopy()));
+    AddPoint("P");
+    session->recovery().Keep();
+    QVERIFY(Bytes(victim) == untouched);
+    QVERIFY(!QFileInfo(OwnCopy()).isSymLink());
+    QVERIFY(Bytes(OwnCopy()) == SerializeDrawing(doc()));
+    QCOMPARE(messages.Texts(), std::vector<std::string>{});
+    session->recovery().Discard();
+
+    // The folder itself a link: refused once, nothing written there.
+    session.reset();
+    QVERIFY(QDir(Recovery::Folder()).removeRecursively());
+    QVERIFY(QDir().mkpath(Path("elsewhere")));
+    QVERIFY(QFile::link(Path("elsewhere"), Recovery::Folder()));
+    Start(kNever, Answer::Yes);
+    AddPoint("P");
+    session->recovery().Keep();
+    session->recovery().Keep();
+    QCOMPARE(messages.Texts(),
+             std::vector<std::string>{"Složku " + Recovery::Folder().toStdString() +
+                                      " nelze použít pro záchranné kopie výkresu: je to "
+                                      "symbolický odkaz."});
+    QCOMPARE(
+        QDir(Path("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{});
+  }
+
+  // A read-only file is not saved over ("Uložit" and a save under its
+  // name), while "Uložit jako…" to another file still works.
+  void aReadOnlyFileIsNotReplaced() {
+    Start();
+    main().OpenFile(Path("a.tkr"));
+    const std::string before = Bytes(Path("a.tkr"));
+    QVERIFY(QFile::setPermissions(Path("a.tkr"), QFile::ReadOwner | QFile::ReadGroup));
+    AddPoint("P");
+    const std::string refused = "Soubor " + Path("a.tkr").toStdString() + " je jen pro čtení.";
+    test::Press(main(), "Ulozit");
+    QCOMPARE(messages.Texts(), std::vector<std::string>{refused});
+    QVERIFY(!main().SaveTo(Path("a.tkr")));
+    QVERIFY(Bytes(Path("a.tkr")) == before);
+    QCOMPARE(QFileInfo(Path("a.tkr")).permissions() & QFile::WriteOwner, QFile::Permissions());
+    QVERIFY(program->unsaved);
+    {
+      FileAnswers answers({Path("b.tkr")});
+      test::Press(main(), "UlozitJako");
+    }
+    QVERIFY(Bytes(Path("b.tkr")) == SerializeDrawing(doc()));
+    QCOMPARE(main().CurrentFile(), Path("b.tkr"));
+  }
+
+  // A recent drawing whose name now holds something else than a file is
+  // said as what it is, not as missing.
+  void aRecentEntryThatIsNoFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+  }
+  void aRecentEntryThatIsNoFile() {
+    QFETCH(QString, what);
+    Start();
+    QVERIFY(main().SaveTo(Path("f.tkr")));
+    QVERIFY(QFile::remove(Path("f.tkr")));
+    if (what == "fifo")
+      QCOMPARE(::mkfifo(QFile::encodeName(Path("f.tkr")).constData(), 0644), 0);
+    else
+      QVERIFY(QDir().mkpath(Path("f.tkr")));
+    RecentItem(Path("f.tkr"))->trigger();
+    QCOMPARE(messages.Texts(), std::vector<std::string>{"Soubor " + Path("f.tkr").toStdString() +
+                                                        " není obyčejný soubor."});
+    QCOMPARE(doc().PointCount(), 0);
+    QCOMPARE(RecentMenu(), QStringList{});
   }
 
   // "Naposledy otevřené": five at most, newest first, kept for the next

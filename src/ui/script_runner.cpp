@@ -188,6 +188,16 @@ class ScriptSession {
   ScriptSession(QString folder, std::ostream& out) : folder_(std::move(folder)), out_(out) {
     windows_ = std::make_unique<ProgramWindows>(program_);
     program_.messages = &messages_;
+    // The dialogs open and close once a line. With no user to keep away
+    // from the other windows they are not modal (opening and closing a
+    // modal one blocks and unblocks every widget of every window), and
+    // nothing is put on a screen.
+    for (int id = 0; id <= static_cast<int>(MainWindow::DialogId::Usecka); ++id) {
+      if (QDialog* dialog = main().Dialog(static_cast<MainWindow::DialogId>(id))) {
+        dialog->setModal(false);
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+      }
+    }
     windows_->main().show();
     windows_->drawing().show();
   }
@@ -202,6 +212,7 @@ class ScriptSession {
     messages_.Clear();
     std::optional<std::string> refused =
         std::visit([this](const auto& c) { return Do(c); }, command);
+    DeliverPostedEvents();
     if (!refused && !messages_.errors.empty()) refused = messages_.errors.front();
     return refused;
   }
@@ -209,6 +220,15 @@ class ScriptSession {
 
  private:
   MainWindow& main() { return windows_->main(); }
+
+  // What the line left for the event loop (layouts, repaints, queued focus
+  // checks of a dialog now hidden, objects to delete) is delivered before
+  // the next line, as a user's event loop would between two clicks: Qt's
+  // queue never grows, and posting an event never scans a long one.
+  static void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   QString PathOf(const std::string& file) const {
     const QString name = QString::fromStdString(file);

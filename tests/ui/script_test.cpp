@@ -1,16 +1,19 @@
 // Drawing scripts played through the program's own dialogs and commands:
 // what they store, what they refuse and how they report it, and that a
 // script gives the file a user gets by typing the same into the dialogs.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 
 #include "dialog_test_support.h"
 #include "document/drawing_file.h"
@@ -155,6 +158,40 @@ QRect DrawnBox(const QImage& image) {
       if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
   return box;
 }
+
+// Resident memory now, in kB.
+long ResidentMemory() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A script's text made a line at a time from a block of lines repeated,
+// with the resident memory taken when the runner asks for a given line
+// (it asks only when it has played the line before).
+class RepeatedScript : public std::streambuf {
+ public:
+  RepeatedScript(std::vector<std::string> block, std::size_t lines, std::vector<std::size_t> marks)
+      : block_(std::move(block)), lines_(lines), marks_(std::move(marks)) {}
+  std::vector<long> memory;  // kB at each mark
+
+ protected:
+  int_type underflow() override {
+    if (std::find(marks_.begin(), marks_.end(), given_) != marks_.end())
+      memory.push_back(ResidentMemory());
+    if (given_ == lines_) return traits_type::eof();
+    line_ = block_[given_++ % block_.size()] + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::vector<std::string> block_;
+  std::size_t lines_, given_ = 0;
+  std::vector<std::size_t> marks_;
+  std::string line_;
+};
 
 // The drawing window's client size, which an export without "--size" has.
 constexpr QSize kDrawingWindow(799, 481);
@@ -302,15 +339,17 @@ class ScriptTest : public QObject {
   void whatCannotBeReadIsRefused_data() {
     QTest::addColumn<QString>("file");  // "FOLDER" for the test's own folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("a folder") << "FOLDER" << "nelze číst: je to složka, ne soubor.";
+    QTest::newRow("a folder") << "FOLDER"
+                              << "nelze číst: je to složka, ne soubor.";
     QTest::newRow("missing") << "FOLDER/chybi.txt"
                              << "nelze otevřít: soubor nebo složka neexistuje.";
     // Opens, even for root, but every read fails.
     QTest::newRow("a file whose reading fails")
-        << "/proc/self/mem" << "/proc/self/mem:1: Skript nelze dál číst: chyba vstupu/výstupu";
+        << "/proc/self/mem"
+        << "/proc/self/mem:1: Skript nelze dál číst: chyba vstupu/výstupu";
     // An endless line: refused at its limit, not held.
-    QTest::newRow("an endless stream")
-        << "/dev/zero" << "/dev/zero:1: Řádek je delší než 65536 bajtů";
+    QTest::newRow("an endless stream") << "/dev/zero"
+                                       << "/dev/zero:1: Řádek je delší než 65536 bajtů";
   }
   void whatCannotBeReadIsRefused() {
     QFETCH(QString, file);
@@ -395,14 +434,14 @@ class ScriptTest : public QObject {
     QTest::newRow("as it starts") << "" << QPoint(519, 330) << 240;
     QTest::newRow("zvetsit") << "zvetsit" << QPoint(559, 360) << 240;
     QTest::newRow("zmensit") << "zmensit" << QPoint(479, 300) << 240;
-    QTest::newRow("zakladni-kriz") << "zvetsit\njiny-stred 2 1\nzakladni-kriz" << QPoint(519, 330)
-                                   << 240;
+    QTest::newRow("zakladni-kriz")
+        << "zvetsit\njiny-stred 2 1\nzakladni-kriz" << QPoint(519, 330) << 240;
     QTest::newRow("jiny-stred X Y") << "jiny-stred 2 1" << QPoint(579, 360) << 270;
     QTest::newRow("jiny-stred, then klik") << "jiny-stred\nklik 2 1" << QPoint(579, 360) << 270;
     QTest::newRow("jiny-stred at another unit")
         << "zvetsit\njiny-stred 2 1" << QPoint(639, 400) << 280;
-    QTest::newRow("zakladni-stred") << "zvetsit\njiny-stred 2 1\nzakladni-stred"
-                                    << QPoint(559, 360) << 240;
+    QTest::newRow("zakladni-stred")
+        << "zvetsit\njiny-stred 2 1\nzakladni-stred" << QPoint(559, 360) << 240;
     QTest::newRow("bez-os") << "bez-os" << QPoint(519, 330) << -1;
     QTest::newRow("osy") << "bez-os\nosy" << QPoint(519, 330) << 240;
   }
@@ -417,13 +456,30 @@ class ScriptTest : public QObject {
     const QImage p(QString::fromStdString(folder.path() + "/p.png"));
     QCOMPARE(p.size(), kDrawingWindow);
     QVERIFY2(DrawnNear(p, at.x(), at.y()), qPrintable(words));
-    for (const QPoint other : {QPoint(519, 330), QPoint(559, 360), QPoint(479, 300),
-                               QPoint(579, 360), QPoint(639, 400)})
+    for (const QPoint other :
+         {QPoint(519, 330), QPoint(559, 360), QPoint(479, 300), QPoint(579, 360), QPoint(639, 400)})
       if (other != at) QVERIFY2(!DrawnNear(p, other.x(), other.y()), qPrintable(words));
     // The x axis along the window's left edge, away from P and the labels.
     const QImage axes(QString::fromStdString(folder.path() + "/axes.png"));
     for (const int row : {240, 270, 280})
       QCOMPARE(axes.pixel(30, row) != qRgb(255, 255, 255), row == axisRow);
+  }
+
+  // A long script holds no more memory after its first few hundred lines:
+  // nothing a line leaves behind (Qt's events, histories) piles up.
+  void aLongScriptsMemoryStaysLevel() {
+    RepeatedScript script(
+        {"bod udanim-souradnic A 1 2 3", "bod udanim-souradnic B 4 -1 5", "usecka body A B",
+         "primka dvema-body A B p", "smaz-posledni-akci", "smaz-vse"},
+        3000, {600, 3000});
+    std::istream in(&script);
+    std::ostringstream out, err;
+    QCOMPARE(RunScript({"--script", "-"}, in, out, err), 0);
+    QCOMPARE(err.str(), std::string());
+    QCOMPARE(script.memory.size(), std::size_t{2});
+    // About 3 kB a line would be some 7 MB.
+    const long grown = script.memory[1] - script.memory[0];
+    QVERIFY2(grown < 1536, qPrintable(QString("%1 kB more").arg(grown)));
   }
 
   // A point made "Kurzorem" waits for its click; the click at a world point

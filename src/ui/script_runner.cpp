@@ -390,13 +390,21 @@ class ScriptSession {
     return Press(Control::SmazVseBitBtn, Control::SmazVse, "smaz-vse");
   }
 
+  static constexpr const char* kClickOutside = "Bod kliknutí leží mimo okno výkresu.";
+
+  // Whether the world point x, y is a pixel of the drawing window.
+  bool InDrawingWindow(long double x, long double y) const {
+    const ViewState& view = program_.view;
+    const auto [px, py] = WorldToScreen(view, x, y);
+    return px >= 0 && py >= 0 && px < view.ViewWidth && py < view.ViewHeight;
+  }
+
   std::optional<std::string> Do(const ClickLine& line) {
     const ViewState& view = program_.view;
     if (view.clickMode == ClickMode::None)
       return std::string("Na kliknutí do výkresu teď nic nečeká.");
+    if (!InDrawingWindow(line.x, line.y)) return kClickOutside;
     const auto [px, py] = WorldToScreen(view, line.x, line.y);
-    if (px < 0 || py < 0 || px >= view.ViewWidth || py >= view.ViewHeight)
-      return std::string("Bod kliknutí leží mimo okno výkresu.");
     DrawingWindow& drawing = windows_->drawing();
     const QPointF at(px, py);
     QMouseEvent press(QEvent::MouseButtonPress, at, drawing.mapToGlobal(at), Qt::LeftButton,
@@ -458,6 +466,9 @@ class ScriptSession {
       case ViewCommand::DefaultCentre:
         return Press(Control::ZaklStredBitBtn, Control::ZakladniStred, WordOf("Základní střed"));
       case ViewCommand::OtherCentre:
+        // A click that cannot be made leaves the view as it was, not
+        // waiting for a click.
+        if (line.clicked && !InDrawingWindow(line.x, line.y)) return kClickOutside;
         if (auto refused =
                 Press(Control::JinyStredBitBtn, Control::JinyStred, WordOf("Jiný střed")))
           return refused;

@@ -264,9 +264,12 @@ class ScriptTest : public QObject {
     QTest::newRow("a box that is off cannot be ticked")
         << ok + "bod udanim-souradnic B 2 3 4\nprimka dvema-body A B p krok-po-kroku\n" + last
         << true << QStringList{"script.txt:3: Pole „Krok po kroku“ teď nelze zaškrtnout."} << 3;
+    // Nothing waits for a click after the refusal.
     QTest::newRow("a new centre outside the window")
-        << ok + "jiny-stred 100 0\n" + last << true
-        << QStringList{"script.txt:2: Bod kliknutí leží mimo okno výkresu."} << 2;
+        << ok + "jiny-stred 100 0\nklik 1 1\n" + last << true
+        << QStringList{"script.txt:2: Bod kliknutí leží mimo okno výkresu.",
+                       "script.txt:3: Na kliknutí do výkresu teď nic nečeká."}
+        << 2;
     QTest::newRow("undo with nothing to take back")
         << "smaz-posledni-akci\n" + last << true
         << QStringList{"script.txt:1: Příkaz smaz-posledni-akci teď není k dispozici."} << 1;

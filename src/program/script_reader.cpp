@@ -1,6 +1,7 @@
 #include "program/script_reader.h"
 
 #include <array>
+#include <ios>
 #include <utility>
 
 #include "document/names.h"
@@ -24,8 +25,22 @@ enum class MainCommand {
   Open,
   Save,
   Export,
-  List
+  List,
+  ShowAll,
+  Enlarge,
+  Reduce,
+  Axes,
+  NoAxes,
+  DefaultCross,
+  DefaultCentre,
+  OtherCentre,
 };
+
+// The view commands in the order of theirs in MainCommand, from ShowAll on.
+constexpr std::array<ViewCommand, 8> kViewCommands = {
+    ViewCommand::ShowAll,       ViewCommand::Enlarge,    ViewCommand::Reduce,
+    ViewCommand::Axes,          ViewCommand::NoAxes,     ViewCommand::DefaultCross,
+    ViewCommand::DefaultCentre, ViewCommand::OtherCentre};
 
 // The drawing modes in the order of the main window's mode buttons.
 constexpr std::array<DrawingMode, 4> kDrawingModes = {
@@ -43,7 +58,7 @@ struct Vocabulary {
   std::array<std::string, 7> dialogs;  // in the order of kDialogs
   std::array<std::vector<std::string>, 7> modeTexts;
   std::array<std::vector<std::string_view>, 7> modes;
-  std::array<std::string, 10> commands;     // in the order of MainCommand
+  std::array<std::string, 18> commands;     // in the order of MainCommand
   std::array<std::string, 4> drawingModes;  // in the order of kDrawingModes
   std::array<std::string, 3> checkBoxes;    // in the order of kCheckBoxes
 
@@ -61,7 +76,7 @@ struct Vocabulary {
         {"Přímek", "Přímky s kružnicí", "Přímky s rovinou", "Rovin", "Kružnic"},
         {"Sklopení bodu", "Sklopení přímky", "Otočení bodu", "Otočení přímky", "Otočení roviny"},
     }};
-    const std::array<std::string_view, 10> commandCaptions = {"Režim",
+    const std::array<std::string_view, 18> commandCaptions = {"Režim",
                                                               "Krok za krokem",
                                                               "Smaž poslední akci",
                                                               "Smaž pomocnou konstrukci",
@@ -70,7 +85,15 @@ struct Vocabulary {
                                                               "Otevři",
                                                               "Ulož",
                                                               "Export",
-                                                              "Výpis"};
+                                                              "Výpis",
+                                                              "Zobrazit vše",
+                                                              "Zvětšit",
+                                                              "Zmenšit",
+                                                              "Osy",
+                                                              "Bez os",
+                                                              "Základní kříž",
+                                                              "Základní střed",
+                                                              "Jiný střed"};
     const std::array<std::string_view, 4> drawingModeCaptions = {"Normální", "Konstrukce",
                                                                  "Sklopení", "Otočení"};
     const std::array<std::string_view, 3> checkBoxCaptions = {"Zobrazit tučně", "Jen výsledek",
@@ -113,9 +136,8 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
-// A word as a message quotes it.
 std::string Quoted(std::string_view word) {
-  return "„" + std::string(word) + "“";
+  return QuotedWord(word);
 }
 
 // "a, b nebo c".
@@ -255,10 +277,12 @@ ScriptLineRead ReadExportLine(const std::vector<ScriptWord>& words) {
   std::vector<std::string> files;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     std::string problem;
+    const std::size_t start = i;
     const ExportOptionRead read = words[i + 1].quoted
                                       ? ExportOptionRead::NotOption
                                       : ReadExportOption(texts, i, line.options, problem);
     if (read == ExportOptionRead::Wrong) return Refuse(problem);
+    if (read == ExportOptionRead::Read && texts[start] == "--size") line.sized = true;
     if (read == ExportOptionRead::NotOption) files.push_back(texts[i]);
   }
   if (files.empty() || (files.size() == 1 && files[0].empty()))
@@ -271,6 +295,22 @@ ScriptLineRead ReadExportLine(const std::vector<ScriptWord>& words) {
     return Refuse(std::move(problem));
   line.file = files[0];
   return Read(std::move(line));
+}
+
+// "jiny-stred [X Y]": the new centre alone, or with the click it waits for.
+ScriptLineRead ReadOtherCentreLine(std::string_view name, const std::vector<ScriptWord>& words) {
+  ViewLine line{ViewCommand::OtherCentre};
+  if (words.size() == 1) return Read(line);
+  const std::string expected = "Příkaz " + std::string(name) +
+                               " čeká buď nic (nový střed pak čeká na klik), nebo dvě čísla X Y";
+  if (words.size() != 3) return Refuse(expected + ".");
+  for (std::size_t k = 1; k < 3; ++k)
+    if (!IsNumber(words[k].text))
+      return Refuse(expected + ", " + Quoted(words[k].text) + " není číslo.");
+  line.clicked = true;
+  line.x = ParseReal(words[1].text);
+  line.y = ParseReal(words[2].text);
+  return Read(line);
 }
 
 ScriptLineRead ReadMainCommand(MainCommand command, std::string_view name,
@@ -301,6 +341,20 @@ ScriptLineRead ReadMainCommand(MainCommand command, std::string_view name,
       return Refuse(std::move(problem));
     case MainCommand::Export:
       return ReadExportLine(words);
+    case MainCommand::OtherCentre:
+      return ReadOtherCentreLine(name, words);
+    case MainCommand::ShowAll:
+    case MainCommand::Enlarge:
+    case MainCommand::Reduce:
+    case MainCommand::Axes:
+    case MainCommand::NoAxes:
+    case MainCommand::DefaultCross:
+    case MainCommand::DefaultCentre:
+      if (words.size() > 1)
+        return Refuse("Příkaz " + std::string(name) + " nečeká žádné další slovo, " +
+                      Quoted(words[1].text) + " je navíc.");
+      return Read(ViewLine{kViewCommands[static_cast<std::size_t>(command) -
+                                         static_cast<std::size_t>(MainCommand::ShowAll)]});
   }
   return Refuse("Neznámý příkaz.");
 }
@@ -385,6 +439,45 @@ std::string WordOfCaption(std::string_view caption) {
 }
 
 }  // namespace
+
+std::string QuotedWord(std::string_view word) {
+  constexpr int kShownCharacters = 40;
+  // Cut after whole UTF-8 characters: a character's later bytes are
+  // 10xxxxxx.
+  std::size_t end = 0;
+  int characters = 0;
+  while (end < word.size() && characters < kShownCharacters) {
+    ++end;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+    ++characters;
+  }
+  const bool cut = end < word.size();
+  return "„" + std::string(word.substr(0, end)) + (cut ? "…" : "") + "“";
+}
+
+ScriptTextRead ReadScriptText(std::istream& in, std::string& line) {
+  line.clear();
+  if (in.bad()) return ScriptTextRead::Failed;
+  if (in.eof()) return ScriptTextRead::End;
+  // Room for the longest line, a "\r" before its line end and one byte
+  // more: a line that fills the buffer is too long. The buffer is kept from
+  // line to line.
+  static thread_local std::string buffer;
+  buffer.resize(kMaxScriptLineBytes + 3);
+  in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  if (in.bad()) return ScriptTextRead::Failed;
+  const auto got = static_cast<std::size_t>(in.gcount());
+  // No line end within the buffer: the line goes on beyond it.
+  if (in.fail() && !in.eof()) return ScriptTextRead::TooLong;
+  if (got == 0) return ScriptTextRead::End;
+  // getline counts the line end it takes but does not store it; the last
+  // line of a text may have none.
+  std::size_t stored = in.eof() ? got : got - 1;
+  if (stored > 0 && buffer[stored - 1] == '\r') --stored;
+  if (stored > kMaxScriptLineBytes) return ScriptTextRead::TooLong;
+  line.assign(buffer.data(), stored);
+  return ScriptTextRead::Line;
+}
 
 std::optional<ScriptCheckBox> CheckBoxOf(const ScriptWord& word) {
   if (word.quoted) return std::nullopt;

@@ -5,6 +5,8 @@
 // and diacritics ("usecka" and "Úsečka" are the same word).
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,12 +62,33 @@ struct SaveLine {  // "uloz FILE"
 struct ExportLine {  // "export FILE [--view plan|3d] [--size WxH] [--no-axes]"
   std::string file;
   ExportOptions options;
+  // "--size" given; without it a picture of the drawing window is of the
+  // window's size, centre and unit.
+  bool sized = false;
 };
 struct ListLine {};  // "vypis"
 
+// The view commands of the main window's "Osový kříž" menu and toolbar.
+enum class ViewCommand {
+  ShowAll,        // "zobrazit-vse"
+  Enlarge,        // "zvetsit"
+  Reduce,         // "zmensit"
+  Axes,           // "osy"
+  NoAxes,         // "bez-os"
+  DefaultCross,   // "zakladni-kriz"
+  DefaultCentre,  // "zakladni-stred"
+  OtherCentre,    // "jiny-stred [X Y]": the new centre waits for a click,
+                  // or takes the click at the world point X, Y at once
+};
+struct ViewLine {
+  ViewCommand command = ViewCommand::ShowAll;
+  bool clicked = false;  // OtherCentre with X Y
+  long double x = 0, y = 0;
+};
+
 using ScriptCommand =
     std::variant<DialogLine, ModeLine, StepLine, UndoLine, DeleteConstructionLine, DeleteAllLine,
-                 ClickLine, OpenLine, SaveLine, ExportLine, ListLine>;
+                 ClickLine, OpenLine, SaveLine, ExportLine, ViewLine, ListLine>;
 
 // A line read: nothing to do (blank or comment), a command, or a refusal
 // with the Czech message that says what was expected.
@@ -74,6 +97,25 @@ struct ScriptLineRead {
   std::string error;  // empty unless the line is malformed
 };
 ScriptLineRead ReadScriptLine(std::string_view line);
+
+// The longest line a script may have, in bytes, its line end not counted.
+inline constexpr std::size_t kMaxScriptLineBytes = 65536;
+
+// How reading the next line of a script's text went.
+enum class ScriptTextRead {
+  Line,     // line holds the next line, without its line end ("\n", "\r\n")
+  End,      // the text ended before another line
+  TooLong,  // the line has more than kMaxScriptLineBytes; nothing is kept of it
+  Failed,   // the stream could not be read (errno may tell why)
+};
+// Reads one line of a script's text. Never holds more than the longest line
+// allowed, however long the line in the stream is (an endless stream of
+// bytes without a line end included).
+ScriptTextRead ReadScriptText(std::istream& in, std::string& line);
+
+// A word as a message quotes it: in Czech quotes, a long word cut to its
+// first 40 characters and "…".
+std::string QuotedWord(std::string_view word);
 
 // Well-formed UTF-8 (no overlong form, no surrogate, nothing above
 // U+10FFFF), as a script's lines must be.

@@ -10,12 +10,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "document/drawing_file.h"
+#include "document/safe_file.h"
 #include "program/document_listing.h"
 #include "program/export_options.h"
 #include "program/main_commands.h"
@@ -118,7 +121,7 @@ std::string WordOf(const char* caption) {
 }
 
 std::string Quoted(const QString& text) {
-  return "„" + text.toStdString() + "“";
+  return QuotedWord(text.toStdString());
 }
 
 // What the program says during one line: error boxes refuse the line, the
@@ -185,6 +188,16 @@ class ScriptSession {
   ScriptSession(QString folder, std::ostream& out) : folder_(std::move(folder)), out_(out) {
     windows_ = std::make_unique<ProgramWindows>(program_);
     program_.messages = &messages_;
+    // The dialogs open and close once a line. With no user to keep away
+    // from the other windows they are not modal (opening and closing a
+    // modal one blocks and unblocks every widget of every window), and
+    // nothing is put on a screen.
+    for (int id = 0; id <= static_cast<int>(MainWindow::DialogId::Usecka); ++id) {
+      if (QDialog* dialog = main().Dialog(static_cast<MainWindow::DialogId>(id))) {
+        dialog->setModal(false);
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+      }
+    }
     windows_->main().show();
     windows_->drawing().show();
   }
@@ -199,6 +212,7 @@ class ScriptSession {
     messages_.Clear();
     std::optional<std::string> refused =
         std::visit([this](const auto& c) { return Do(c); }, command);
+    DeliverPostedEvents();
     if (!refused && !messages_.errors.empty()) refused = messages_.errors.front();
     return refused;
   }
@@ -206,6 +220,15 @@ class ScriptSession {
 
  private:
   MainWindow& main() { return windows_->main(); }
+
+  // What the line left for the event loop (layouts, repaints, queued focus
+  // checks of a dialog now hidden, objects to delete) is delivered before
+  // the next line, as a user's event loop would between two clicks: Qt's
+  // queue never grows, and posting an event never scans a long one.
+  static void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   QString PathOf(const std::string& file) const {
     const QString name = QString::fromStdString(file);
@@ -253,10 +276,10 @@ class ScriptSession {
       QCheckBox* check =
           box ? dialog.findChild<QCheckBox*>(QString::fromLatin1(CheckBoxName(*box))) : nullptr;
       if (!box || !check)
-        return "Slovo navíc " + Quoted(QString::fromStdString(line.words[i].text)) + ": režim " +
-               modeWord + " čeká " + std::to_string(edits.size()) +
-               " textů, pak jen zaškrtávací pole dialogu (" + WordOf("Zobrazit tučně") + ", " +
-               WordOf("Jen výsledek") + ", " + WordOf("Krok po kroku") + ").";
+        return "Slovo navíc " + QuotedWord(line.words[i].text) + ": režim " + modeWord + " čeká " +
+               std::to_string(edits.size()) + " textů, pak jen zaškrtávací pole dialogu (" +
+               WordOf("Zobrazit tučně") + ", " + WordOf("Jen výsledek") + ", " +
+               WordOf("Krok po kroku") + ").";
       ticked.push_back(check);
     }
     // Each edit typed in turn and left for the next one.
@@ -272,6 +295,10 @@ class ScriptSession {
     for (QCheckBox* check : dialog.findChildren<QCheckBox*>()) {
       const bool wanted = std::find(ticked.begin(), ticked.end(), check) != ticked.end();
       if (check->isChecked() == wanted) continue;
+      // A box that is off keeps the tick of an earlier mode; the dialog
+      // does not read it, and a user cannot untick it and need not.
+      const bool usable = check->isVisibleTo(&dialog) && check->isEnabled();
+      if (!usable && !wanted) continue;
       // The focus goes from the last edit to the box first (its check may
       // offer the box), then the box is clicked.
       if (auto* edit = qobject_cast<DialogEdit*>(focus)) {
@@ -280,8 +307,7 @@ class ScriptSession {
         focus = check;
       }
       if (!check->isVisibleTo(&dialog) || !check->isEnabled())
-        return "Pole " + Quoted(check->text()) + " teď nelze " +
-               (wanted ? "zaškrtnout." : "odškrtnout.");
+        return "Pole " + Quoted(check->text()) + " teď nelze zaškrtnout.";
       check->click();
       focus = check;
     }
@@ -364,13 +390,21 @@ class ScriptSession {
     return Press(Control::SmazVseBitBtn, Control::SmazVse, "smaz-vse");
   }
 
+  static constexpr const char* kClickOutside = "Bod kliknutí leží mimo okno výkresu.";
+
+  // Whether the world point x, y is a pixel of the drawing window.
+  bool InDrawingWindow(long double x, long double y) const {
+    const ViewState& view = program_.view;
+    const auto [px, py] = WorldToScreen(view, x, y);
+    return px >= 0 && py >= 0 && px < view.ViewWidth && py < view.ViewHeight;
+  }
+
   std::optional<std::string> Do(const ClickLine& line) {
     const ViewState& view = program_.view;
     if (view.clickMode == ClickMode::None)
       return std::string("Na kliknutí do výkresu teď nic nečeká.");
+    if (!InDrawingWindow(line.x, line.y)) return kClickOutside;
     const auto [px, py] = WorldToScreen(view, line.x, line.y);
-    if (px < 0 || py < 0 || px >= view.ViewWidth || py >= view.ViewHeight)
-      return std::string("Bod kliknutí leží mimo okno výkresu.");
     DrawingWindow& drawing = windows_->drawing();
     const QPointF at(px, py);
     QMouseEvent press(QEvent::MouseButtonPress, at, drawing.mapToGlobal(at), Qt::LeftButton,
@@ -403,7 +437,45 @@ class ScriptSession {
     picture.width = line.options.width;
     picture.height = line.options.height;
     picture.axes = line.options.axes;
+    if (picture.view == PictureView::Plan && !line.sized) {
+      // The drawing window as the script left it: its size, centre, unit
+      // and axes.
+      picture.shownView = true;
+      picture.width = program_.view.ViewWidth;
+      picture.height = program_.view.ViewHeight;
+      picture.axes = line.options.axes && program_.commands.AxesShown();
+    }
     return ExportPictureOfCopy(program_, file.toStdString(), ext, picture);
+  }
+
+  std::optional<std::string> Do(const ViewLine& line) {
+    constexpr Control none = Control::kCount;  // a menu item without a button
+    switch (line.command) {
+      case ViewCommand::ShowAll:
+        return Press(none, Control::ZobrazitVse, WordOf("Zobrazit vše"));
+      case ViewCommand::Enlarge:
+        return Press(Control::ZvetsitBitBtn, Control::Zvetsit, WordOf("Zvětšit"));
+      case ViewCommand::Reduce:
+        return Press(Control::ZmensitBitBtn, Control::Zmensit, WordOf("Zmenšit"));
+      case ViewCommand::Axes:
+        return Press(Control::OsySpeedBtn, none, WordOf("Osy"));
+      case ViewCommand::NoAxes:
+        return Press(Control::BezosSpeedBtn, none, WordOf("Bez os"));
+      case ViewCommand::DefaultCross:
+        return Press(none, Control::ZakladniKriz, WordOf("Základní kříž"));
+      case ViewCommand::DefaultCentre:
+        return Press(Control::ZaklStredBitBtn, Control::ZakladniStred, WordOf("Základní střed"));
+      case ViewCommand::OtherCentre:
+        // A click that cannot be made leaves the view as it was, not
+        // waiting for a click.
+        if (line.clicked && !InDrawingWindow(line.x, line.y)) return kClickOutside;
+        if (auto refused =
+                Press(Control::JinyStredBitBtn, Control::JinyStred, WordOf("Jiný střed")))
+          return refused;
+        if (!line.clicked) return std::nullopt;
+        return Do(ClickLine{line.x, line.y});
+    }
+    return std::nullopt;
   }
 
   std::optional<std::string> Do(const ListLine&) {
@@ -418,32 +490,15 @@ class ScriptSession {
   std::unique_ptr<ProgramWindows> windows_;
 };
 
-// The script's lines, or why it cannot be read.
-std::optional<std::string> ReadScript(const std::string& name, std::istream& in,
-                                      std::string& text) {
-  if (name == "-") {
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return std::nullopt;
-  }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return "Skript " + name + " nelze otevřít.";
-  std::ostringstream all;
-  all << file.rdbuf();
-  text = all.str();
+// Opens a script file for reading, or says why it cannot be read.
+std::optional<std::string> OpenScript(const std::string& name, std::ifstream& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error))
+    return "Skript " + name + " nelze číst: " + ErrnoText(EISDIR) + ".";
+  errno = 0;
+  file.open(name, std::ios::binary);
+  if (!file) return "Skript " + name + " nelze otevřít: " + ErrnoText(errno ? errno : ENOENT) + ".";
   return std::nullopt;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream stream(text);
-  while (std::getline(stream, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 }  // namespace
@@ -470,11 +525,14 @@ int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostre
     err << "Chybí skript.\n" << kUsage << '\n';
     return 1;
   }
-  std::string text;
-  if (auto problem = ReadScript(name, in, text)) {
-    err << *problem << '\n';
-    return 1;
+  std::ifstream file;
+  if (name != "-") {
+    if (auto problem = OpenScript(name, file)) {
+      err << *problem << '\n';
+      return 1;
+    }
   }
+  std::istream& source = name == "-" ? in : file;
 
   // The windows and dialogs need Qt, not a display. Qt's own diagnostics
   // stay out of the script's messages.
@@ -497,11 +555,30 @@ int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostre
   const QString folder =
       name == "-" ? QDir::currentPath() : QFileInfo(QString::fromStdString(name)).absolutePath();
   ScriptSession session(folder, out);
-  const std::vector<std::string> lines = LinesOf(text);
+  // The lines are read one at a time as they are played, so that a long
+  // or endless script never piles up in memory.
   bool anyRefused = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = name + ":" + std::to_string(i + 1) + ": ";
-    const ScriptLineRead read = ReadScriptLine(lines[i]);
+  std::string text;
+  for (std::size_t number = 1;; ++number) {
+    const std::string where = name + ":" + std::to_string(number) + ": ";
+    errno = 0;
+    const ScriptTextRead got = ReadScriptText(source, text);
+    if (got == ScriptTextRead::End) break;
+    if (got == ScriptTextRead::Failed) {
+      const int why = errno;
+      err << where
+          << "Skript nelze dál číst: " << (why ? ErrnoText(why) : std::string("chyba při čtení"))
+          << ".\n";
+      anyRefused = true;
+      break;
+    }
+    if (got == ScriptTextRead::TooLong) {
+      err << where << "Řádek je delší než " << kMaxScriptLineBytes
+          << " bajtů; takový skript se dál nečte.\n";
+      anyRefused = true;
+      break;
+    }
+    const ScriptLineRead read = ReadScriptLine(text);
     std::optional<std::string> refused;
     if (!read.error.empty())
       refused = read.error;

@@ -36,7 +36,12 @@ std::string Describe(const ScriptCommand& command) {
         } else if constexpr (std::is_same_v<T, ExportLine>) {
           out << "export [" << c.file << "] "
               << (c.options.view == ExportView::Space ? "3d" : "plan") << " " << c.options.width
-              << "x" << c.options.height << (c.options.axes ? " axes" : " no axes");
+              << "x" << c.options.height << (c.options.axes ? " axes" : " no axes")
+              << (c.sized ? " sized" : "");
+        } else if constexpr (std::is_same_v<T, ViewLine>) {
+          out << "view " << static_cast<int>(c.command);
+          if (c.clicked)
+            out << " at " << static_cast<double>(c.x) << " " << static_cast<double>(c.y);
         } else {
           static_assert(std::is_same_v<T, ListLine>);
           out << "list";
@@ -77,9 +82,21 @@ TEST(ScriptReader, EachKindOfCommandIsRead) {
       {"otevri vykresy/dum.tkr", "open [vykresy/dum.tkr]"},
       {"uloz \"muj vykres.tkr\"", "save [muj vykres.tkr]"},
       {"export out.png", "export [out.png] plan 800x480 axes"},
-      {"export --size 400x300 out.svg --view 3d --no-axes", "export [out.svg] 3d 400x300 no axes"},
+      {"export --size 400x300 out.svg --view 3d --no-axes",
+       "export [out.svg] 3d 400x300 no axes sized"},
       {"export \"plan a.PDF\" --view plan", "export [plan a.PDF] plan 800x480 axes"},
+      {"export \"--size.png\" --size 10x20", "export [--size.png] plan 10x20 axes sized"},
       {"vypis", "list"},
+      // The view commands, by their captions.
+      {"zobrazit-vse", "view 0"},
+      {"Zvětšit", "view 1"},
+      {"zmensit", "view 2"},
+      {"osy", "view 3"},
+      {"bez-os", "view 4"},
+      {"zakladni-kriz", "view 5"},
+      {"zakladni-stred", "view 6"},
+      {"jiny-stred", "view 7"},
+      {"jiny-stred 2,5 -1", "view 7 at 2.5 -1"},
   };
   for (const Row& r : rows) EXPECT_EQ(ReadAs(r.line), r.read) << r.line;
 }
@@ -198,11 +215,13 @@ TEST(ScriptReader, MalformedLinesAreRefusedSayingWhatWasExpected) {
       {"foo 1 2",
        "Neznámý příkaz „foo“: čekám bod, usecka, primka, rovina, kruznice, prunik, "
        "sklop-nebo-otoc nebo příkaz hlavního okna (rezim, krok-za-krokem, smaz-posledni-akci, "
-       "smaz-pomocnou-konstrukci, smaz-vse, klik, otevri, uloz, export, vypis)."},
+       "smaz-pomocnou-konstrukci, smaz-vse, klik, otevri, uloz, export, vypis, zobrazit-vse, "
+       "zvetsit, zmensit, osy, bez-os, zakladni-kriz, zakladni-stred, jiny-stred)."},
       {"\"\"",
        "Neznámý příkaz „“: čekám bod, usecka, primka, rovina, kruznice, prunik, "
        "sklop-nebo-otoc nebo příkaz hlavního okna (rezim, krok-za-krokem, smaz-posledni-akci, "
-       "smaz-pomocnou-konstrukci, smaz-vse, klik, otevri, uloz, export, vypis)."},
+       "smaz-pomocnou-konstrukci, smaz-vse, klik, otevri, uloz, export, vypis, zobrazit-vse, "
+       "zvetsit, zmensit, osy, bez-os, zakladni-kriz, zakladni-stred, jiny-stred)."},
       {"bod",
        "Chybí režim dialogu bod: udanim-souradnic, kurzorem, lezi-na-primce, lezi-v-rovine nebo "
        "stred-usecky."},
@@ -242,6 +261,18 @@ TEST(ScriptReader, MalformedLinesAreRefusedSayingWhatWasExpected) {
       {"export a.png --view", "Neznámá volba \"--view\"."},
       {"export a.doc", "Neznámý formát výstupu \"a.doc\": použijte .tkr, .png, .svg nebo .pdf."},
       {"vypis vse", "Příkaz vypis nečeká žádné další slovo, „vse“ je navíc."},
+      {"zobrazit-vse 2", "Příkaz zobrazit-vse nečeká žádné další slovo, „2“ je navíc."},
+      {"jiny-stred 1",
+       "Příkaz jiny-stred čeká buď nic (nový střed pak čeká na klik), nebo dvě čísla X Y."},
+      {"jiny-stred 1 y",
+       "Příkaz jiny-stred čeká buď nic (nový střed pak čeká na klik), nebo dvě čísla X Y, „y“ "
+       "není číslo."},
+      // A long word is quoted cut to forty characters.
+      {"vypis 12345678901234567890123456789012345678901234567890",
+       "Příkaz vypis nečeká žádné další slovo, „1234567890123456789012345678901234567890…“ je "
+       "navíc."},
+      {"klik 1 ěščřžýáíéůúňťďěščřžýáíéůúňťďěščřžýáíéůúňťď",
+       "Příkaz klik čeká dvě čísla X Y, „ěščřžýáíéůúňťďěščřžýáíéůúňťďěščřžýáíéůúň…“ není číslo."},
       {"krok-za-krokem \"\"", "Příkaz krok-za-krokem nečeká žádné další slovo, „“ je navíc."},
       {"bod kurzorem A\"B C",
        "Zbloudilá uvozovka ve slově „A\"B“: uvozovky patří jen kolem celého slova."},
@@ -274,6 +305,60 @@ TEST(ScriptReader, TextThatIsNotUtf8IsRefused) {
   for (const char* text : {"\x7F", "\xC2\x80", "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBF\xBF",
                            "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "ř😀"})
     EXPECT_TRUE(IsValidUtf8(text)) << text;
+}
+
+// A script's text is read a line at a time, each line bounded, so that an
+// endless line is refused without being held.
+TEST(ScriptText, LinesAreReadOneAtATimeWithinTheLimit) {
+  const std::string longest(kMaxScriptLineBytes, 'x');
+  struct Row {
+    std::string text;
+    std::vector<std::string> lines;  // the lines read before the last result
+    ScriptTextRead last;
+  } rows[] = {
+      {"", {}, ScriptTextRead::End},
+      {"a\n\nb c", {"a", "", "b c"}, ScriptTextRead::End},
+      {"a\r\nb\r\n", {"a", "b"}, ScriptTextRead::End},
+      {longest + "\n" + longest, {longest, longest}, ScriptTextRead::End},
+      {longest + "\r\n", {longest}, ScriptTextRead::End},
+      {"a\n" + longest + "x\nb\n", {"a"}, ScriptTextRead::TooLong},
+      {longest + "\rx\n", {}, ScriptTextRead::TooLong},
+      {"a\n" + std::string(3 * kMaxScriptLineBytes, '\0'), {"a"}, ScriptTextRead::TooLong},
+  };
+  for (const Row& r : rows) {
+    std::istringstream in(r.text);
+    std::string line;
+    std::vector<std::string> lines;
+    ScriptTextRead got;
+    while ((got = ReadScriptText(in, line)) == ScriptTextRead::Line) lines.push_back(line);
+    EXPECT_EQ(lines, r.lines) << r.text.substr(0, 20);
+    EXPECT_EQ(got, r.last) << r.text.substr(0, 20);
+  }
+}
+
+// A stream whose reading fails after its first bytes, as a device or a
+// folder read as a file does.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string start) : start_(std::move(start)) {
+    setg(start_.data(), start_.data(), start_.data() + start_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string start_;
+};
+
+TEST(ScriptText, AStreamThatCannotBeReadFails) {
+  FailingBuffer buffer("a\nb");
+  std::istream in(&buffer);
+  std::string line;
+  EXPECT_EQ(ReadScriptText(in, line), ScriptTextRead::Line);
+  EXPECT_EQ(line, "a");
+  EXPECT_EQ(ReadScriptText(in, line), ScriptTextRead::Failed);
+  EXPECT_EQ(ReadScriptText(in, line), ScriptTextRead::Failed);
 }
 
 // The command line and the script read the options of an export alike.

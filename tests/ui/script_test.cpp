@@ -1,14 +1,19 @@
 // Drawing scripts played through the program's own dialogs and commands:
 // what they store, what they refuse and how they report it, and that a
 // script gives the file a user gets by typing the same into the dialogs.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 
 #include <sys/stat.h>
 
@@ -118,6 +123,81 @@ std::unique_ptr<Document> PlayExample(const test::TempFolder& folder, const std:
   return doc;
 }
 
+// Runs "tekra1 --script FILE" on a file that is there already.
+Outcome RunFile(const std::string& file, bool keepGoing = false) {
+  std::vector<std::string> args{"--script", file};
+  if (keepGoing) args.push_back("--keep-going");
+  std::istringstream in;
+  std::ostringstream out, err;
+  Outcome o;
+  o.status = RunScript(args, in, out, err);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+// The most memory the test has held so far, in kB.
+long PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Whether anything is drawn on the pixel or next to it.
+bool DrawnNear(const QImage& image, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) != qRgb(255, 255, 255))
+        return true;
+  return false;
+}
+
+// The drawn pixels' bounding box; null when nothing is drawn.
+QRect DrawnBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Resident memory now, in kB.
+long ResidentMemory() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A script's text made a line at a time from a block of lines repeated,
+// with the resident memory taken when the runner asks for a given line
+// (it asks only when it has played the line before).
+class RepeatedScript : public std::streambuf {
+ public:
+  RepeatedScript(std::vector<std::string> block, std::size_t lines, std::vector<std::size_t> marks)
+      : block_(std::move(block)), lines_(lines), marks_(std::move(marks)) {}
+  std::vector<long> memory;  // kB at each mark
+
+ protected:
+  int_type underflow() override {
+    if (std::find(marks_.begin(), marks_.end(), given_) != marks_.end())
+      memory.push_back(ResidentMemory());
+    if (given_ == lines_) return traits_type::eof();
+    line_ = block_[given_++ % block_.size()] + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::vector<std::string> block_;
+  std::size_t lines_, given_ = 0;
+  std::vector<std::size_t> marks_;
+  std::string line_;
+};
+
+// The drawing window's client size, which an export without "--size" has.
+constexpr QSize kDrawingWindow(799, 481);
+
 }  // namespace
 
 class ScriptTest : public QObject {
@@ -180,6 +260,18 @@ class ScriptTest : public QObject {
     QTest::newRow("a click with nothing waiting")
         << ok + "klik 1 1\n" + last << true
         << QStringList{"script.txt:2: Na kliknutí do výkresu teď nic nečeká."} << 2;
+    QTest::newRow("the unit no smaller than 10")
+        << ok + "zmensit\nzmensit\nzmensit\n" + last << true
+        << QStringList{"script.txt:4: Příkaz zmensit teď není k dispozici."} << 2;
+    QTest::newRow("a box that is off cannot be ticked")
+        << ok + "bod udanim-souradnic B 2 3 4\nprimka dvema-body A B p krok-po-kroku\n" + last
+        << true << QStringList{"script.txt:3: Pole „Krok po kroku“ teď nelze zaškrtnout."} << 3;
+    // Nothing waits for a click after the refusal.
+    QTest::newRow("a new centre outside the window")
+        << ok + "jiny-stred 100 0\nklik 1 1\n" + last << true
+        << QStringList{"script.txt:2: Bod kliknutí leží mimo okno výkresu.",
+                       "script.txt:3: Na kliknutí do výkresu teď nic nečeká."}
+        << 2;
     QTest::newRow("undo with nothing to take back")
         << "smaz-posledni-akci\n" + last << true
         << QStringList{"script.txt:1: Příkaz smaz-posledni-akci teď není k dispozici."} << 1;
@@ -210,6 +302,189 @@ class ScriptTest : public QObject {
       QCOMPARE(doc.PointCount(), points);
       QCOMPARE(doc.Points[doc.PointCount()].Name.Bytes(), std::string("C"));
     }
+  }
+
+  // A check box ticked in one mode keeps its tick when the next mode turns
+  // it off; the dialog does not read a box that is off, and the next line
+  // is taken as the dialog takes it.
+  void aBoxTurnedOffKeepsItsTickUnread_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("made");  // the listing's rows of the last object
+    const QString planes =
+        "rovina souradnicemi 6 4 5 a\n"
+        "bod udanim-souradnic A 1 1 6\n"
+        "bod udanim-souradnic B 3 2 -1\n";
+    QTest::newRow("a line after a perpendicular result only")
+        << planes +
+               "primka kolmice-k-rovine A a k jen-vysledek\n"
+               "primka dvema-body A B p\n"
+               "primka rovnobezka B k q\n"
+        << "přímka: q:";
+    QTest::newRow("an intersection after planes step by step")
+        << planes +
+               "rovina souradnicemi 3 2 -4 b\n"
+               "prunik rovin a b r krok-po-kroku\n"
+               "krok-za-krokem\nkrok-za-krokem\nkrok-za-krokem\n"
+               "primka dvema-body A B p\n"
+               "prunik primky-s-rovinou p a R\n"
+        << "bod: R:";
+  }
+  void aBoxTurnedOffKeepsItsTickUnread() {
+    QFETCH(QString, script);
+    QFETCH(QString, made);
+    test::TempFolder folder("script-boxes");
+    const Outcome o = Run(folder.path(), script.toStdString() + "vypis\n");
+    QCOMPARE(QString::fromStdString(o.err), QString());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(QString::fromStdString(o.out).contains("\n" + made), o.out.c_str());
+  }
+
+  // A script's text is read a line at a time; what cannot be read as a
+  // script is refused with a message and exit status 1.
+  void whatCannotBeReadIsRefused_data() {
+    QTest::addColumn<QString>("file");  // "FOLDER" for the test's own folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder") << "FOLDER"
+                              << "nelze číst: je to složka, ne soubor.";
+    QTest::newRow("missing") << "FOLDER/chybi.txt"
+                             << "nelze otevřít: soubor nebo složka neexistuje.";
+    // Opens, even for root, but every read fails.
+    QTest::newRow("a file whose reading fails")
+        << "/proc/self/mem"
+        << "/proc/self/mem:1: Skript nelze dál číst: chyba vstupu/výstupu";
+    // An endless line: refused at its limit, not held.
+    QTest::newRow("an endless stream") << "/dev/zero"
+                                       << "/dev/zero:1: Řádek je delší než 65536 bajtů";
+  }
+  void whatCannotBeReadIsRefused() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    test::TempFolder folder("script-unreadable");
+    file.replace("FOLDER", QString::fromStdString(folder.path()));
+    const long before = PeakMemory();
+    const Outcome o = RunFile(file.toStdString(), true);
+    QCOMPARE(o.status, 1);
+    QVERIFY2(QString::fromStdString(o.err).contains(message), o.err.c_str());
+    QVERIFY2(o.err.size() < 300, o.err.substr(0, 300).c_str());
+    QCOMPARE(QString::fromStdString(o.err).count('\n'), 1);
+    QVERIFY2(PeakMemory() - before < 32 * 1024, qPrintable(QString::number(PeakMemory() - before)));
+  }
+
+  // A line beyond the limit ends the run there, with --keep-going too; a
+  // long word is quoted cut short.
+  void longLinesAndWords_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+    const QString x(70000, 'x'), y(60000, 'y');
+    QTest::newRow("a line beyond the limit")
+        << x << "script.txt:2: Řádek je delší než 65536 bajtů; takový skript se dál nečte.";
+    QTest::newRow("a long command")
+        << y.left(50000) << "script.txt:2: Neznámý příkaz „" + y.left(40) + "…“: čekám bod";
+    QTest::newRow("a long extra word")
+        << "bod udanim-souradnic B 1 2 3 " + y
+        << "script.txt:2: Slovo navíc „" + y.left(40) + "…“: režim udanim-souradnic";
+  }
+  void longLinesAndWords() {
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    test::TempFolder folder("script-long");
+    const bool stops = message.contains("nečte");
+    const Outcome o = Run(folder.path(),
+                          "bod udanim-souradnic A 1 2 3\n" + line.toStdString() +
+                              "\nbod udanim-souradnic C 0 0 0\nuloz f.tkr\n",
+                          true);
+    QCOMPARE(o.status, 1);
+    QVERIFY2(QString::fromStdString(o.err).contains("/" + message), o.err.substr(0, 300).c_str());
+    QVERIFY2(o.err.size() < 600, o.err.substr(0, 600).c_str());
+    QCOMPARE(QString::fromStdString(o.err).count('\n'), 1);
+    // The lines after a refused word run; nothing after a line too long.
+    QCOMPARE(QFileInfo::exists(QString::fromStdString(folder.path() + "/f.tkr")), !stops);
+  }
+
+  // "Zobrazit vše" brings far objects into the drawing window, and an
+  // export without a size is the window as the script left it.
+  void anExportShowsTheViewTheScriptChose() {
+    test::TempFolder folder("script-show-all");
+    const Outcome o = Run(folder.path(),
+                          "bod udanim-souradnic A 30 20 0\n"
+                          "bod udanim-souradnic B -25 -12 1\n"
+                          "export before.png --no-axes\n"
+                          "zobrazit-vse\n"
+                          "export after.png --no-axes\n"
+                          "export sized.png --no-axes --size 800x480\n");
+    QCOMPARE(QString::fromStdString(o.err), QString());
+    const QImage before(QString::fromStdString(folder.path() + "/before.png"));
+    const QImage after(QString::fromStdString(folder.path() + "/after.png"));
+    const QImage sized(QString::fromStdString(folder.path() + "/sized.png"));
+    QCOMPARE(before.size(), kDrawingWindow);
+    QCOMPARE(after.size(), kDrawingWindow);
+    // Both points lie beyond the window at first.
+    QVERIFY(DrawnBox(before).isNull());
+    // Then B is near the top left corner and A near the bottom right one.
+    const QRect box = DrawnBox(after);
+    QVERIFY2(box.left() < 100 && box.top() < 100, qPrintable(QString::number(box.left())));
+    QVERIFY2(box.right() > 700 && box.bottom() > 380, qPrintable(QString::number(box.right())));
+    // A size given keeps the centre in the middle at the base unit.
+    QCOMPARE(sized.size(), QSize(800, 480));
+    QVERIFY(DrawnBox(sized).isNull());
+  }
+
+  // The view words press the view commands of the main window; the point
+  // P(4, 3) shows where the view put it (the window's centre is at pixel
+  // (399, 240), the base unit 30).
+  void viewWordsMoveTheView_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QPoint>("at");    // P's pixel
+    QTest::addColumn<int>("axisRow");  // the row of the x axis; -1: no axes
+    QTest::newRow("as it starts") << "" << QPoint(519, 330) << 240;
+    QTest::newRow("zvetsit") << "zvetsit" << QPoint(559, 360) << 240;
+    QTest::newRow("zmensit") << "zmensit" << QPoint(479, 300) << 240;
+    QTest::newRow("zakladni-kriz")
+        << "zvetsit\njiny-stred 2 1\nzakladni-kriz" << QPoint(519, 330) << 240;
+    QTest::newRow("jiny-stred X Y") << "jiny-stred 2 1" << QPoint(579, 360) << 270;
+    QTest::newRow("jiny-stred, then klik") << "jiny-stred\nklik 2 1" << QPoint(579, 360) << 270;
+    QTest::newRow("jiny-stred at another unit")
+        << "zvetsit\njiny-stred 2 1" << QPoint(639, 400) << 280;
+    QTest::newRow("zakladni-stred")
+        << "zvetsit\njiny-stred 2 1\nzakladni-stred" << QPoint(559, 360) << 240;
+    QTest::newRow("bez-os") << "bez-os" << QPoint(519, 330) << -1;
+    QTest::newRow("osy") << "bez-os\nosy" << QPoint(519, 330) << 240;
+  }
+  void viewWordsMoveTheView() {
+    QFETCH(QString, words);
+    QFETCH(QPoint, at);
+    QFETCH(int, axisRow);
+    test::TempFolder folder("script-view");
+    const Outcome o = Run(folder.path(), "bod udanim-souradnic P 4 3 0\n" + words.toStdString() +
+                                             "\nexport p.png --no-axes\nexport axes.png\n");
+    QCOMPARE(QString::fromStdString(o.err), QString());
+    const QImage p(QString::fromStdString(folder.path() + "/p.png"));
+    QCOMPARE(p.size(), kDrawingWindow);
+    QVERIFY2(DrawnNear(p, at.x(), at.y()), qPrintable(words));
+    for (const QPoint other :
+         {QPoint(519, 330), QPoint(559, 360), QPoint(479, 300), QPoint(579, 360), QPoint(639, 400)})
+      if (other != at) QVERIFY2(!DrawnNear(p, other.x(), other.y()), qPrintable(words));
+    // The x axis along the window's left edge, away from P and the labels.
+    const QImage axes(QString::fromStdString(folder.path() + "/axes.png"));
+    for (const int row : {240, 270, 280})
+      QCOMPARE(axes.pixel(30, row) != qRgb(255, 255, 255), row == axisRow);
+  }
+
+  // A long script holds no more memory after its first few hundred lines:
+  // nothing a line leaves behind (Qt's events, histories) piles up.
+  void aLongScriptsMemoryStaysLevel() {
+    RepeatedScript script(
+        {"bod udanim-souradnic A 1 2 3", "bod udanim-souradnic B 4 -1 5", "usecka body A B",
+         "primka dvema-body A B p", "smaz-posledni-akci", "smaz-vse"},
+        3000, {600, 3000});
+    std::istream in(&script);
+    std::ostringstream out, err;
+    QCOMPARE(RunScript({"--script", "-"}, in, out, err), 0);
+    QCOMPARE(err.str(), std::string());
+    QCOMPARE(script.memory.size(), std::size_t{2});
+    // About 3 kB a line would be some 7 MB.
+    const long grown = script.memory[1] - script.memory[0];
+    QVERIFY2(grown < 1536, qPrintable(QString("%1 kB more").arg(grown)));
   }
 
   // A point made "Kurzorem" waits for its click; the click at a world point

@@ -27,6 +27,16 @@ TVector3 FoldedDirection(const TLineRec& L, const TLineRec& M) {
 
 }  // namespace
 
+bool InProjectionPlane(const TPointRec& p) {
+  return p.Z.Value() == 0;
+}
+
+int FoldedPointCount(const TLineRec& L) {
+  int n = 0;
+  for (int k = 1; k <= L.OnPointCount; ++k) n += InProjectionPlane(L.OnPoint(k)) ? 0 : 1;
+  return n;
+}
+
 Coords FoldPoint(const Coords& p, const TVector3& d) {
   const long double wx = -d.Y.Value();
   const long double wy = d.X.Value();
@@ -82,12 +92,14 @@ void SaveFoldLineArguments(StepArgs& a, const FoldLineCall& c) {
   a.SavedDrive = c.drive;
 }
 
-// Phase 1: every point folded to "(" + its name + ")" with its fold segment.
+// Phase 1: every point folded to "(" + its name + ")" with its fold
+// segment; a point in the projection plane is its own fold.
 void FoldPointsOfLine(Document& doc, StepState& state, const FoldLineCall& c) {
   StepArgs& a = *state.args;
   const TLineRec& L = c.L;
   for (int k = 1; k <= L.OnPointCount; ++k) {
-    a.SavedName = FoldedName(L.OnPoint(k).Name.Bytes());
+    if (InProjectionPlane(L.OnPoint(k))) continue;
+    a.SavedName = FreePointName(doc, FoldedName(L.OnPoint(k).Name.Bytes()), &state.changes.renamed);
     // Every point gets its own first phase, also when folding a point
     // alone would end the construction after it.
     state.phase = 1;
@@ -108,7 +120,11 @@ void StoreFoldedLine(Document& doc, StepState& state, const FoldLineCall& c) {
   SetCoords(M.Base, FoldPoint(CoordsOf(L.Base), L.Dir));
   // The trace point lies in the projection plane: folding leaves it.
   M.Trace = L.Trace;
-  for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
+  // The folded points are the newest, in the order of L's points; a point
+  // in the projection plane stands for itself.
+  int folded = doc.PointCount() - FoldedPointCount(L);
+  for (int k = 1; k <= n; ++k)
+    M.OnPoint(k) = InProjectionPlane(L.OnPoint(k)) ? L.OnPoint(k) : doc.Points[++folded];
   M.OnPointCount = static_cast<std::uint8_t>(n);
   M.Dir = FoldedDirection(L, M);
   if (c.drive == DriveMode::StepByStep) {
@@ -121,7 +137,7 @@ void StoreFoldedLine(Document& doc, StepState& state, const FoldLineCall& c) {
 void TakeFoldSegmentsOut(Document& doc, StepState& state, const FoldLineCall& c) {
   EndWaiting(state);
   state.phase = 0;
-  DropLastSegments(doc, c.L.OnPointCount);
+  DropLastSegments(doc, FoldedPointCount(c.L));
 }
 
 constexpr std::array<PhaseOf<FoldLineCall>, 3> kFoldLinePhases = {FoldPointsOfLine, StoreFoldedLine,

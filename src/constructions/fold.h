@@ -25,10 +25,17 @@ Coords FoldPoint(const Coords& p, const TVector3& d);
 void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, std::string name,
                      int style, DriveMode drive);
 
+// A point of elevation 0 lies in the projection plane: it is its own
+// folded (and rotated) image.
+bool InProjectionPlane(const TPointRec& p);
+// How many of L's points folding moves: those off the projection plane.
+int FoldedPointCount(const TLineRec& L);
+
 // Folds line L with the points recorded on it (step kind 3). Phase 1 folds
-// every point to "(" + its name + ")" with its fold segment; phase 2 stores
-// the folded line under name, through the folded points; phase 3 takes the
-// fold segments out.
+// every point off the projection plane to "(" + its name + ")" (made free
+// when taken) with its fold segment; phase 2 stores the folded line under
+// name, through the folded points and those of L in the projection plane;
+// phase 3 takes the fold segments out.
 void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
               DriveMode drive);
 

@@ -40,36 +40,19 @@ std::string LineWord(const FoldRotateNames& names, const std::string& typed) {
   return (names.secondIsSegment ? "Úsečka " : "Přímka ") + typed;
 }
 
-// The names the construction leaves in the tables, by kind of record; the
-// trace points count as points, since points are looked up among them too.
+// The name typed for the result, by kind of record (trace points count as
+// points, since points are looked up among them too). The names the
+// construction derives itself (folded and rotated points carried along,
+// the folded line, the steepest line and its points) are made free as they
+// are stored.
 struct NamesToStore {
   NamesToCheck points, lines;
 };
 
 NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
   NamesToStore n;
-  const bool resultOnly = LeavesResultOnly(r.drive);
-  const auto folded = [&](const TPointRec& p) { return FoldedName(p.Name.Bytes()); };
-  if (r.object == FoldObject::Point) {
-    n.points.push_back({Cut15(x.name), Field::Name});
-    if (r.operation == FoldOperation::Rotate && !r.intoPlane && !resultOnly)
-      n.points.push_back({folded(x.P), Field::First});
-    if (r.intoPlane && !resultOnly) {
-      n.points.push_back({FoldedName(x.name), Field::Name});
-      n.points.push_back({Cut15("Ps" + x.name), Field::Name});
-      n.lines.push_back({Cut15("s" + x.name), Field::Name});
-      n.lines.push_back({Cut15("(s" + x.name + ")"), Field::Name});
-    }
-  } else if (r.object == FoldObject::Line) {
-    n.lines.push_back({Cut15(x.name), Field::Name});
-    const bool fold = r.operation == FoldOperation::Fold;
-    for (int k = 1; k <= x.L.OnPointCount; ++k) {
-      const TPointRec& p = x.L.OnPoint(k);
-      if (fold || !resultOnly) n.points.push_back({folded(p), Field::First});
-      if (!fold) n.points.push_back({RotatedName(p.Name.Bytes()), Field::First});
-    }
-    if (!fold && !resultOnly) n.lines.push_back({FoldedName(x.L.Name.Bytes()), Field::First});
-  }
+  if (r.object == FoldObject::Point) n.points.push_back({Cut15(x.name), Field::Name});
+  if (r.object == FoldObject::Line) n.lines.push_back({Cut15(x.name), Field::Name});
   return n;
 }
 
@@ -269,7 +252,7 @@ void DispatchFoldLine(Document& doc, StepState& state, const FoldRotateRequest& 
     case DriveMode::ResultOnly:
       // The points are folded with their segments, which go at once.
       FoldLine(doc, state, x.L, x.name, r.style, DriveMode::StepByStep);
-      DropLastSegments(doc, x.L.OnPointCount);
+      DropLastSegments(doc, FoldedPointCount(x.L));
       state.phase = 2;
       state.kind = kStepFoldLine;
       FoldLine(doc, state, x.L, x.name, r.style, r.drive);

@@ -39,9 +39,11 @@ struct FoldRotateNames {
 // that names nothing, a line that cannot be folded (vertical) or rotated
 // (vertical, or without a trace point), a point whose ground plan is the
 // trace point, a plane without a trace line or perpendicular to the
-// projection plane, a point on the trace line of its plane, a name the
-// construction would store twice, or too little room in a table for any of
-// its phases. The field says which edit the refusal concerns.
+// projection plane, a point on the trace line of its plane, a result's
+// name that is taken, or too little room in a table for any of its phases.
+// The names the construction derives itself never refuse it: a taken one
+// is stored in its first free primed form (see FreePointName). The field says which edit the
+// refusal concerns.
 Refused CheckFoldOrRotation(const Document& doc, const StepState& state,
                             const FoldRotateRequest& request, const FoldRotateNames& names);
 

@@ -4,6 +4,7 @@
 #include "geometry/traces.h"
 
 #include "document/cp1250.h"
+#include "document/names.h"
 #include "document/shown_names.h"
 
 namespace tekra {
@@ -26,6 +27,56 @@ void RemoveLogged(TableT& table, TableId id, ActionJournal& log, int index) {
 }
 
 }  // namespace
+
+std::string PrimedName(const std::string& name, int k) {
+  const std::string mark =
+      k <= 3 ? std::string(static_cast<std::size_t>(k), '\'') : "'" + std::to_string(k);
+  // The tail that tells the form: the ")" of a folded name, the "o" of a
+  // rotated one (not the letter of a plane's name, "&o").
+  std::size_t split = name.size();
+  const std::size_t n = name.size();
+  if (n >= 2 && name.front() == '(' && name.back() == ')') {
+    split = n - 1;
+  } else if (n >= 2 && name.back() == 'o' && name[n - 2] != '&') {
+    split = n - 1;
+  }
+  std::string head = name.substr(0, split);
+  const std::string tail = name.substr(split);
+  constexpr std::size_t kLongest = 15;
+  const std::size_t room =
+      kLongest > mark.size() + tail.size() ? kLongest - mark.size() - tail.size() : 0;
+  if (head.size() > room) head.resize(room);
+  return head + mark + tail;
+}
+
+namespace {
+
+std::string FreeName(const std::string& wanted, std::vector<RenamedRecord>* renames,
+                     const std::function<bool(const std::string&)>& taken) {
+  if (!taken(wanted)) return wanted;
+  // The tables hold a few hundred records at most: a free form is near.
+  for (int k = 1;; ++k) {
+    std::string name = PrimedName(wanted, k);
+    if (taken(name)) continue;
+    if (renames) renames->push_back({wanted, name});
+    return name;
+  }
+}
+
+}  // namespace
+
+std::string FreePointName(const Document& doc, const std::string& wanted,
+                          std::vector<RenamedRecord>* renames) {
+  return FreeName(Cut15(wanted), renames,
+                  [&](const std::string& n) { return FindPoint(doc, n).has_value(); });
+}
+
+std::string FreeLineName(const Document& doc, const std::string& wanted,
+                         std::vector<RenamedRecord>* renames) {
+  return FreeName(Cut15(wanted), renames, [&](const std::string& n) {
+    return FindLine(doc, n).has_value() || FindCircle(doc, n).has_value();
+  });
+}
 
 Coords CoordsOf(const TPointRec& p) {
   return {p.X.Value(), p.Y.Value(), p.Z.Value()};
@@ -53,17 +104,18 @@ Coords ExactTraceOf(const TLineRec& L) {
   return {base.x + t * dir.x, base.y + t * dir.y, 0};
 }
 
-TPointRec* RegisterTracePoint(Document& doc, TLineRec& L) {
+TPointRec* RegisterTracePoint(Document& doc, TLineRec& L, std::vector<RenamedRecord>* renames) {
   const auto trace = LineTracePoint(L, doc.ProjectionPlane);
   if (!trace) {
     L.Trace = TPointRec{};
     L.Trace.Name = kNoTrace;
     return nullptr;
   }
+  const std::string name = FreePointName(doc, Cut15("P" + L.Name.Bytes()), renames);
   TPointRec& stored = doc.TracePoints.Append();
   stored = *trace;
   stored.Z = Real48(0.0L);
-  stored.Name = "P" + L.Name.Bytes();
+  stored.Name = name;
   stored.Shown = 0;
   L.Trace = stored;
   return &stored;
@@ -84,8 +136,8 @@ TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E) {
   return &stored;
 }
 
-TLineRec& StoreLineWithTrace(Document& doc, TLineRec L) {
-  TPointRec* trace = RegisterTracePoint(doc, L);
+TLineRec& StoreLineWithTrace(Document& doc, TLineRec L, std::vector<RenamedRecord>* renames) {
+  TPointRec* trace = RegisterTracePoint(doc, L, renames);
   const bool hasTrace = trace != nullptr;
   if (hasTrace) {
     trace->Shown = 1;
@@ -101,11 +153,12 @@ TLineRec& StoreLineWithTrace(Document& doc, TLineRec L) {
   return stored;
 }
 
-std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way) {
+std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way,
+                                       std::vector<RenamedRecord>* renames) {
   L.Style = kStyleConstruction;
   L.Shown = 1;
   TLineRec* stored = way.lineFirst ? &doc.Lines.Append() : nullptr;
-  TPointRec* trace = RegisterTracePoint(doc, L);
+  TPointRec* trace = RegisterTracePoint(doc, L, renames);
   if (!trace) return std::nullopt;
   if (way.exactFoot) {
     const Vec3 foot = Required(PiercePoint(L, doc.ProjectionPlane));

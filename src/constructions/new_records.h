@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "constructions/step_state.h"
 #include "document/document.h"
 #include "document/refusal.h"
 
@@ -29,6 +30,24 @@ Coords CoordsOf(const TPointRec& p);
 Coords ExactTraceOf(const TLineRec& L);
 void SetCoords(TPointRec& p, const Coords& c);
 
+// Names a construction derives itself (the images of points and lines,
+// slope lines, helper points, trace points) never stop it: when the name
+// is taken, the first free name of the same form with a prime is stored
+// instead, "'" then "''", "'''", "'4", "'5"… The prime goes in front of
+// the ")" that closes a folded name and in front of the "o" that ends a
+// rotated one, so that the drawing still reads the name as folded or
+// rotated: "(K)" becomes "(K')", "Ko" becomes "K'o", "sK" becomes "sK'".
+// The stem is shortened where the name would pass 15 characters. Points
+// are free of points and trace points, lines of lines, trace lines and
+// circles. When renames is given, a changed name is noted there.
+std::string FreePointName(const Document& doc, const std::string& wanted,
+                          std::vector<RenamedRecord>* renames = nullptr);
+std::string FreeLineName(const Document& doc, const std::string& wanted,
+                         std::vector<RenamedRecord>* renames = nullptr);
+// The k-th (k >= 1) primed form of a derived name, as FreePointName tries
+// them.
+std::string PrimedName(const std::string& name, int k);
+
 // A new point: name cut to 15 characters, the style, Shown 1; logged. The
 // caller writes the coordinates.
 TPointRec& NewPoint(Document& doc, std::string_view name, int style);
@@ -36,11 +55,13 @@ TPointRec& NewPoint(Document& doc, std::string_view name, int style);
 // logged just before it, and undo removes it with the line.
 TLineRec& NewLine(Document& doc, std::string_view name, int style, bool ownsTrace = false);
 // L's trace point. When L has one, L.Trace becomes it ("P" + L's name cut
-// to 15 characters, Z 0, Shown 0) and a copy is appended to TracePoints
+// to 15 characters, or the first free name of that form, noted in renames
+// when given; Z 0, Shown 0) and a copy is appended to TracePoints
 // (CapacityError when full) and returned, for the caller to complete
 // (style, Shown) and log. Otherwise L.Trace is named "+", nothing is stored
 // and the result is null. The one place where a trace point is registered.
-TPointRec* RegisterTracePoint(Document& doc, TLineRec& L);
+TPointRec* RegisterTracePoint(Document& doc, TLineRec& L,
+                              std::vector<RenamedRecord>* renames = nullptr);
 // E's trace line. When E has one, E.Trace becomes it ("p" + E's stored
 // name, Shown 0), a copy is appended to TraceLines (CapacityError when full)
 // and logged, and the stored copy is returned for the caller to complete.
@@ -53,7 +74,8 @@ TLineRec* RegisterTraceLine(Document& doc, TPlaneRec& E);
 // base point is its trace point, the base moves on by L's direction, so
 // that the line keeps two distinct points. Without a trace point L is
 // stored alone, its Trace named "+". Returns the stored line.
-TLineRec& StoreLineWithTrace(Document& doc, TLineRec L);
+TLineRec& StoreLineWithTrace(Document& doc, TLineRec L,
+                             std::vector<RenamedRecord>* renames = nullptr);
 // What differs between the constructions that store a slope line with its
 // trace point; each keeps its own outcome.
 struct SlopeLineWay {
@@ -72,7 +94,8 @@ struct SlopeLineWay {
 // Returns the line as stored. Nothing when L has no trace point: the caller
 // then abandons the operation with its own error, which also takes back a
 // line appended first.
-std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way);
+std::optional<TLineRec> StoreSlopeLine(Document& doc, TLineRec L, const SlopeLineWay& way,
+                                       std::vector<RenamedRecord>* renames = nullptr);
 // A new segment from e1 to e2, style 0, length not computed; logged.
 TSegmentRec& NewSegment(Document& doc, const TPointRec& e1, const TPointRec& e2);
 // A new arc; not logged.
@@ -108,7 +131,8 @@ std::optional<std::string> NoRoom(const std::string& what, const TableT& table, 
 }
 
 // Names a construction is going to store, each with the input a refusal
-// concerns.
+// concerns: the names of its results that the user typed (the names it
+// derives itself are made free instead).
 using NamesToCheck = std::vector<std::pair<std::string, Field>>;
 // Refuses the first name that exists(name) finds, or that comes twice in
 // the list: name + " již existuje!".

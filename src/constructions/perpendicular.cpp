@@ -24,7 +24,7 @@ namespace tekra {
 namespace {
 
 // The helper point where the principal line meets the ground plan of s, and
-// its fold. Every run of the construction makes them again under these names.
+// its fold; a run that finds them taken makes them under primed names.
 constexpr std::string_view kHelperPoint = "P1";
 constexpr std::string_view kFoldedHelperPoint = "(P1)";
 
@@ -42,9 +42,6 @@ std::string FootName(const std::string& n) {
 }
 std::string FoldedFootName(const std::string& n) {
   return Cut15("(R" + SlopeName(n) + ")");
-}
-std::string TraceName(const std::string& n) {
-  return Cut15("P" + Cut15(n));
 }
 bool PlanZero(const TVector3& v) {
   return PlanZeroVec(VecOf(v));
@@ -160,7 +157,8 @@ void SavePerpendicularArguments(StepArgs& a, const PerpendicularCall& c) {
 
 // Phase 1: the line s through A along rho's steepest lines.
 void StoreSlopeLineThroughPoint(Document& doc, StepState& state, const PerpendicularCall& c) {
-  TLineRec& stored = NewLine(doc, SlopeName(c.n), kStyleConstruction);
+  TLineRec& stored =
+      NewLine(doc, FreeLineName(doc, SlopeName(c.n), &state.changes.renamed), kStyleConstruction);
   const TLineRec slope = SlopeLine(c.A, c.rho);
   stored.Base = slope.Base;
   stored.Dir = slope.Dir;
@@ -170,14 +168,17 @@ void StoreSlopeLineThroughPoint(Document& doc, StepState& state, const Perpendic
 
 // Phase 2: the principal line h and the point P1 of h above the ground plan
 // of s.
-void StoreHelperLineAndPoint(Document& doc, StepState&, const PerpendicularCall& c) {
+void StoreHelperLineAndPoint(Document& doc, StepState& state, const PerpendicularCall& c) {
+  auto* renamed = &state.changes.renamed;
   const TLineRec g = GroundPlanOf(c.s, c.rho);
-  const TLineRec h = HelperLine(c.rho, g);
+  TLineRec h = HelperLine(c.rho, g);
+  h.Name = FreeLineName(doc, h.Name.Bytes(), renamed);
   doc.Lines.Append() = h;
   doc.ActionLog.Append(h.Name.View(), TableId::Lines);
   // The point of h, which lies in rho, above the ground plan of s.
   const TPointRec crossing = Required(LineIntersection(h, g, false));
-  TPointRec& I = NewPoint(doc, kHelperPoint, kStyleNormal);
+  TPointRec& I =
+      NewPoint(doc, FreePointName(doc, std::string(kHelperPoint), renamed), kStyleNormal);
   SetCoords(I, CoordsOf(crossing));
 }
 
@@ -195,13 +196,16 @@ void FoldAboutSlopeLine(Document& doc, StepState& state, const PerpendicularCall
 // Phase 3: P1 folded to "(P1)".
 void FoldHelperPoint(Document& doc, StepState& state, const PerpendicularCall& c) {
   const TPointRec I = doc.Points.Last();
-  FoldAboutSlopeLine(doc, state, c, I, std::string(kFoldedHelperPoint), 3);
+  FoldAboutSlopeLine(doc, state, c, I,
+                     FreePointName(doc, std::string(kFoldedHelperPoint), &state.changes.renamed),
+                     3);
 }
 
 // Phase 4: the folded slope line through the trace of s and (P1).
-void StoreFoldedSlopeLine(Document& doc, StepState&, const PerpendicularCall& c) {
+void StoreFoldedSlopeLine(Document& doc, StepState& state, const PerpendicularCall& c) {
   const TPointRec foldedP1 = doc.Points.Last();
-  TLineRec& F = NewLine(doc, FoldedName(c.s.Name.Bytes()), kStyleNormal);
+  TLineRec& F = NewLine(
+      doc, FreeLineName(doc, FoldedName(c.s.Name.Bytes()), &state.changes.renamed), kStyleNormal);
   F.Base = foldedP1;
   F.Trace = c.s.Trace;
   F.Dir = FoldedSlopeDirection(c.s, foldedP1);
@@ -209,14 +213,16 @@ void StoreFoldedSlopeLine(Document& doc, StepState&, const PerpendicularCall& c)
 
 // Phase 5: A folded about s.
 void FoldThePoint(Document& doc, StepState& state, const PerpendicularCall& c) {
-  FoldAboutSlopeLine(doc, state, c, c.A, FoldedName(c.A.Name.Bytes()), 5);
+  FoldAboutSlopeLine(doc, state, c, c.A,
+                     FreePointName(doc, FoldedName(c.A.Name.Bytes()), &state.changes.renamed), 5);
 }
 
 // Phase 6: the folded perpendicular and the folded foot.
-void StoreFoldedPerpendicular(Document& doc, StepState&, const PerpendicularCall& c) {
+void StoreFoldedPerpendicular(Document& doc, StepState& state, const PerpendicularCall& c) {
+  auto* renamed = &state.changes.renamed;
   const TLineRec F = doc.Lines.Last();
   const TPointRec foldedA = doc.Points.Last();
-  TLineRec& stored = NewLine(doc, FoldedName(c.n), kStyleNormal);
+  TLineRec& stored = NewLine(doc, FreeLineName(doc, FoldedName(c.n), renamed), kStyleNormal);
   stored.Base = foldedA;
   stored.Dir = PlanPerpendicular(F.Dir);
   stored.Trace.Name = kNoTrace;  // it lies in the projection plane
@@ -228,7 +234,7 @@ void StoreFoldedPerpendicular(Document& doc, StepState&, const PerpendicularCall
   normal.Dir = NormalDirection(c.rho);
   const Vec3 foot = Required(PiercePoint(normal, c.rho));
   const Coords f = FoldPoint({foot.x, foot.y, foot.z}, c.s.Dir);
-  TPointRec& folded = NewPoint(doc, FoldedFootName(c.n), kStyleNormal);
+  TPointRec& folded = NewPoint(doc, FreePointName(doc, FoldedFootName(c.n), renamed), kStyleNormal);
   SetPointRounded(folded, {f.X, f.Y, 0});
 }
 
@@ -244,14 +250,14 @@ void StorePerpendicular(Document& doc, StepState& state, const PerpendicularCall
   R.OnPoint(1) = c.A;
   // The foot: where the perpendicular pierces rho.
   TPointRec G = Required(LineTracePoint(R, c.rho));
-  G.Name = FootName(c.n);
+  G.Name = FreePointName(doc, FootName(c.n), &state.changes.renamed);
   G.Style = static_cast<std::uint8_t>(c.style);
   G.Shown = 1;
   R.OnPoint(2) = G;
   R.OnPointCount = 2;
   // Refused before when it has no trace point. A at its own trace
   // point: the base moves along.
-  StoreLineWithTrace(doc, R);
+  StoreLineWithTrace(doc, R, &state.changes.renamed);
   doc.Points.Append() = G;
   doc.ActionLog.Append(G.Name.View(), TableId::Points);
   if (c.drive != DriveMode::ResultOnly) {
@@ -306,29 +312,6 @@ void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec&
   EndConstruction(state);
 }
 
-// The names the construction leaves in the tables, by kind of record; trace
-// points count as points, since points are looked up among them too. The
-// helper names P1, (P1) and the principal line's are not among them: every
-// run makes them again, and nothing looks them up.
-struct NamesToStore {
-  NamesToCheck points, lines;
-};
-
-NamesToStore NamesOf(const TPointRec& A, const std::string& n, DriveMode drive) {
-  NamesToStore names;
-  names.lines.push_back({Cut15(n), Field::Name});
-  if (!LeavesResultOnly(drive)) {
-    names.lines.push_back({SlopeName(n), Field::Name});
-    names.lines.push_back({FoldedName(SlopeName(n)), Field::Name});
-    names.lines.push_back({FoldedName(n), Field::Name});
-    names.points.push_back({FoldedName(A.Name.Bytes()), Field::First});
-    names.points.push_back({FoldedFootName(n), Field::Name});
-  }
-  names.points.push_back({FootName(n), Field::Name});
-  names.points.push_back({TraceName(n), Field::Name});
-  return names;
-}
-
 // Why no perpendicular to rho can be constructed from A, whatever the
 // names and the room: the plane's trace line, its normal's trace point and
 // one of its points or lines are needed.
@@ -356,11 +339,10 @@ Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, con
   auto scratch = std::make_unique<Document>(doc);
   if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
 
-  const NamesToStore names = NamesOf(A, n, drive);
-  if (auto refused = RefuseTakenNames(
-          names.points, [&](const std::string& x) { return FindPoint(doc, x).has_value(); }))
-    return refused;
-  if (auto refused = RefuseTakenNames(names.lines, [&](const std::string& x) {
+  // The perpendicular's own name, as typed; the names the construction
+  // derives from it (its slope line, foot, trace point, folds) are made
+  // free as they are stored.
+  if (auto refused = RefuseTakenNames({{Cut15(n), Field::Name}}, [&](const std::string& x) {
         return FindLine(doc, x).has_value() || FindCircle(doc, x).has_value();
       }))
     return refused;

@@ -33,16 +33,16 @@ class Impossible : public CapacityError {
 // The slope line through P (stored before when it is a point of the
 // construction), with its trace point stored and logged just before it.
 TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& P,
-                      const TVector3& dir) {
+                      const TVector3& dir, std::vector<RenamedRecord>* renamed) {
   TLineRec L{};
-  L.Name = name;
+  L.Name = FreeLineName(doc, name, renamed);
   L.Base = P;
   L.OnPoint(1) = P;
   L.OnPointCount = 1;
   L.Dir = dir;
   // A line parallel to the projection plane has no trace point, and
   // nothing named "+" may be stored.
-  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = false});
+  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = false}, renamed);
   if (!stored) throw Impossible("Spádová přímka " + ShownName(L.Name.View()) + " nemá stopník.");
   return *stored;
 }
@@ -105,7 +105,7 @@ Vec3 CommonPointOf(const TPlaneRec& alpha, const TPlaneRec& beta, bool caseA) {
 
 // Phase 1 with alpha leading: the two slope lines with their points and
 // trace points.
-void SlopeLines(Document& doc, const Roles& r) {
+void SlopeLines(Document& doc, const Roles& r, std::vector<RenamedRecord>* renamed) {
   const TPlaneRec& alpha = *r.alpha;
   const TPlaneRec& beta = *r.beta;
   if (r.caseA) {
@@ -114,7 +114,8 @@ void SlopeLines(Document& doc, const Roles& r) {
     TLineRec guide{};
     if (beta.OnPointCount > 0) {
       const TPointRec B = beta.OnPoint(1);
-      TLineRec& H = NewLine(doc, PrincipalName(B, beta), kStyleConstruction);
+      TLineRec& H =
+          NewLine(doc, FreeLineName(doc, PrincipalName(B, beta), renamed), kStyleConstruction);
       H.Base = B;
       H.OnPoint(1) = B;
       H.OnPointCount = 1;
@@ -126,12 +127,12 @@ void SlopeLines(Document& doc, const Roles& r) {
       guide = beta.OnLine(r.betaLine);
     }
     const TLineRec s =
-        AddSlopeLine(doc, SlopeName(alpha), alpha.OnPoint(1), SlopeDirection(alpha, r.g));
+        AddSlopeLine(doc, SlopeName(alpha), alpha.OnPoint(1), SlopeDirection(alpha, r.g), renamed);
     // The point of that line above the ground plan of s: it lies in beta
     // and in the vertical plane of s.
-    const TPointRec R =
-        StorePoint(doc, Cut15("R" + s.Name.Bytes()), kStyleConstruction, Meet(guide, s, false));
-    AddSlopeLine(doc, SlopeName(beta), R, SlopeDirection(beta, r.g));
+    const TPointRec R = StorePoint(doc, FreePointName(doc, "R" + s.Name.Bytes(), renamed),
+                                   kStyleConstruction, Meet(guide, s, false));
+    AddSlopeLine(doc, SlopeName(beta), R, SlopeDirection(beta, r.g), renamed);
     return;
   }
   // Neither plane has points: both slope lines stand on the guide line
@@ -144,12 +145,12 @@ void SlopeLines(Document& doc, const Roles& r) {
   const std::pair<const TPlaneRec*, int> planes[] = {{&alpha, r.alphaLine}, {&beta, r.betaLine}};
   for (const auto& [E, line] : planes) {
     TLineRec N{};
-    N.Name = SlopeName(*E);
+    N.Name = FreeLineName(doc, SlopeName(*E), renamed);
     N.Base = Meet(g, E->Trace, true);
     N.Dir = SlopeDirection(*E, r.g);
-    const TPointRec R = StorePoint(doc, Cut15("R" + N.Name.Bytes()), kStyleConstruction,
-                                   Meet(N, E->OnLine(line), false));
-    AddSlopeLine(doc, N.Name.Bytes(), R, N.Dir);
+    const TPointRec R = StorePoint(doc, FreePointName(doc, "R" + N.Name.Bytes(), renamed),
+                                   kStyleConstruction, Meet(N, E->OnLine(line), false));
+    AddSlopeLine(doc, N.Name.Bytes(), R, N.Dir, renamed);
   }
 }
 // Lists the common point and the intersection line in both planes, as every
@@ -191,7 +192,7 @@ void StartWithSlopeLines(Document& doc, StepState& state, const IntersectionCall
   a.SavedPlane2 = *r.beta;
   a.PrincipalPointAdded = r.caseA;
   // The roles again, now of the kept copies.
-  SlopeLines(doc, RolesOf(a.SavedPlane, a.SavedPlane2));
+  SlopeLines(doc, RolesOf(a.SavedPlane, a.SavedPlane2), &state.changes.renamed);
 }
 
 // Phase 2: the last point of each slope line folded about their common
@@ -202,8 +203,9 @@ void FoldSlopeLinePoints(Document& doc, StepState& state, const IntersectionCall
     const TLineRec L = doc.Lines[k];
     const TPointRec P = L.OnPoint(L.OnPointCount);
     state.phase = 1;
-    FoldPointOnLine(doc, state, P, L, FoldedName(P.Name.Bytes()), kStyleNormal,
-                    DriveMode::StepByStepToResult);
+    FoldPointOnLine(doc, state, P, L,
+                    FreePointName(doc, FoldedName(P.Name.Bytes()), &state.changes.renamed),
+                    kStyleNormal, DriveMode::StepByStepToResult);
   }
   SetBack(*state.args, c);
   state.phase = 2;
@@ -221,7 +223,9 @@ void FoldSlopeLines(Document& doc, StepState& state, const IntersectionCall&) {
   TLineRec folded[2];
   for (int k = 0; k < 2; ++k) {
     const TLineRec slope = doc.Lines[lines - 1 + k];
-    TLineRec& F = NewLine(doc, FoldedName(slope.Name.Bytes()), kStyleNormal);
+    TLineRec& F =
+        NewLine(doc, FreeLineName(doc, FoldedName(slope.Name.Bytes()), &state.changes.renamed),
+                kStyleNormal);
     F.Base = doc.Points[points - 1 + k];
     F.OnPoint(1) = F.Base;
     F.OnPointCount = 1;
@@ -233,7 +237,9 @@ void FoldSlopeLines(Document& doc, StepState& state, const IntersectionCall&) {
   Meet(folded[0], folded[1], true);
   const Vec3 q = CommonPointOf(alpha, beta, a.PrincipalPointAdded);
   const Coords f = FoldPoint({q.x, q.y, q.z}, doc.Lines[lines - 1].Dir);
-  TPointRec& R = NewPoint(doc, FoldedName(CommonPointName(alpha, beta)), kStyleNormal);
+  TPointRec& R = NewPoint(
+      doc, FreePointName(doc, FoldedName(CommonPointName(alpha, beta)), &state.changes.renamed),
+      kStyleNormal);
   SetPointRounded(R, {f.X, f.Y, 0});
 }
 
@@ -245,7 +251,8 @@ void StoreIntersectionLine(Document& doc, StepState& state, const IntersectionCa
   const TPlaneRec& beta = a.SavedPlane2;
   const int lines = doc.LineCount();
   Meet(doc.Lines[lines - 3], doc.Lines[lines - 2], false);
-  TPointRec& stored = NewPoint(doc, CommonPointName(alpha, beta), a.SavedStyle);
+  TPointRec& stored = NewPoint(
+      doc, FreePointName(doc, CommonPointName(alpha, beta), &state.changes.renamed), a.SavedStyle);
   SetPointRounded(stored, CommonPointOf(alpha, beta, a.PrincipalPointAdded));
   const TPointRec Q = stored;
   TLineRec& X = NewLine(doc, a.SavedName, a.SavedStyle);

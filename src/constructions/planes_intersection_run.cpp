@@ -19,13 +19,10 @@ namespace tekra {
 
 namespace {
 
-using intersection::CommonPointName;
 using intersection::GeometricProblem;
 using intersection::PlaneIndex;
-using intersection::PrincipalName;
 using intersection::Roles;
 using intersection::RolesOf;
-using intersection::SlopeName;
 
 // Whether the lists of plane E (as stored in Planes) can take one more point
 // and one more line.
@@ -60,46 +57,15 @@ std::optional<std::string> ParallelPlanes(const TPlaneRec& p1, const TPlaneRec& 
   return ParallelPlanesMessage(p1, p2);
 }
 
-// Refuses a name the construction stores at some time that is taken, or
-// that it would store twice: points (trace points are looked up among
-// them) and lines apart; the result's name first, as the dialog's third
-// edit.
-Refused RefuseTakenNamesOf(const Document& doc, const Roles& r, const std::string& n) {
-  const TPlaneRec& alpha = *r.alpha;
-  const TPlaneRec& beta = *r.beta;
-  const std::string sa = SlopeName(alpha), sb = SlopeName(beta);
-  std::vector<std::string> points, lines;
-  if (r.caseA) {
-    points = {Cut15("R" + sa), "P" + sa, "P" + sb, FoldedName(alpha.OnPoint(1).Name.Bytes()),
-              FoldedName(Cut15("R" + sa))};
-    if (beta.OnPointCount > 0) lines.push_back(PrincipalName(beta.OnPoint(1), beta));
-  } else {
-    points = {Cut15("R" + sa),
-              "P" + sa,
-              Cut15("R" + sb),
-              "P" + sb,
-              FoldedName(Cut15("R" + sa)),
-              FoldedName(Cut15("R" + sb))};
-  }
-  for (std::string& p : points) p = Cut15(p);
-  points.push_back(FoldedName(CommonPointName(alpha, beta)));
-  points.push_back(CommonPointName(alpha, beta));
-  lines.insert(lines.end(), {sa, sb, FoldedName(sa), FoldedName(sb)});
+// Refuses the result's name, as the dialog's third edit, when a line or a
+// circle holds it. The names the construction derives itself (slope lines,
+// their points and folds, the common point) are made free as they are
+// stored.
+Refused RefuseTakenNamesOf(const Document& doc, const std::string& n) {
   const std::string result = Cut15(n);
   if (FindLine(doc, result) || FindCircle(doc, result))
     return Refusal{ShownName(result) + " již existuje!", Field::Third};
-  lines.push_back(result);
-  const auto concerningNothing = [](const std::vector<std::string>& names) {
-    NamesToCheck out;
-    for (const std::string& name : names) out.push_back({name, Field::None});
-    return out;
-  };
-  if (auto refused = RefuseTakenNames(concerningNothing(points), [&](const std::string& x) {
-        return FindPoint(doc, x).has_value();
-      }))
-    return refused;
-  return RefuseTakenNames(concerningNothing(lines),
-                          [&](const std::string& x) { return FindLine(doc, x).has_value(); });
+  return std::nullopt;
 }
 
 // Refuses when a table or a plane's list has no room for what the
@@ -129,7 +95,7 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
   if (auto why = ParallelPlanes(p1, p2)) return Refusal{*why, Field::Second};
   if (auto refused = GeometricProblem(p1, p2)) return refused;
   const Roles r = RolesOf(p1, p2);
-  if (auto refused = RefuseTakenNamesOf(doc, r, n)) return refused;
+  if (auto refused = RefuseTakenNamesOf(doc, n)) return refused;
   if (auto refused = RefuseNoRoom(doc, p1, p2, r)) return refused;
   // The whole construction on a copy, step by step with the clean-up, so
   // that every phase runs: lines that fail to meet show here, before the

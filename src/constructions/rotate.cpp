@@ -63,8 +63,9 @@ void SaveRotatePointArguments(StepArgs& a, const RotatePointCall& c) {
 void FoldThePoint(Document& doc, StepState& state, const RotatePointCall& c) {
   StepArgs& a = *state.args;
   // The folded helper is named after the point it comes from.
-  FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine, FoldedName(c.P.Name.Bytes()), kStyleNormal,
-                  c.drive);
+  FoldPointOnLine(doc, state, a.SavedPoint, a.SavedLine,
+                  FreePointName(doc, FoldedName(c.P.Name.Bytes()), &state.changes.renamed),
+                  kStyleNormal, c.drive);
   SaveRotatePointArguments(a, c);
   a.FoldedOffset = 1;
 }
@@ -125,22 +126,26 @@ void FoldThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
 // Phase 2: the line folded to "(" + its name + ")".
 void FoldTheLine(Document& doc, StepState& state, const RotateLineCall& c) {
   StepArgs& a = *state.args;
-  a.SavedName = FoldedName(c.L.Name.Bytes());
+  a.SavedName = FreeLineName(doc, FoldedName(c.L.Name.Bytes()), &state.changes.renamed);
   FoldLine(doc, state, c.L, a.SavedName, kStyleNormal, DriveMode::ResultOnly);
   SaveRotateLineArguments(a, c);
   a.SavedName = c.name;
 }
 
-// Phase 3: every point rotated to its name + "o".
+// Phase 3: every point rotated to its name + "o"; a point in the
+// projection plane is its own image.
 void RotateThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
   StepArgs& a = *state.args;
   const TLineRec& L = c.L;
-  const int n = L.OnPointCount;
+  const int n = FoldedPointCount(L);
   a.FoldedOffset = n;
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= L.OnPointCount; ++k) {
+    if (InProjectionPlane(L.OnPoint(k))) continue;
     state.phase = 2;
-    RotatePointOnLine(doc, state, L.OnPoint(k), L, RotatedName(L.OnPoint(k).Name.Bytes()),
-                      kStyleNormal, a.SavedDrive);
+    RotatePointOnLine(
+        doc, state, L.OnPoint(k), L,
+        FreePointName(doc, RotatedName(L.OnPoint(k).Name.Bytes()), &state.changes.renamed),
+        kStyleNormal, a.SavedDrive);
     SaveRotateLineArguments(a, c);
     // Rotating a point alone would have ended here.
     state.phase = 2;
@@ -155,13 +160,14 @@ void RotateThePoints(Document& doc, StepState& state, const RotateLineCall& c) {
 void StoreRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) {
   StepArgs& a = *state.args;
   const TLineRec& L = c.L;
-  const int n = L.OnPointCount;
   TLineRec& M = NewLine(doc, a.SavedName, a.SavedStyle);
   M.Base = TPointRec{};
   SetCoords(M.Base, RotatePoint(CoordsOf(L.Base), L));
   M.Trace = L.Trace;
-  for (int k = 1; k <= n; ++k) M.OnPoint(k) = doc.Points[doc.PointCount() - n + k];
-  M.OnPointCount = static_cast<std::uint8_t>(n);
+  int rotated = doc.PointCount() - FoldedPointCount(L);
+  for (int k = 1; k <= L.OnPointCount; ++k)
+    M.OnPoint(k) = InProjectionPlane(L.OnPoint(k)) ? L.OnPoint(k) : doc.Points[++rotated];
+  M.OnPointCount = L.OnPointCount;
   M.Dir = {L.Dir.X, L.Dir.Y, Real48(0.0L)};  // the ground plan of L's direction
   if (c.drive == DriveMode::StepByStep) {
     state.phase = 0;
@@ -171,7 +177,7 @@ void StoreRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) 
 
 // Phase 5: only the rotated points and line stay.
 void LeaveTheRotatedLine(Document& doc, StepState& state, const RotateLineCall& c) {
-  const int n = c.L.OnPointCount;
+  const int n = FoldedPointCount(c.L);
   state.phase = 0;
   EndWaiting(state);
   RemoveLineAt(doc, doc.LineCount() - 1);  // the rotated line takes (p)'s place

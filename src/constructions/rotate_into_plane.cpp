@@ -60,11 +60,12 @@ void StoreSteepestLine(Document& doc, StepState& state, const IntoPlaneCall& c) 
   const auto steepest = SteepestLineOver(c.P, c.rho);
   if (!steepest) return;  // refused before the construction starts
   TLineRec S = *steepest;
-  S.Name = "s" + c.name;
+  S.Name = FreeLineName(doc, "s" + c.name, &state.changes.renamed);
   S.OnPoint(1) = S.Base;
   S.OnPointCount = 1;
   // The trace point is stored after S and logged before it: S owns it.
-  const auto stored = StoreSlopeLine(doc, S, {.lineFirst = true, .exactFoot = false});
+  const auto stored =
+      StoreSlopeLine(doc, S, {.lineFirst = true, .exactFoot = false}, &state.changes.renamed);
   if (!stored) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
   a.SavedLine = *stored;
   BeginWaiting(state);
@@ -74,7 +75,7 @@ void StoreSteepestLine(Document& doc, StepState& state, const IntoPlaneCall& c) 
 void FoldSteepestLine(Document& doc, StepState& state, const IntoPlaneCall& c) {
   StepArgs& a = *state.args;
   const TLineRec S = a.SavedLine;
-  a.SavedName = FoldedName(S.Name.Bytes());
+  a.SavedName = FreeLineName(doc, FoldedName(S.Name.Bytes()), &state.changes.renamed);
   state.phase = 1;
   FoldLine(doc, state, S, a.SavedName, kStyleNormal, DriveMode::StepByStepToResult);
   state.phase = 2;
@@ -106,7 +107,8 @@ void SwingOntoFoldedLine(Document& doc, StepState& state, const IntoPlaneCall& c
   // ground plan of S leave T together.
   const long double side = F.Dir.X * (Q.X - T.X) + F.Dir.Y * (Q.Y - T.Y);
   if (side < 0) d1 = -d1;
-  TPointRec& N = NewPoint(doc, FoldedName(a.SavedName), kStyleNormal);
+  TPointRec& N = NewPoint(doc, FreePointName(doc, FoldedName(a.SavedName), &state.changes.renamed),
+                          kStyleNormal);
   SetCoords(N, {T.X + d1 * F.Dir.X / d2, T.Y + d1 * F.Dir.Y / d2, T.Z + d1 * F.Dir.Z / d2});
   const TPointRec folded = N;
   NewArc(doc, F.Trace, a.SavedPoint, folded, std::fabs(d1),

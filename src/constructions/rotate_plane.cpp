@@ -1,6 +1,7 @@
 #include "constructions/rotate_plane.h"
 
 #include <cmath>
+#include <vector>
 
 #include "constructions/continue_construction.h"
 #include "constructions/fold.h"
@@ -32,6 +33,22 @@ int PlanePointIndex(const TPlaneRec& E, const TPointRec& p) {
     if (SamePoint(E.OnPoint(k), p)) return k;
   }
   return 0;
+}
+
+// Whether p lies on E's trace line, in the projection plane: a point of E
+// there is its own rotated (and folded) image. The plane lists no point of
+// elevation 0 that it is given, so such a point is found on its own.
+bool OnTraceLine(const TPointRec& p, const TPlaneRec& E) {
+  return p.Z.Value() == 0 &&
+         DistanceToLine(VecOf(p), VecOf(E.Trace.Base), VecOf(E.Trace.Dir)) <= kDistanceTolerance;
+}
+
+// The image of the point p of one of E's lines: the record `before` +
+// p's place among E's points, or p itself when E does not list it (it
+// lies on the trace line).
+TPointRec ImageOf(const Document& doc, int before, const TPlaneRec& E, const TPointRec& p) {
+  const int k = PlanePointIndex(E, p);
+  return k == 0 ? p : doc.Points[before + k];
 }
 
 bool PlanZero(const TVector3& v) {
@@ -84,6 +101,34 @@ HelperPlan HelpersOf(const TPlaneRec& E) {
   return h;
 }
 
+// A segment of the first upTo from a point of E (its end `end`, 1 or 2)
+// to a point on E's trace line that E does not list: rotated, the segment
+// runs from the rotated point to that point itself.
+struct TraceSegment {
+  int segment;  // index in Segments
+  int point;    // index among E's points
+  int end;      // which end is E's point
+};
+
+std::vector<TraceSegment> SegmentsToTrace(const Document& doc, int upTo, const TPlaneRec& E) {
+  std::vector<TraceSegment> found;
+  for (int s = 1; s <= upTo; ++s) {
+    const TSegmentRec& S = doc.Segments[s];
+    for (int k = 1; k <= E.OnPointCount; ++k) {
+      const TPointRec& P = E.OnPoint(k);
+      if (S.A.Name == P.Name.View() && PlanePointIndex(E, S.B) == 0 && OnTraceLine(S.B, E)) {
+        found.push_back({s, k, 1});
+        break;
+      }
+      if (S.B.Name == P.Name.View() && PlanePointIndex(E, S.A) == 0 && OnTraceLine(S.A, E)) {
+        found.push_back({s, k, 2});
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 bool SegmentNamed(const Document& doc, int upTo, const std::string& name) {
   for (int s = 1; s <= upTo; ++s) {
     if (doc.Segments[s].Name == name || doc.Segments[s].RevName == name) return true;
@@ -99,16 +144,16 @@ std::string SegmentName(const TPointRec& a, const TPointRec& b) {
 // The slope line of E through X, with its trace point at its unrounded foot
 // stored and logged before it; the line is stored, logged and returned.
 TLineRec AddSlopeLine(Document& doc, const std::string& name, const TPointRec& X,
-                      const TPlaneRec& E) {
+                      const TPlaneRec& E, std::vector<RenamedRecord>* renamed) {
   TLineRec L{};
-  L.Name = name;
+  L.Name = FreeLineName(doc, name, renamed);
   L.Base = X;
   L.OnPoint(1) = X;
   L.OnPointCount = 1;
   // The plane's own steepest direction: through a point on the trace line
   // the segment from the point to its foot would have no direction at all.
   L.Dir = SteepestLineAtTrace(X, E).Dir;
-  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = true});
+  const auto stored = StoreSlopeLine(doc, L, {.lineFirst = false, .exactFoot = true}, renamed);
   if (!stored) throw CommandError("Konstrukci nelze dokončit: spádová přímka nemá stopník.");
   return *stored;
 }
@@ -130,7 +175,7 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
   for (int i = 1; i <= E.OnLineCount; ++i) {
     const TLineRec& line = E.OnLine(i);
     for (int j = 1; j <= line.OnPointCount; ++j) {
-      if (PlanePointIndex(E, line.OnPoint(j)) == 0)
+      if (PlanePointIndex(E, line.OnPoint(j)) == 0 && !OnTraceLine(line.OnPoint(j), E))
         return "Bod " + ShownName(line.OnPoint(j).Name.View()) + " přímky " +
                ShownName(line.Name.View()) + " není zapsán mezi body roviny " + name +
                ", rovinu nelze otočit!";
@@ -142,11 +187,11 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
     return "Rovina " + name + " má příliš mnoho bodů a přímek, nelze ji otočit!";
 
   // Folded lines: one per line of the plane (the slope lines of the helper
-  // points included) up to the first principal line, which is copied.
+  // points included) up to the first principal line, which folds into none.
   int folded = 0;
   for (int i = 1; i <= E.OnLineCount + helpers.points; ++i) {
-    ++folded;
     if (i <= E.OnLineCount && Principal(E.OnLine(i), E)) break;
+    ++folded;
   }
   int rotatedSegments = 0;
   for (int i = 1; i <= E.OnPointCount; ++i) {
@@ -155,6 +200,7 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
         ++rotatedSegments;
     }
   }
+  rotatedSegments += static_cast<int>(SegmentsToTrace(doc, doc.SegmentCount(), E).size());
   const std::string cannot = "Rovinu " + name + " nelze otočit";
   if (auto r = NoRoom(cannot, doc.Points, helpers.points + 2 * n)) return r;
   if (auto r = NoRoom(cannot, doc.TracePoints, n)) return r;
@@ -184,6 +230,7 @@ void SetBack(StepArgs& a, const RotatePlaneCall& c) {
 // a point of its own and the slope line through it.
 void StoreSlopeLines(Document& doc, StepState& state, const RotatePlaneCall& c) {
   StepArgs& a = *state.args;
+  auto* renamed = &state.changes.renamed;
   a.FoldedOffset = 0;
   a.AddedLineCount = 0;
   SetBack(a, c);
@@ -193,7 +240,7 @@ void StoreSlopeLines(Document& doc, StepState& state, const RotatePlaneCall& c) 
   TPlaneRec& plane = a.SavedPlane;
   for (int k = 1; k <= plane.OnPointCount; ++k) {
     const TPointRec X = plane.OnPoint(k);
-    AddSlopeLine(doc, "s" + X.Name.Bytes(), X, plane);
+    AddSlopeLine(doc, "s" + X.Name.Bytes(), X, plane, renamed);
     ++a.AddedLineCount;
   }
   for (int i = 1; i <= a.OrigLineCount; ++i) {
@@ -201,16 +248,18 @@ void StoreSlopeLines(Document& doc, StepState& state, const RotatePlaneCall& c) 
     if (line.OnPointCount != 0) continue;
     // Any point of the line will do; its base point lies on it.
     const bool principal = !a.PrincipalPointAdded && Principal(line, plane);
-    TPointRec& stored =
-        NewPoint(doc, principal ? std::string(kPrincipalPoint) : "R" + line.Name.Bytes(),
-                 kStyleConstruction);
+    const std::string wanted = principal ? std::string(kPrincipalPoint) : "R" + line.Name.Bytes();
+    TPointRec& stored = NewPoint(doc, FreePointName(doc, wanted, renamed), kStyleConstruction);
     SetCoords(stored, CoordsOf(line.Base));
     const TPointRec Q = stored;
-    if (principal) a.PrincipalPointAdded = true;
+    if (principal) {
+      a.PrincipalPointAdded = true;
+      a.PrincipalPointName = Q.Name.Bytes();
+    }
     AppendOnPoint(line, Q);
     AppendOnPoint(plane, Q);
     const TLineRec L = AddSlopeLine(
-        doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane);
+        doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane, renamed);
     ++a.AddedLineCount;
     AppendOnLine(plane, L);
   }
@@ -226,14 +275,16 @@ void FoldPlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c) 
   const int firstSlope = doc.LineCount() - n;
   for (int k = 1; k <= n; ++k) {
     state.phase = 1;
-    FoldPointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                    FoldedName(E.OnPoint(k).Name.Bytes()), kStyleNormal, DriveMode::AtOnce);
+    FoldPointOnLine(
+        doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
+        FreePointName(doc, FoldedName(E.OnPoint(k).Name.Bytes()), &state.changes.renamed),
+        kStyleNormal, DriveMode::AtOnce);
   }
   SetBack(a, c);
   state.phase = 2;
 }
 
-// Phase 3: the folded lines; a principal line is copied instead, and the
+// Phase 3: the folded lines; at a principal line, which folds into none, the
 // rotated points follow at once.
 void FoldPlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
   StepArgs& a = *state.args;
@@ -250,18 +301,19 @@ void FoldPlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
   const TVector3 slope = doc.Lines[doc.LineCount() - a.AddedLineCount + 1].Dir;
   for (int i = 1; i <= E.OnLineCount; ++i) {
     const TLineRec& line = E.OnLine(i);
-    ++a.AddedLineCount;
     if (Principal(line, E)) {
-      // Its points all lie at one elevation: it folds into no line.
-      doc.Lines.Append() = line;
-      doc.ActionLog.Append(line.Name.View(), TableId::Lines);
+      // Its points all lie at one elevation: it folds into no line, and the
+      // line itself is already in the drawing.
       state.phase = 4;
       ContinueConstruction(doc, state);
       return;
     }
-    TLineRec& M = NewLine(doc, FoldedName(line.Name.Bytes()), a.SavedStyle);
+    ++a.AddedLineCount;
+    TLineRec& M =
+        NewLine(doc, FreeLineName(doc, FoldedName(line.Name.Bytes()), &state.changes.renamed),
+                a.SavedStyle);
     for (int j = 1; j <= line.OnPointCount; ++j)
-      M.OnPoint(j) = doc.Points[foldedBefore + PlanePointIndex(E, line.OnPoint(j))];
+      M.OnPoint(j) = ImageOf(doc, foldedBefore, E, line.OnPoint(j));
     M.OnPointCount = line.OnPointCount;
     M.Base = M.OnPoint(1);
     M.Trace = line.Trace;
@@ -284,8 +336,10 @@ void RotatePlanePoints(Document& doc, StepState& state, const RotatePlaneCall& c
   const int firstSlope = doc.LineCount() - a.AddedLineCount;
   for (int k = 1; k <= n; ++k) {
     state.phase = 2;
-    RotatePointOnLine(doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
-                      RotatedName(E.OnPoint(k).Name.Bytes()), a.SavedStyle, DriveMode::AtOnce);
+    RotatePointOnLine(
+        doc, state, E.OnPoint(k), doc.Lines[firstSlope + k],
+        FreePointName(doc, RotatedName(E.OnPoint(k).Name.Bytes()), &state.changes.renamed),
+        a.SavedStyle, DriveMode::AtOnce);
     SetBack(a, c);
     // Rotating a point alone would have ended the playback here.
     state.phase = 2;
@@ -307,9 +361,11 @@ void RotatePlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
   for (int i = 1; i <= a.OrigLineCount; ++i) {
     const TLineRec& line = E.OnLine(i);
     ++a.AddedLineCount;
-    TLineRec& M = NewLine(doc, RotatedName(line.Name.Bytes()), a.SavedStyle);
+    TLineRec& M =
+        NewLine(doc, FreeLineName(doc, RotatedName(line.Name.Bytes()), &state.changes.renamed),
+                a.SavedStyle);
     for (int j = 1; j <= line.OnPointCount; ++j)
-      M.OnPoint(j) = doc.Points[rotatedBefore + PlanePointIndex(E, line.OnPoint(j))];
+      M.OnPoint(j) = ImageOf(doc, rotatedBefore, E, line.OnPoint(j));
     M.OnPointCount = line.OnPointCount;
     M.Base = M.OnPoint(1);
     TVector3 d{};
@@ -331,7 +387,8 @@ void RotatePlaneLines(Document& doc, StepState& state, const RotatePlaneCall&) {
 }
 
 // Phase 6: the segments between points of the plane rebuilt between the
-// rotated points.
+// rotated points, and those from a point of the plane to a point on its
+// trace line from the rotated point to that point.
 void RebuildPlaneSegments(Document& doc, StepState& state, const RotatePlaneCall&) {
   StepArgs& a = *state.args;
   const TPlaneRec& E = a.SavedPlane;
@@ -349,6 +406,15 @@ void RebuildPlaneSegments(Document& doc, StepState& state, const RotatePlaneCall
       S.Style = static_cast<std::uint8_t>(a.SavedStyle);
     }
   }
+  // A segment to a point on the trace line ends at that point itself.
+  for (const TraceSegment& t : SegmentsToTrace(doc, userSegments, E)) {
+    ++a.AddedSegmentCount;
+    const TSegmentRec user = doc.Segments[t.segment];
+    const TPointRec rotated = doc.Points[rotatedBefore + t.point];
+    TSegmentRec& S =
+        t.end == 1 ? NewSegment(doc, rotated, user.B) : NewSegment(doc, user.A, rotated);
+    S.Style = static_cast<std::uint8_t>(a.SavedStyle);
+  }
   if (!LeavesResultOnly(a.SavedDrive)) {
     EndWaiting(state);
   } else if (a.AddedSegmentCount == 0) {
@@ -358,14 +424,14 @@ void RebuildPlaneSegments(Document& doc, StepState& state, const RotatePlaneCall
 }
 
 // The principal helper and its rotation stand for no point of the user's:
-// both go, the user's points stay. The helper was the last point of that
+// both go, the user's points stay. The helper was the last point of its
 // name added to the plane.
 void RemovePrincipalHelper(Document& doc, const StepArgs& a) {
   const TPlaneRec& E = a.SavedPlane;
   const int n = E.OnPointCount;
   int kp = 0;
   for (int k = n; k >= 1 && kp == 0; --k) {
-    if (E.OnPoint(k).Name == kPrincipalPoint) kp = k;
+    if (E.OnPoint(k).Name == a.PrincipalPointName) kp = k;
   }
   if (kp == 0) return;
   const int rotatedBefore = doc.PointCount() - n;
@@ -394,7 +460,7 @@ void LeaveTheRotatedPlane(Document& doc, StepState& state, const RotatePlaneCall
   // The rotated points take the places of the folded ones.
   const int firstFolded = doc.PointCount() - 2 * n + 1;
   for (int k = 0; k < n; ++k) RemovePointAt(doc, firstFolded);
-  // Slope lines, folded lines and copies; the rotated lines stay.
+  // Slope lines and folded lines; the rotated lines stay.
   const int firstLine = doc.LineCount() - a.AddedLineCount + 1;
   for (int k = 0; k < a.AddedLineCount - a.OrigLineCount; ++k) RemoveLineAt(doc, firstLine);
   if (a.PrincipalPointAdded) {

@@ -24,8 +24,8 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
 //   plane without points gets a point of its own first ("R" + its name, or
 //   "Ps1h" for the first principal line) and the slope line through it;
 // 2 every point folded about its slope line to "(" + its name + ")";
-// 3 the folded lines; a principal line is copied instead, and the rotated
-//   points follow at once (phase 4);
+// 3 the folded lines up to the first principal line, which folds into no
+//   line; there the rotated points follow at once (phase 4);
 // 4 every point rotated to its name + "o", with its arc and radius;
 // 5 the rotated lines, their names + "o";
 // 6 the segments between points of the plane rebuilt between the rotated

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/records.h"
@@ -66,6 +67,8 @@ struct StepArgs {
   std::int32_t AddedLineCount = 0;
   std::int32_t OrigLineCount = 0;
   std::string SavedName;  // as stored (Windows-1250)
+  // The name the helper point of a principal line got (plane rotation).
+  std::string PrincipalPointName;
 };
 
 // What a construction did to "Smaž pomocnou konstrukci" since the program
@@ -74,12 +77,20 @@ struct StepArgs {
 // left is to be seen from the document.
 enum class ConstructionRecords { Unchanged, Added, Gone, Recount };
 
+// A name the construction derives itself that was taken, and the free one
+// of the same form it stored instead; both as stored (Windows-1250).
+struct RenamedRecord {
+  std::string wanted, given;
+};
+
 // What changed since the program last looked at the step state. A playback
 // that ends gives back what it locked (while one waits, `waiting` itself
 // locks the commands).
 struct StepChanges {
   bool ended = false;
   ConstructionRecords records = ConstructionRecords::Unchanged;
+  // The derived names that were taken, in the order they were stored.
+  std::vector<RenamedRecord> renamed;
 };
 
 struct StepState {

@@ -2,12 +2,36 @@
 
 #include "constructions/continue_construction.h"
 #include "constructions/new_records.h"
+#include "document/names.h"
+#include "document/shown_names.h"
 #include "program/redraw.h"
 
 namespace tekra {
 
+std::optional<std::string> RenamedText(const Document& doc,
+                                       const std::vector<RenamedRecord>& renamed) {
+  std::vector<const RenamedRecord*> shown;
+  for (const RenamedRecord& r : renamed) {
+    // A helper the construction took out again is no longer to be read.
+    if (FindPoint(doc, r.given) || FindLine(doc, r.given) || FindCircle(doc, r.given))
+      shown.push_back(&r);
+  }
+  if (shown.empty()) return std::nullopt;
+  if (shown.size() == 1)
+    return "Jméno " + ShownName(shown[0]->wanted) + " již existuje, konstrukce použila " +
+           ShownName(shown[0]->given) + ".";
+  std::string text = "Jména již existují, konstrukce použila jiná: ";
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += ShownName(shown[k]->wanted) + " → " + ShownName(shown[k]->given);
+  }
+  return text + ".";
+}
+
 void ShowStepState(Program& program) {
   StepChanges& changes = program.step.changes;
+  if (const auto text = RenamedText(program.doc(), changes.renamed))
+    program.Say().Information(*text);
   // A playback that begins locks the commands through the step state
   // itself; one that ends gives back what it locked.
   if (changes.ended) program.offers.PlaybackEnded();

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "constructions/continue_construction.h"
 #include "constructions/fold_rotate.h"
@@ -72,6 +73,30 @@ inline std::ostream& operator<<(std::ostream& out, const Tables& t) {
   return out << "\n  points: " << t.points << "\n  trace points: " << t.tracePoints
              << "\n  segments: " << t.segments << "\n  lines: " << t.lines
              << "\n  arcs: " << t.arcs;
+}
+
+// The names held by more than one record where names are looked up
+// together: points with trace points, lines with trace lines and circles.
+inline std::string DuplicateNames(const Document& doc) {
+  std::vector<std::string> points, lines;
+  for (int i = 1; i <= doc.PointCount(); ++i) points.push_back(doc.Points[i].Name.Bytes());
+  for (int i = 1; i <= doc.TracePointCount(); ++i)
+    points.push_back(doc.TracePoints[i].Name.Bytes());
+  for (int i = 1; i <= doc.LineCount(); ++i) lines.push_back(doc.Lines[i].Name.Bytes());
+  for (int i = 1; i <= doc.TraceLineCount(); ++i) lines.push_back(doc.TraceLines[i].Name.Bytes());
+  for (int i = 1; i <= doc.CircleCount(); ++i) lines.push_back(doc.Circles[i].Name.Bytes());
+  std::string out;
+  for (const auto* names : {&points, &lines}) {
+    for (std::size_t i = 0; i < names->size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if ((*names)[i] == (*names)[j]) {
+          out += (*names)[i] + " ";
+          break;
+        }
+      }
+    }
+  }
+  return out;
 }
 
 struct Scene {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "construction_scene.h"
+#include "document/problems.h"
 
 namespace tekra {
 namespace {
@@ -103,6 +107,35 @@ TEST(FoldPointOnLine, APointInTheProjectionPlaneFoldsOntoItself) {
   EXPECT_EQ(seg.RevName.Bytes(), "(D) D");
   EXPECT_EQ(test::PointText(seg.A), "D(4 5 0)");
   EXPECT_EQ(test::PointText(seg.B), "(D)(4 5 0)");
+}
+
+// A point of the line in the projection plane is its own folded image: the
+// folded line lists the point itself, and no copy "(C)" or fold segment of
+// no length is made, whichever the flags.
+TEST(FoldLine, APointInTheProjectionPlaneIsItsOwnFold) {
+  for (const bool ro : {false, true}) {
+    for (const bool step : {false, true}) {
+      SCOPED_TRACE(std::to_string(ro) + std::to_string(step));
+      Scene s;
+      s.Point("A", 1, 2, 4);
+      s.Point("C", 3, 6, 0);
+      s.Line("k", MakePoint("", 3, 6, 0), -2, -4, 4, {"A", "C"});
+      ASSERT_EQ(s.Start(test::Request(Op::Fold, Obj::Line, "k", "", "(k)", ro, step)),
+                std::nullopt);
+      for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
+      const Document& d = s.doc();
+      const TLineRec M = FindLine(d, "(k)")->record;
+      ASSERT_EQ(M.OnPointCount, 2);
+      EXPECT_EQ(M.OnPoint(1).Name.Bytes(), "(A)");
+      EXPECT_EQ(test::PointText(M.OnPoint(2)), "C(3 6 0)");
+      EXPECT_FALSE(FindPoint(d, "(C)").has_value());
+      EXPECT_FALSE(FindSegment(d, "C (C)").has_value());
+      // |AC| = 6, kept between (A) and C in the projection plane.
+      const TPointRec A = *FindPoint(d, "(A)");
+      EXPECT_NEAR(std::hypot(double(A.X) - 3, double(A.Y) - 6), 6.0, 0.01);
+      EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+    }
+  }
 }
 
 TEST(FoldLine, LongNamesAreCutTo15Characters) {

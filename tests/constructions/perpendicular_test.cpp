@@ -9,10 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "construction_scene.h"
 #include "constructions/fold.h"
+#include "document/problems.h"
 #include "program/edit_commands.h"
 
 namespace tekra {
@@ -315,8 +317,9 @@ TEST(PerpendicularToPlane, PlanesAndPointsOfEveryKind) {
 }
 
 // Without points, the plane's first line stands in for the principal line:
-// a copy of it when it crosses the ground plan of s, or the principal line
-// through its base point when it runs along s.
+// a copy of it when it crosses the ground plan of s (under a primed name,
+// of which the user is told), or the principal line through its base point
+// when it runs along s.
 TEST(PerpendicularToPlane, APlaneWithoutPoints) {
   {
     SCOPED_TRACE("a principal line of the plane");
@@ -325,9 +328,11 @@ TEST(PerpendicularToPlane, APlaneWithoutPoints) {
     s.Line("q", MakePoint("", 2, 0, 3), 4, -3, 0);
     AppendOnLine(s.doc().Planes[1], s.doc().Lines[1]);
     s.Point("A", 2, 3, 5);
-    ConstructAll(s, "k", false, false);
+    ASSERT_EQ(Perpendicular(s, "A", "k", false, false), std::nullopt);
+    EXPECT_EQ(s.messages.Texts(),
+              std::vector<std::string>{"Jméno q již existuje, konstrukce použila q'."});
     const Document& d = s.doc();
-    EXPECT_EQ(Names(d.Lines), "q, sk, q, (sk), (k), k");
+    EXPECT_EQ(Names(d.Lines), "q, sk, q', (sk), (k), k");
     const TLineRec& q = d.Lines[1];
     const TLineRec& h = d.Lines[3];
     EXPECT_EQ(h.Style, kStyleNormal);
@@ -475,16 +480,8 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
        false, true, "Rovina α je kolmá k průmětně, kolmice k ní nemá stopník!", Field::Second},
       {"empty plane", [](Scene& s) { s.doc().Planes[1].OnPointCount = 0; }, true, true,
        "Rovina α nemá žádné body ani přímky, kolmici k ní nelze sestrojit!", Field::Second},
-      {"folded point exists", [](Scene& s) { s.Point("(A)", 0, 0, 0); }, false, false,
-       "(A) již existuje!", Field::First},
       {"folded point exists, result only", [](Scene& s) { s.Point("(A)", 0, 0, 0); }, true, false,
        "", Field::None},
-      {"foot exists", [](Scene& s) { s.Point("Rsk", 0, 0, 0); }, true, true, "Rsk již existuje!",
-       Field::Name},
-      {"trace point name taken", [](Scene& s) { s.Point("Pk", 0, 0, 0); }, true, false,
-       "Pk již existuje!", Field::Name},
-      {"slope line exists", [](Scene& s) { s.Line("sk", s.doc().Points[1], 1, 0, 0); }, false, true,
-       "sk již existuje!", Field::Name},
       {"the name exists", [](Scene& s) { s.Line("k", s.doc().Points[1], 1, 0, 0); }, true, false,
        "k již existuje!", Field::Name},
       {"lines: no room for the construction", [](Scene& s) { AddLines(s, 46); }, false, false,
@@ -527,6 +524,54 @@ TEST(PerpendicularToPlane, RefusalsLeaveTheDrawingAsItWas) {
     EXPECT_FALSE(s.Stepping());
     EXPECT_TRUE(s.program.commands.IsEnabled(Control::PrimkaBitBtn));
     EXPECT_EQ(s.program.step.args->SavedName, args.SavedName);
+  }
+}
+
+// The names the perpendicular k derives (its slope line sk, the folds, its
+// foot Rsk, its trace point Pk, the helpers P1, (P1) and the principal
+// line) never stop it: a taken one is stored in its first free primed form
+// and the user is told; only k itself is refused when taken. Afterwards
+// every name is held once and the drawing keeps its rules.
+TEST(PerpendicularToPlane, TakenDerivedNamesArePrimedAndTold) {
+  const struct {
+    const char* label;
+    std::function<void(Scene&)> build;
+    bool ro, step;
+    std::vector<std::string> given;
+  } cases[] = {
+      {"folded point exists", [](Scene& s) { s.Point("(A)", 0, 0, 0); }, false, false, {"(A')"}},
+      {"foot exists", [](Scene& s) { s.Point("Rsk", 0, 0, 0); }, true, true, {"Rsk'"}},
+      {"trace point name taken", [](Scene& s) { s.Point("Pk", 0, 0, 0); }, true, false, {"Pk'"}},
+      {"slope line exists",
+       [](Scene& s) { s.Line("sk", s.doc().Points[1], 1, 0, 0); },
+       false,
+       true,
+       {"sk'"}},
+      {"a second perpendicular from A",
+       [](Scene& s) { ConstructAll(s, "m", false, false); },
+       false,
+       false,
+       {"P1'", "(P1')", "(A')"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Scene s;
+    WorkedExample(s);
+    c.build(s);
+    const std::size_t before = s.messages.Texts().size();
+    ASSERT_EQ(Perpendicular(s, "A", "k", c.ro, c.step), std::nullopt);
+    for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
+    ASSERT_FALSE(s.Stepping());
+    const Document& d = s.doc();
+    std::string told;
+    for (std::size_t k = before; k < s.messages.Texts().size(); ++k) told += s.messages.Texts()[k];
+    for (const std::string& given : c.given) {
+      EXPECT_NE(told.find(given), std::string::npos) << given << " in " << told;
+      EXPECT_TRUE(FindPoint(d, given) || FindLine(d, given)) << given;
+    }
+    EXPECT_TRUE(FindLine(d, "k").has_value());
+    EXPECT_EQ(test::DuplicateNames(d), "");
+    EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
   }
 }
 

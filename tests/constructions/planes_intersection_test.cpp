@@ -8,10 +8,13 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "construction_scene.h"
 #include "constructions/fold.h"
+#include "document/problems.h"
+#include "document/shown_names.h"
 #include "geometry/vectors.h"
 #include "program/edit_commands.h"
 
@@ -522,18 +525,6 @@ TEST(PlanesIntersection, RefusedBeforeAnythingIsStored) {
          s.Line("x", MakePoint("", 0, 0, 1), 1, 0, 0);
        },
        "a", "b", "x již existuje!", Field::Third},
-      {"a folded point's name taken",
-       [](Scene& s) {
-         BothWithPoints(s);
-         s.Point("(A)", 7, 7, 0);
-       },
-       "a", "b", "(A) již existuje!", Field::None},
-      {"a slope line's name taken",
-       [](Scene& s) {
-         NeitherWithPoints(s);
-         s.Line("s&b", MakePoint("", 0, 0, 1), 1, 0, 0);
-       },
-       "a", "b", "sβ již existuje!", Field::None},
       {"no room for the points",
        [&](Scene& s) {
          BothWithPoints(s);
@@ -629,6 +620,58 @@ TEST(PlanesIntersection, ParallelPlanesMeetNowhere) {
     EXPECT_EQ(s.Log(), log);
     EXPECT_EQ(Plane(s, "a").OnLineCount, 1);
     EXPECT_FALSE(s.Stepping());
+  }
+}
+
+// The names the construction derives (the slope lines, their points and
+// folds, the common point) never stop it: a taken one is stored in its
+// first free primed form and the user is told; only the line's own name is
+// refused when taken. Afterwards every name is held once and the drawing
+// keeps its rules.
+TEST(PlanesIntersection, TakenDerivedNamesArePrimedAndTold) {
+  const struct {
+    const char* label;
+    std::function<void(Scene&)> build;
+    std::vector<std::string> given;
+  } cases[] = {
+      {"a folded point's name taken",
+       [](Scene& s) {
+         BothWithPoints(s);
+         s.Point("(A)", 7, 7, 0);
+       },
+       {"(A')"}},
+      {"a slope line's name taken",
+       [](Scene& s) {
+         NeitherWithPoints(s);
+         s.Line("s&b", MakePoint("", 0, 0, 1), 1, 0, 0);
+       },
+       {"s&b'"}},
+      {"the common point taken",
+       [](Scene& s) {
+         BothWithPoints(s);
+         s.Point("R&a&b", 7, 7, 0);
+       },
+       {"R&a&b'"}},
+  };
+  for (const auto& c : cases) {
+    for (const Flags f : {Flags{false, false}, Flags{false, true}}) {
+      SCOPED_TRACE(std::string(c.label) + (f.step ? ", step by step" : ""));
+      Scene s;
+      c.build(s);
+      ASSERT_EQ(Start(s, "a", "b", f), std::nullopt);
+      for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
+      ASSERT_FALSE(s.Stepping());
+      const Document& d = s.doc();
+      std::string told;
+      for (const std::string& text : s.messages.Texts()) told += text;
+      for (const std::string& given : c.given) {
+        EXPECT_NE(told.find(ShownName(given)), std::string::npos) << given << " in " << told;
+        EXPECT_TRUE(FindPoint(d, given) || FindLine(d, given)) << given;
+      }
+      EXPECT_TRUE(FindLine(d, "x").has_value());
+      EXPECT_EQ(test::DuplicateNames(d), "");
+      EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+    }
   }
 }
 

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "construction_scene.h"
+#include "document/problems.h"
+#include "drawing/draw_support.h"
 
 namespace tekra {
 namespace {
@@ -101,10 +106,6 @@ std::vector<RefusalCase> Cases() {
        "B již existuje!", Field::Name},
       {"rotate B under the name Bx that exists", Build,
        R(T, Obj::Point, "B", "q", "Bx", true, false), "Bx již existuje!", Field::Name},
-      {"rotated B keeps (B) when it exists", Build, R(T, Obj::Point, "B", "q", "Bo", false, false),
-       "(B) již existuje!", Field::First},
-      {"fold a line whose point's fold exists", Build, R(F, Obj::Line, "q", "", "(q)", true, false),
-       "(B) již existuje!", Field::First},
       {"fold a line under a taken line name", Build, R(F, Obj::Line, "p", "", "q", false, false),
        "q již existuje!", Field::Name},
       {"back into a horizontal plane", BuildPlanes,
@@ -168,6 +169,129 @@ INSTANTIATE_TEST_SUITE_P(FoldOrRotate, Refusals, testing::ValuesIn(Cases()),
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
                          });
+
+struct DerivedCase {
+  const char* label;
+  std::function<void(Scene&)> build;
+  FoldRotateRequest request;
+  // The derived names found taken and what was stored instead, in the
+  // order they are stored, as the user reads them.
+  std::vector<std::pair<std::string, std::string>> renamed;
+};
+
+// The lines drawing with the images of q taken: (B), Co and (q).
+void BuildImagesTaken(Scene& s) {
+  test::BuildLines(s);
+  s.Point("(B)", 9, 9, 0);
+  s.Point("Co", 9, 8, 0);
+  s.Line("(q)", MakePoint("", 0, 5, 0), 1, 0, 0);
+}
+
+// The plane drawing with the steepest line sA and the point (A) taken: the
+// names a point rotated back into a as A works with.
+void BuildHelpersTaken(Scene& s) {
+  test::BuildPlane(s);
+  s.Line("sA", MakePoint("", 0, 5, 1), 1, 0, 0);
+  s.Point("(A)", 9, 9, 0);
+}
+
+// What the user is told about the renamed ones, as one message.
+std::string Told(const std::vector<std::pair<std::string, std::string>>& renamed) {
+  if (renamed.size() == 1)
+    return "Jméno " + renamed[0].first + " již existuje, konstrukce použila " + renamed[0].second +
+           ".";
+  std::string text = "Jména již existují, konstrukce použila jiná: ";
+  for (std::size_t k = 0; k < renamed.size(); ++k)
+    text += (k > 0 ? ", " : "") + renamed[k].first + " → " + renamed[k].second;
+  return text + ".";
+}
+
+// A construction never stops at a name it derives itself: a taken one is
+// stored in its first free primed form, which the drawing still reads as
+// folded or rotated, and the user is told the new name. Only the result's
+// own name, as typed, is refused when taken. Afterwards every name is held
+// once and the drawing keeps its rules, at once and step by step.
+TEST(DerivedNames, TakenOnesArePrimedAndTold) {
+  const auto R = [](Op op, Obj object, const char* first, const char* second, const char* name,
+                    bool intoPlane = false) {
+    return test::Request(op, object, first, second, name, false, false, intoPlane);
+  };
+  const Op F = Op::Fold, T = Op::Rotate;
+  const DerivedCase cases[] = {
+      {"rotate B about q when (B) exists",
+       Build,
+       R(T, Obj::Point, "B", "q", "Bo"),
+       {{"(B)", "(B')"}}},
+      {"fold q when (B) exists", Build, R(F, Obj::Line, "q", "", "(q)"), {{"(B)", "(B')"}}},
+      {"rotate q when its images exist",
+       BuildImagesTaken,
+       R(T, Obj::Line, "q", "", "qo"),
+       {{"(B)", "(B')"}, {"(q)", "(q')"}, {"Co", "C'o"}}},
+      {"rotate Ao back into a when sA and (A) exist",
+       BuildHelpersTaken,
+       R(T, Obj::Point, "Ao", "a", "A", true),
+       {{"sA", "sA'"}, {"(A)", "(A')"}}},
+  };
+  for (const DerivedCase& c : cases) {
+    for (const bool step : {false, true}) {
+      SCOPED_TRACE(std::string(c.label) + (step ? ", step by step" : ", at once"));
+      Scene s;
+      c.build(s);
+      const std::size_t before = s.messages.Texts().size();
+      FoldRotateRequest r = c.request;
+      r.drive = DriveModeOf(false, step);
+      ASSERT_EQ(s.Start(r), std::nullopt);
+      for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
+      ASSERT_FALSE(s.Stepping());
+      const Document& d = s.doc();
+      std::string told;
+      // The repaint after it has its own say about the vertical line v.
+      const std::vector<std::string> texts = s.messages.Texts();
+      for (std::size_t k = before; k < texts.size(); ++k) {
+        const std::string& text = texts[k];
+        if (text.find("konstrukce použila") != std::string::npos) told += text;
+      }
+      if (!step) {
+        EXPECT_EQ(told, Told(c.renamed));
+      }
+      for (const auto& [wanted, given] : c.renamed) {
+        EXPECT_NE(told.find(given), std::string::npos) << wanted;
+        EXPECT_TRUE(FindPoint(d, given) || FindLine(d, given)) << given;
+      }
+      EXPECT_EQ(test::DuplicateNames(d), "");
+      EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+    }
+  }
+}
+
+// The primed forms keep what the drawing reads from a name: a folded name
+// stays in brackets, a rotated one ends in "o", a plane's letter stays a
+// plane's letter, and no form is longer than the 15 characters a name has.
+TEST(DerivedNames, PrimedFormsReadAsTheirOriginals) {
+  const struct {
+    const char* name;
+    int k;
+    const char* primed;
+  } cases[] = {
+      {"(K)", 1, "(K')"},
+      {"(K)", 2, "(K'')"},
+      {"(K)", 4, "(K'4)"},
+      {"Ko", 1, "K'o"},
+      {"sK", 3, "sK'''"},
+      {"h(3)&a", 1, "h(3)&a'"},
+      {"h(3)&ao", 1, "h(3)&a'o"},
+      {"(ABCDEFGHIJKLM)", 1, "(ABCDEFGHIJKL')"},
+      {"ABCDEFGHIJKLMNo", 12, "ABCDEFGHIJK'12o"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string primed = PrimedName(c.name, c.k);
+    EXPECT_EQ(primed, c.primed);
+    EXPECT_LE(primed.size(), 15u);
+    EXPECT_EQ(IsFolded(primed), IsFolded(c.name));
+    EXPECT_EQ(IsRotated(primed), IsRotated(c.name));
+  }
+}
 
 // What is refused with one pair of flags may be allowed with another: the
 // helpers that would clash are not kept with "Jen výsledek", and the room is

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "construction_scene.h"
+#include "document/problems.h"
 #include "geometry/vectors.h"
 #include "program/edit_commands.h"
+#include "support/oracle_vectors.h"
 
 namespace tekra {
 namespace {
@@ -19,6 +25,7 @@ namespace {
 using test::MakePoint;
 using test::Num;
 using test::Scene;
+namespace oracle = test::oracle;
 using Op = FoldOperation;
 using Obj = FoldObject;
 
@@ -156,12 +163,12 @@ TEST(RotatePlane, WhatRemainsWithEachPairOfFlags) {
        "PsB (B)$po$"},
       {"line and points, result", LinesAndPoints, true, "Co, Ao, Bo", "", "po", "", 0,
        "Co$Ao$Bo$po$"},
-      // m gets the helper point Rm, h the helper Ps1h; h is copied in phase
-      // 3 and no line after it is folded.
+      // m gets the helper point Rm, h the helper Ps1h; h folds into no line
+      // (the drawing holds it once), and no line after it is folded.
       {"principal line", PrincipalLine, false, "Rm, Ps1h, (A), (Rm), (Ps1h), Ao, Rmo, Ps1ho",
-       "PsA, Psm, Ps1", "sA, sm, s1, (m), h, mo, ho",
+       "PsA, Psm, Ps1", "sA, sm, s1, (m), mo, ho",
        "A (A), Rm (Rm), Ps1h (Ps1h), PsA (A), Psm (Rm), Ps1 (Ps1h)", 3,
-       "PsA$sA$Rm$Psm$sm$Ps1h$Ps1$s1$(A)$A (A)$(Rm)$Rm (Rm)$(Ps1h)$Ps1h (Ps1h)$(m)$h$Ao$"
+       "PsA$sA$Rm$Psm$sm$Ps1h$Ps1$s1$(A)$A (A)$(Rm)$Rm (Rm)$(Ps1h)$Ps1h (Ps1h)$(m)$Ao$"
        "PsA (A)$Rmo$Psm (Rm)$Ps1ho$Ps1 (Ps1h)$mo$ho$"},
       {"principal line, result", PrincipalLine, true, "Rm, Ao, Rmo", "", "mo, ho", "", 0,
        "Rm$Ao$Rmo$mo$ho$"},
@@ -189,6 +196,191 @@ TEST(RotatePlane, WhatRemainsWithEachPairOfFlags) {
       EXPECT_EQ(d.ArcCount(), c.arcs);
       ASSERT_EQ(s.Log().substr(0, log.size()), log);
       EXPECT_EQ(s.Log().substr(log.size()), c.log);
+    }
+  }
+}
+
+// A principal line the user drew through a point of the plane folds into
+// no line: the drawing keeps it once, beside its rotated image.
+TEST(RotatePlane, TheUsersPrincipalLineStaysOneRecord) {
+  for (const Flags f : {Flags{false, false}, Flags{true, false}, Flags{false, true}}) {
+    SCOPED_TRACE(std::to_string(f.ro) + std::to_string(f.step));
+    Scene s;
+    PlaneA(s);
+    PlanePoints(s, {"A", "B", "C"});
+    s.Line("h(4)&a", MakePoint("", 0, 0, 4), 1, 1, 0, {"A"});
+    ListLine(s, "h(4)&a");
+    RotateAll(s, f);
+    const Document& d = s.doc();
+    EXPECT_EQ(test::DuplicateNames(d), "");
+    EXPECT_EQ(FindLine(d, "h(4)&a")->record.Style, kStyleNormal);
+    EXPECT_TRUE(FindLine(d, "h(4)&ao").has_value());
+    EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+  }
+}
+
+// The plane a with its points K, L, M and the line p through K and L.
+void PlaneKLM(Scene& s) {
+  PlaneA(s);
+  for (const auto& [name, c] :
+       {std::pair<const char*, Coords>{"K", {0, 0, 4}}, {"L", {1, 0, 2}}, {"M", {1, 1, 4}}}) {
+    s.Point(name, c.X, c.Y, c.Z);
+    AppendOnPoint(StoredPlane(s), s.doc().Points.Last());
+  }
+  s.Line("p", MakePoint("", 0, 0, 4), 1, 0, -2, {"K", "L"});
+}
+
+// Presses the step command until the construction is done; what the user
+// was told on the way.
+std::string Finish(Scene& s) {
+  for (int press = 0; press < 10 && s.Stepping(); ++press) s.Press();
+  EXPECT_FALSE(s.Stepping());
+  std::string told;
+  for (const std::string& text : s.messages.Texts()) told += text;
+  return told;
+}
+
+// The rotation of a plane made (K) and (L): folding the line p through K
+// and L afterwards folds them to (K') and (L'), tells the user, and the
+// folded line runs through them.
+TEST(RotatePlane, ALineThroughItsPointsCanBeFoldedAfterwards) {
+  for (const bool step : {false, true}) {
+    SCOPED_TRACE(step ? "step by step" : "at once");
+    Scene s;
+    PlaneKLM(s);
+    RotateAll(s, {false, false});
+    ASSERT_TRUE(FindPoint(s.doc(), "(K)").has_value());
+    ASSERT_EQ(s.Start(test::Request(Op::Fold, Obj::Line, "p", "", "(p)", false, step)),
+              std::nullopt);
+    EXPECT_EQ(Finish(s), "Jména již existují, konstrukce použila jiná: (K) → (K'), (L) → (L').");
+    const Document& d = s.doc();
+    const TLineRec folded = FindLine(d, "(p)")->record;
+    ASSERT_EQ(folded.OnPointCount, 2);
+    EXPECT_EQ(folded.OnPoint(1).Name.Bytes(), "(K')");
+    EXPECT_EQ(folded.OnPoint(2).Name.Bytes(), "(L')");
+    // K lies √20 from p's trace point (2, 0, 0); folded, it keeps that
+    // distance in the projection plane.
+    const TPointRec K = *FindPoint(d, "(K')");
+    EXPECT_EQ(K.Z.Value(), 0);
+    EXPECT_NEAR(std::hypot(double(K.X) - 2, double(K.Y)), std::sqrt(20.0), 0.01);
+    EXPECT_EQ(test::DuplicateNames(d), "");
+    EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+  }
+}
+
+// Rotating the same plane again finds every name the first rotation made
+// taken: all of them are primed, and undo takes the second rotation back
+// whole.
+TEST(RotatePlane, ASecondRotationPrimesWhatTheFirstMade) {
+  for (const Flags f : {Flags{false, false}, Flags{true, false}, Flags{false, true}}) {
+    SCOPED_TRACE(std::to_string(f.ro) + std::to_string(f.step));
+    Scene s;
+    PrincipalLine(s);
+    RotateAll(s, {false, false});
+    const test::Tables before = s.Now();
+    const std::string log = s.Log();
+    ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", f.ro, f.step)),
+              std::nullopt);
+    const std::string told = Finish(s);
+    const Document& d = s.doc();
+    for (const char* given : {"A'o", "m'o", "h'o", "Rm'"})
+      EXPECT_NE(told.find(given), std::string::npos) << given << " in " << told;
+    for (const char* given : {"A'o", "Rm'o", "m'o", "h'o", "Rm'"})
+      EXPECT_TRUE(FindPoint(d, given) || FindLine(d, given)) << given;
+    EXPECT_EQ(test::DuplicateNames(d), "");
+    EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
+    for (int undo = 0; undo < 60 && s.Log() != log; ++undo) UndoLastAction(s.program);
+    // Arcs are never logged: undo takes all of them.
+    test::Tables after = s.Now();
+    after.arcs = before.arcs;
+    EXPECT_EQ(after, before);
+  }
+}
+
+// A triangle A B C of the plane through its corners, stored as the dialogs
+// store it: the plane lists the corners off the projection plane only, and
+// the three sides are segments.
+void Triangle(Scene& s, const std::array<oracle::V, 3>& corners) {
+  const char* names[] = {"A", "B", "C"};
+  for (int k = 0; k < 3; ++k) s.Point(names[k], corners[k].x, corners[k].y, corners[k].z);
+  const oracle::V u = corners[1] - corners[0], v = corners[2] - corners[0];
+  s.Plane("a", MakePoint("", corners[0].x, corners[0].y, corners[0].z), V(u.x, u.y, u.z),
+          V(v.x, v.y, v.z));
+  for (int k = 0; k < 3; ++k) {
+    if (corners[k].z != 0) AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), names[k]));
+  }
+  Segment(s, "A", "B");
+  Segment(s, "B", "C");
+  Segment(s, "A", "C");
+}
+
+// The rotated triangle: the segments after the user's three, by name, with
+// the length of each in the projection plane.
+std::map<std::string, double> RotatedSides(const Document& d) {
+  std::map<std::string, double> sides;
+  for (int i = 4; i <= d.SegmentCount(); ++i) {
+    const TSegmentRec& S = d.Segments[i];
+    if (S.A.Z.Value() != 0 || S.B.Z.Value() != 0) continue;
+    if (S.A.Name.Bytes().find('(') != std::string::npos ||
+        S.B.Name.Bytes().find('(') != std::string::npos)
+      continue;  // fold segments and radii
+    if (S.A.Name.Bytes().rfind("Ps", 0) == 0) continue;
+    sides[S.Name.Bytes()] = std::hypot(double(S.A.X - S.B.X), double(S.A.Y - S.B.Y));
+  }
+  return sides;
+}
+
+// The true length of a side, by the test's own algebra.
+double TrueLength(oracle::V a, oracle::V b) {
+  return double(oracle::Len(a - b));
+}
+
+// A corner on the trace line is its own rotated image: the rotated sides
+// to it end at the corner itself, and each rotated side is as long as the
+// side in space. Checked on the textbook triangle A(10, 6, 5), B(5, 3, 3),
+// C(7, 11, 0) and on seeded triangles with one or two corners on the trace,
+// at once, with the result only and step by step.
+TEST(RotatePlane, ATriangleWithACornerOnTheTraceIsRotatedWhole) {
+  std::vector<std::array<oracle::V, 3>> triangles = {{{{10, 6, 5}, {5, 3, 3}, {7, 11, 0}}}};
+  std::mt19937 random(20261217);
+  const auto hundredths = [&](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(random) * 100) / 100;
+  };
+  while (triangles.size() < 41) {
+    const bool twoOnTrace = triangles.size() % 2 == 0;
+    const oracle::V A{hundredths(-8, 8), hundredths(-8, 8), hundredths(1, 8)};
+    const oracle::V B{hundredths(-8, 8), hundredths(-8, 8), twoOnTrace ? 0 : hundredths(-6, 8)};
+    const oracle::V C{hundredths(-8, 8), hundredths(-8, 8), 0};
+    // Planes far from level or upright, corners well apart.
+    const oracle::V n = oracle::Cross(B - A, C - A);
+    if (oracle::Len(n) < 1 || std::fabs(n.z) < 0.3L * oracle::Len(n) ||
+        std::fabs(n.z) > 0.95L * oracle::Len(n))
+      continue;
+    if (oracle::Len(B - A) < 1 || oracle::Len(C - A) < 1 || oracle::Len(C - B) < 1) continue;
+    triangles.push_back({A, B, C});
+  }
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    const auto& [A, B, C] = triangles[t];
+    for (const Flags f : {Flags{false, false}, Flags{true, false}, Flags{false, true}}) {
+      SCOPED_TRACE("triangle " + std::to_string(t) + (f.ro ? ", result" : "") +
+                   (f.step ? ", step by step" : ""));
+      Scene s;
+      Triangle(s, triangles[t]);
+      RotateAll(s, f);
+      const Document& d = s.doc();
+      const std::string b = B.z == 0 ? "B" : "Bo";
+      std::map<std::string, double> expected = {{"Ao " + b, TrueLength(A, B)},
+                                                {"Ao C", TrueLength(A, C)}};
+      if (B.z != 0) expected["Bo C"] = TrueLength(B, C);
+      const std::map<std::string, double> sides = RotatedSides(d);
+      ASSERT_EQ(sides.size(), expected.size());
+      for (const auto& [name, length] : expected) {
+        ASSERT_EQ(sides.count(name), 1u) << name;
+        EXPECT_NEAR(sides.at(name), length, 0.02) << name;
+      }
+      EXPECT_FALSE(FindPoint(d, "Co").has_value());
+      EXPECT_EQ(test::DuplicateNames(d), "");
+      EXPECT_EQ(ProblemsText(DocumentProblems(d)), "");
     }
   }
 }
@@ -283,7 +475,8 @@ TEST(RotatePlane, APointOnTheTraceRotatesOntoItself) {
 
 // Records of the same names made before (an older rotation of the same
 // points) and names cut to 15 characters when stored do not mislead the
-// construction: the lines it builds pass through its own points.
+// construction: its own points get primed names, and the lines it builds
+// pass through them.
 TEST(RotatePlane, TakesItsOwnPointsNotOlderOnesOfTheSameName) {
   for (const bool ro : {false, true}) {
     SCOPED_TRACE(ro ? "result" : "whole construction");
@@ -298,22 +491,27 @@ TEST(RotatePlane, TakesItsOwnPointsNotOlderOnesOfTheSameName) {
     AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), longName));
     AppendOnPoint(StoredPlane(s), *FindPoint(s.doc(), "B"));
     ListLine(s, "p");
-    RotateAll(s, {ro, false});
+    ASSERT_EQ(s.Start(test::Request(Op::Rotate, Obj::Plane, "a", "", "", ro, false)), std::nullopt);
+    const std::string told = ro ? "Jména již existují, konstrukce použila jiná: ABCDEFGHIJKLMNO → "
+                                  "ABCDEFGHIJKLMN', Bo → B'o."
+                                : "Jména již existují, konstrukce použila jiná: (B) → (B'), "
+                                  "ABCDEFGHIJKLMNO → ABCDEFGHIJKLMN', Bo → B'o.";
+    EXPECT_EQ(s.messages.Texts(), std::vector<std::string>{told});
     const Document& d = s.doc();
     const TLineRec po = d.Lines.Last();
     ASSERT_EQ(po.Name.Bytes(), "po");
     ASSERT_EQ(po.OnPointCount, 2);
     // A (0, 0, 4) lands at (-2, 2), B (1, 0, 2) at (0, 1); p's trace point
     // (2, 0) stays.
-    EXPECT_EQ(test::PointText(po.OnPoint(1)), longName + "(-2 2 0)");
-    EXPECT_EQ(test::PointText(po.OnPoint(2)), "Bo(0 1 0)");
+    EXPECT_EQ(test::PointText(po.OnPoint(1)), "ABCDEFGHIJKLMN'(-2 2 0)");
+    EXPECT_EQ(test::PointText(po.OnPoint(2)), "B'o(0 1 0)");
     EXPECT_EQ(test::PointText(po.Trace), "Pp(2 0 0)");
     EXPECT_EQ(Num(po.Dir.X) + " " + Num(po.Dir.Y) + " " + Num(po.Dir.Z), "4 -2 0");
     if (!ro) {
       ASSERT_TRUE(FindLine(d, "(p)").has_value());
       const TLineRec folded = FindLine(d, "(p)")->record;
       ASSERT_EQ(folded.OnPointCount, 2);
-      EXPECT_EQ(folded.OnPoint(2).Name.Bytes(), "(B)");
+      EXPECT_EQ(folded.OnPoint(2).Name.Bytes(), "(B')");
       EXPECT_NE(Num(folded.OnPoint(2).X), "9");
     }
     // The older points are untouched and still first.

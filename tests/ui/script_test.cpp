@@ -229,6 +229,72 @@ class ScriptTest : public QObject {
     QCOMPARE(o.out, DocumentListing(doc));
   }
 
+  // Names a construction derives never stop a script: after the plane of K,
+  // L, M is rotated, the line p through K and L folds to (K'), (L'), and
+  // standard output tells the new names. The rotation of a plane keeps the
+  // user's principal line once, and turns the sides of a triangle to a
+  // corner on the trace line into sides to that corner itself.
+  void constructionsAfterRotatingAPlane() {
+    const auto count = [](const std::string& text, const std::string& what) {
+      int n = 0;
+      for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+      return n;
+    };
+    test::TempFolder folder("script-names");
+    Outcome o = Run(folder.path(),
+                    "bod udanim-souradnic K 1 1 2\n"
+                    "bod udanim-souradnic L 5 2 4\n"
+                    "bod udanim-souradnic M 2 5 3\n"
+                    "rovina body K L M a\n"
+                    "primka dvema-body K L p\n"
+                    "sklop-nebo-otoc otoceni-roviny a\n"
+                    "sklop-nebo-otoc sklopeni-primky p -\n"
+                    "vypis\n");
+    QCOMPARE(o.err, std::string());
+    QCOMPARE(o.status, 0);
+    QCOMPARE(count(o.out, "Jména již existují, konstrukce použila jiná: (K) → (K'), (L) → (L')."),
+             1);
+    QCOMPARE(count(o.out, "přímka: (p): "), 1);
+    QCOMPARE(count(o.out, "body na přímce (K'), (L')"), 1);
+
+    o = Run(folder.path(),
+            "bod udanim-souradnic A 1 2 3\n"
+            "bod udanim-souradnic B 4 -1 5\n"
+            "bod udanim-souradnic C -2 3 1\n"
+            "rovina body A B C a\n"
+            "primka roviny-hlavni A a -\n"
+            "sklop-nebo-otoc otoceni-roviny a\n"
+            "vypis\n");
+    QCOMPARE(o.status, 0);
+    QCOMPARE(count(o.out, "přímka: h(3)α: "), 1);
+
+    o = Run(folder.path(),
+            "bod udanim-souradnic A 10 6 5\n"
+            "bod udanim-souradnic B 5 3 3\n"
+            "bod udanim-souradnic C 7 11 0\n"
+            "rovina body A B C a\n"
+            "usecka body A B\n"
+            "usecka body B C\n"
+            "usecka body A C\n"
+            "sklop-nebo-otoc otoceni-roviny a\n"
+            "vypis\n");
+    QCOMPARE(o.status, 0);
+    // The length the listing gives a segment.
+    const auto length = [&](const std::string& segment) {
+      const auto at = o.out.find("úsečka: " + segment + ": ");
+      if (at == std::string::npos) return -1.0;
+      const auto end = o.out.find('\n', at);
+      const std::string line = o.out.substr(at, end - at);
+      return std::stod(line.substr(line.find("délka ") + std::string("délka ").size()));
+    };
+    // |AB| = √38, |BC| = √77, |AC| = √59; C stays where it is.
+    QVERIFY(std::fabs(length("Ao Bo") - std::sqrt(38.0)) < 0.02);
+    QVERIFY(std::fabs(length("Bo C") - std::sqrt(77.0)) < 0.02);
+    QVERIFY(std::fabs(length("Ao C") - std::sqrt(59.0)) < 0.02);
+    QCOMPARE(count(o.out, "; C (7.0000, 11.0000, 0.0000); délka"), 4);
+    QCOMPARE(count(o.out, "bod: Co: "), 0);
+  }
+
   void refusedLinesAreReportedAndStoreNothing_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("keepGoing");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 
 namespace tekra {
@@ -31,5 +32,9 @@ void FoldPointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L, s
 // fold segments out.
 void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
               DriveMode drive);
+
+// The descriptions of the phases of FoldPointOnLine and FoldLine.
+PhaseTexts FoldPointPhaseTexts();
+PhaseTexts FoldLinePhaseTexts();
 
 }  // namespace tekra

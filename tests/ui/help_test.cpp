@@ -182,7 +182,7 @@ class HelpTest : public QObject {
 
     // Quoted things that are no caption of the program.
     const std::map<QString, const char*> noCaption = {
-        {Caption(QStringLiteral("Krok 2 z 5: sklopení bodů přímky p kolem jejího půdorysu")),
+        {Caption(QStringLiteral("Krok 2 z 5: sklopení přímky p do polohy (p)")),
          "an example of what the step command shows while a construction waits"},
     };
 

@@ -266,13 +266,12 @@ class ScriptTest : public QObject {
                           "krok-za-krokem\n");
     QCOMPARE(o.err, std::string());
     QCOMPARE(o.status, 0);
-    QCOMPARE(QString::fromStdString(o.out),
-             QString("script.txt:5: Krok 2 z 5: sklopení přímky p do polohy (p)\n"
-                     "script.txt:6: Krok 3 z 5: otočení sklopených bodů kolem stopníku přímky p "
-                     "na její půdorys\n"
-                     "script.txt:7: Krok 4 z 5: otočená přímka po procházející otočenými body\n"
-                     "script.txt:8: Krok 5 z 5: odstranění pomocné konstrukce, zůstává jen "
-                     "výsledek\n"));
+    const std::string at = folder.path() + "/script.txt:";
+    QCOMPARE(o.out, at + "5: Krok 2 z 5: sklopení přímky p do polohy (p)\n" + at +
+                        "6: Krok 3 z 5: otočení sklopených bodů kolem stopníku přímky p na její "
+                        "půdorys\n" +
+                        at + "7: Krok 4 z 5: otočená přímka po procházející otočenými body\n" + at +
+                        "8: Krok 5 z 5: odstranění pomocné konstrukce, zůstává jen výsledek\n");
   }
 
   // Files are named relative to the script's folder; a script read from

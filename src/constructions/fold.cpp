@@ -77,6 +77,9 @@ void TakeFoldSegmentOut(Document& doc, StepState& state, const FoldPointCall&) {
 
 constexpr std::array<PhaseOf<FoldPointCall>, 2> kFoldPointPhases = {StoreFoldedPoint,
                                                                     TakeFoldSegmentOut};
+constexpr std::array<std::string_view, 2> kFoldPointTexts = {
+    "sklopení bodu {bod} kolem půdorysu přímky {přímka} do polohy {jméno}", kCleanUpText};
+static_assert(kFoldPointTexts.size() == kFoldPointPhases.size());
 
 // The arguments of a call of FoldLine.
 struct FoldLineCall {
@@ -142,6 +145,10 @@ void TakeFoldSegmentsOut(Document& doc, StepState& state, const FoldLineCall& c)
 
 constexpr std::array<PhaseOf<FoldLineCall>, 3> kFoldLinePhases = {FoldPointsOfLine, StoreFoldedLine,
                                                                   TakeFoldSegmentsOut};
+constexpr std::array<std::string_view, 3> kFoldLineTexts = {
+    "sklopení bodů přímky {přímka} kolem jejího půdorysu",
+    "sklopená přímka {jméno} procházející sklopenými body", kCleanUpText};
+static_assert(kFoldLineTexts.size() == kFoldLinePhases.size());
 
 }  // namespace
 
@@ -161,6 +168,14 @@ void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int
   const FoldLineCall call{L, name, style, drive};
   SaveFoldLineArguments(*state.args, call);
   RunPhase(kFoldLinePhases, doc, state, call);
+}
+
+PhaseTexts FoldPointPhaseTexts() {
+  return kFoldPointTexts;
+}
+
+PhaseTexts FoldLinePhaseTexts() {
+  return kFoldLineTexts;
 }
 
 }  // namespace tekra

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 
 namespace tekra {
@@ -38,5 +39,9 @@ int FoldedPointCount(const TLineRec& L);
 // phase 3 takes the fold segments out.
 void FoldLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
               DriveMode drive);
+
+// The descriptions of the phases of FoldPointOnLine and FoldLine.
+PhaseTexts FoldPointPhaseTexts();
+PhaseTexts FoldLinePhaseTexts();
 
 }  // namespace tekra

@@ -322,6 +322,29 @@ void Dispatch(Document& doc, StepState& state, const FoldRotateRequest& r, const
   }
 }
 
+// What the playback works on, named as the dialog's edits show the names.
+StepTopic TopicOf(const FoldRotateRequest& r) {
+  StepTopic topic;
+  topic.drive = r.drive;
+  topic.result = ShownText(r.name);
+  switch (r.object) {
+    case FoldObject::Point:
+      topic.point = ShownText(r.first);
+      if (r.operation == FoldOperation::Rotate && r.intoPlane)
+        topic.plane = ShownPlaneName(r.second);
+      else
+        topic.line = ShownText(r.second);
+      break;
+    case FoldObject::Line:
+      topic.line = ShownText(r.first);
+      break;
+    case FoldObject::Plane:
+      topic.plane = ShownPlaneName(r.first);
+      break;
+  }
+  return topic;
+}
+
 }  // namespace
 
 Refused CheckFoldOrRotation(const Document& doc, const StepState& state,
@@ -347,6 +370,7 @@ Refused RunFoldOrRotation(Document& doc, StepState& state, const FoldRotateReque
   Arguments x;
   Resolve(doc, request, names, x);
   Refused refused = AllOrNothing(doc, state, [&] {
+    state.topic = TopicOf(request);
     Dispatch(doc, state, request, x);
     return Refused{};
   });

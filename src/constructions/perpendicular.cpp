@@ -289,6 +289,16 @@ constexpr std::array<PhaseOf<PerpendicularCall>, 8> kPerpendicularPhases = {
     StoreFoldedPerpendicular,
     StorePerpendicular,
     LeaveThePerpendicular};
+constexpr std::array<std::string_view, 8> kPerpendicularTexts = {
+    "spádová přímka s{jméno} roviny {rovina} bodem {bod}",
+    "hlavní přímka roviny {rovina} a na ní bod P1 nad půdorysem přímky s{jméno}",
+    "sklopení bodu P1 kolem půdorysu přímky s{jméno} do polohy (P1)",
+    "sklopená spádová přímka (s{jméno})",
+    "sklopení bodu {bod} kolem půdorysu přímky s{jméno} do polohy ({bod})",
+    "sklopená kolmice ({jméno}) a sklopená pata (Rs{jméno})",
+    "kolmice {jméno} z bodu {bod} k rovině {rovina}, její pata Rs{jméno} a stopník P{jméno}",
+    kCleanUpText};
+static_assert(kPerpendicularTexts.size() == kPerpendicularPhases.size());
 
 // The calls as the line dialog makes them for each drive.
 void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec& rho,
@@ -378,11 +388,20 @@ Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec
                                 DriveMode drive) {
   if (auto refused = Check(doc, A, rho, n, drive)) return refused;
   Refused refused = AllOrNothing(doc, state, [&] {
+    state.topic = StepTopic{};
+    state.topic.point = ShownName(A.Name.View());
+    state.topic.plane = ShownName(rho.Name.View());
+    state.topic.result = ShownName(n);
+    state.topic.drive = drive;
     Drive(doc, state, A, rho, n, style, drive);
     return Refused{};
   });
   if (refused) EndWaiting(state);
   return refused;
+}
+
+PhaseTexts PerpendicularPhaseTexts() {
+  return kPerpendicularTexts;
 }
 
 }  // namespace tekra

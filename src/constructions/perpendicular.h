@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 #include "document/document.h"
 #include "document/refusal.h"
@@ -64,5 +65,8 @@ void PerpendicularToPlane(Document& doc, StepState& state, TPointRec A, TPlaneRe
 Refused RunPerpendicularToPlane(Document& doc, StepState& state, const TPointRec& A,
                                 const TPlaneRec& rho, const std::string& n, int style,
                                 DriveMode drive);
+
+// The descriptions of the phases of PerpendicularToPlane.
+PhaseTexts PerpendicularPhaseTexts();
 
 }  // namespace tekra

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "constructions/step_state.h"
 #include "document/document.h"
@@ -20,5 +22,15 @@ void RunPhase(const std::array<PhaseOf<Call>, N>& phases, Document& doc, StepSta
   if (state.phase < 1 || state.phase > static_cast<int>(N)) return;
   phases[static_cast<std::size_t>(state.phase - 1)](doc, state, call);
 }
+
+// The description of every phase of a construction, one line of Czech each,
+// in the order of its phase table. A word in braces stands for a name of
+// what the playback works on (StepTopic): {bod} the point, {přímka} the
+// line, {rovina} and {rovina2} the planes, {jméno} the result.
+using PhaseTexts = std::span<const std::string_view>;
+
+// The clean-up phase of "Jen výsledek" step by step.
+inline constexpr std::string_view kCleanUpText =
+    "odstranění pomocné konstrukce, zůstává jen výsledek";
 
 }  // namespace tekra

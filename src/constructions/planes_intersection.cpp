@@ -296,6 +296,12 @@ void LeaveTheIntersectionLine(Document& doc, StepState& state, const Intersectio
 constexpr std::array<PhaseOf<IntersectionCall>, 5> kIntersectionPhases = {
     StartWithSlopeLines, FoldSlopeLinePoints, FoldSlopeLines, StoreIntersectionLine,
     LeaveTheIntersectionLine};
+constexpr std::array<std::string_view, 5> kIntersectionTexts = {
+    "spádové přímky rovin {rovina} a {rovina2} ve společné svislé rovině",
+    "sklopení bodů spádových přímek kolem jejich společného půdorysu",
+    "sklopené spádové přímky a jejich průsečík",
+    "společný bod rovin {rovina} a {rovina2} a jejich průsečnice {jméno}", kCleanUpText};
+static_assert(kIntersectionTexts.size() == kIntersectionPhases.size());
 }  // namespace
 
 void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec p2, std::string n,
@@ -305,4 +311,8 @@ void PlanesIntersection(Document& doc, StepState& state, TPlaneRec p1, TPlaneRec
   if (state.phase != 1 && GeometricProblem(a.SavedPlane, a.SavedPlane2)) return;
   RunPhase(kIntersectionPhases, doc, state, IntersectionCall{p1, p2, n, style, drive});
 }
+PhaseTexts PlanesIntersectionPhaseTexts() {
+  return kIntersectionTexts;
+}
+
 }  // namespace tekra

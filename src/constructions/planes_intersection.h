@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 #include "document/document.h"
 #include "document/refusal.h"
@@ -66,5 +67,8 @@ struct IntersectionRun {
 // as they were and nothing waits.
 IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
                                       const std::string& n, int style, DriveMode drive);
+
+// The descriptions of the phases of PlanesIntersection.
+PhaseTexts PlanesIntersectionPhaseTexts();
 
 }  // namespace tekra

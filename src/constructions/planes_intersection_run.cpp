@@ -147,6 +147,11 @@ IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, i
   if (drive == DriveMode::ResultOnly) return {StoreResultOnly(doc, i1, i2, name, style)};
   if (auto refused = Check(doc, *p1, *p2, name)) return {refused};
   Refused refused = AllOrNothing(doc, state, [&] {
+    state.topic = StepTopic{};
+    state.topic.plane = ShownName(p1->Name.View());
+    state.topic.plane2 = ShownName(p2->Name.View());
+    state.topic.result = ShownName(name);
+    state.topic.drive = drive;
     Dispatch(doc, state, *p1, *p2, name, style, drive);
     return Refused{};
   });

@@ -102,6 +102,11 @@ void LeaveTheRotatedPoint(Document& doc, StepState& state, const RotatePointCall
 
 constexpr std::array<PhaseOf<RotatePointCall>, 3> kRotatePointPhases = {
     FoldThePoint, StoreRotatedPoint, LeaveTheRotatedPoint};
+constexpr std::array<std::string_view, 3> kRotatePointTexts = {
+    "sklopení bodu {bod} kolem půdorysu přímky {přímka} do polohy ({bod})",
+    "otočení bodu ({bod}) kolem stopníku přímky {přímka} na její půdorys do polohy {jméno}",
+    kCleanUpText};
+static_assert(kRotatePointTexts.size() == kRotatePointPhases.size());
 
 // The arguments of a call of RotateLine.
 struct RotateLineCall {
@@ -190,6 +195,12 @@ void LeaveTheRotatedLine(Document& doc, StepState& state, const RotateLineCall& 
 
 constexpr std::array<PhaseOf<RotateLineCall>, 5> kRotateLinePhases = {
     FoldThePoints, FoldTheLine, RotateThePoints, StoreRotatedLine, LeaveTheRotatedLine};
+constexpr std::array<std::string_view, 5> kRotateLineTexts = {
+    "sklopení bodů přímky {přímka} kolem jejího půdorysu",
+    "sklopení přímky {přímka} do polohy ({přímka})",
+    "otočení sklopených bodů kolem stopníku přímky {přímka} na její půdorys",
+    "otočená přímka {jméno} procházející otočenými body", kCleanUpText};
+static_assert(kRotateLineTexts.size() == kRotateLinePhases.size());
 
 }  // namespace
 
@@ -205,6 +216,14 @@ void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, i
   const RotateLineCall call{L, name, style, drive};
   SaveRotateLineArguments(*state.args, call);
   RunPhase(kRotateLinePhases, doc, state, call);
+}
+
+PhaseTexts RotatePointPhaseTexts() {
+  return kRotatePointTexts;
+}
+
+PhaseTexts RotateLinePhaseTexts() {
+  return kRotateLineTexts;
 }
 
 }  // namespace tekra

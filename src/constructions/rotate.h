@@ -6,6 +6,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 
 namespace tekra {
@@ -33,5 +34,9 @@ void RotatePointOnLine(Document& doc, StepState& state, TPointRec P, TLineRec L,
 // under name, 5 leaves only the rotated points and line.
 void RotateLine(Document& doc, StepState& state, TLineRec L, std::string name, int style,
                 DriveMode drive);
+
+// The descriptions of the phases of RotatePointOnLine and RotateLine.
+PhaseTexts RotatePointPhaseTexts();
+PhaseTexts RotateLinePhaseTexts();
 
 }  // namespace tekra

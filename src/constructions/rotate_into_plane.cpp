@@ -158,12 +158,22 @@ void LeaveThePointInPlane(Document& doc, StepState& state, const IntoPlaneCall&)
 constexpr std::array<PhaseOf<IntoPlaneCall>, 5> kIntoPlanePhases = {
     StoreSteepestLine, FoldSteepestLine, SwingOntoFoldedLine, RaiseOntoSteepestLine,
     LeaveThePointInPlane};
+constexpr std::array<std::string_view, 5> kIntoPlaneTexts = {
+    "spádová přímka s{jméno} roviny {rovina} nad bodem {bod}",
+    "sklopení přímky s{jméno} do polohy (s{jméno})",
+    "otočení bodu {bod} zpět na sklopenou přímku (s{jméno}) do polohy ({jméno})",
+    "bod {jméno} roviny {rovina} na přímce s{jméno} nad bodem ({jméno})", kCleanUpText};
+static_assert(kIntoPlaneTexts.size() == kIntoPlanePhases.size());
 
 }  // namespace
 
 void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
                           std::string name, int style, DriveMode drive) {
   RunPhase(kIntoPlanePhases, doc, state, IntoPlaneCall{P, rho, name, style, drive});
+}
+
+PhaseTexts RotateIntoPlanePhaseTexts() {
+  return kIntoPlaneTexts;
 }
 
 }  // namespace tekra

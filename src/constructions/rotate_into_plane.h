@@ -9,6 +9,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 
 namespace tekra {
@@ -26,5 +27,8 @@ std::optional<TLineRec> SteepestLineOver(const TPointRec& P, const TPlaneRec& rh
 // the result R on S above N's foot, and the segment R N; 5: only R stays.
 void RotatePointIntoPlane(Document& doc, StepState& state, TPointRec P, TPlaneRec rho,
                           std::string name, int style, DriveMode drive);
+
+// The descriptions of the phases of RotatePointIntoPlane.
+PhaseTexts RotateIntoPlanePhaseTexts();
 
 }  // namespace tekra

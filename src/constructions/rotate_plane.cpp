@@ -472,11 +472,24 @@ void LeaveTheRotatedPlane(Document& doc, StepState& state, const RotatePlaneCall
 constexpr std::array<PhaseOf<RotatePlaneCall>, 7> kRotatePlanePhases = {
     StoreSlopeLines,  FoldPlanePoints,      FoldPlaneLines,      RotatePlanePoints,
     RotatePlaneLines, RebuildPlaneSegments, LeaveTheRotatedPlane};
+constexpr std::array<std::string_view, 7> kRotatePlaneTexts = {
+    "spádové přímky roviny {rovina} jejími body, se stopníky",
+    "sklopení bodů roviny {rovina} kolem půdorysů jejich spádových přímek",
+    "sklopení přímek roviny {rovina}",
+    "otočení sklopených bodů roviny {rovina} kolem stopníků spádových přímek do průmětny",
+    "otočené přímky roviny {rovina}",
+    "otočené úsečky roviny {rovina}",
+    kCleanUpText};
+static_assert(kRotatePlaneTexts.size() == kRotatePlanePhases.size());
 
 }  // namespace
 
 void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, DriveMode drive) {
   RunPhase(kRotatePlanePhases, doc, state, RotatePlaneCall{rho, style, drive});
+}
+
+PhaseTexts RotatePlanePhaseTexts() {
+  return kRotatePlaneTexts;
 }
 
 }  // namespace tekra

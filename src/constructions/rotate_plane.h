@@ -8,6 +8,7 @@
 #include <string>
 
 #include "constructions/new_records.h"
+#include "constructions/phases.h"
 #include "constructions/step_state.h"
 
 namespace tekra {
@@ -35,5 +36,8 @@ std::optional<std::string> RotatePlaneRefusal(const Document& doc, const TPlaneR
 // Phases 3, 5 and 6 go on to the next phase themselves when they have
 // nothing to show. Refused planes (RotatePlaneRefusal) are never passed.
 void RotatePlane(Document& doc, StepState& state, TPlaneRec rho, int style, DriveMode drive);
+
+// The descriptions of the phases of RotatePlane.
+PhaseTexts RotatePlanePhaseTexts();
 
 }  // namespace tekra

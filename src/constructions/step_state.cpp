@@ -7,7 +7,8 @@ StepState::StepState(const StepState& other)
       phase(other.phase),
       waiting(other.waiting),
       args(std::make_unique<StepArgs>(*other.args)),
-      changes(other.changes) {}
+      changes(other.changes),
+      topic(other.topic) {}
 
 StepState& StepState::operator=(const StepState& other) {
   if (this == &other) return *this;
@@ -16,6 +17,7 @@ StepState& StepState::operator=(const StepState& other) {
   waiting = other.waiting;
   *args = *other.args;
   changes = other.changes;
+  topic = other.topic;
   return *this;
 }
 

@@ -93,6 +93,16 @@ struct StepChanges {
   std::vector<RenamedRecord> renamed;
 };
 
+// What a playback works on, with the names as the user reads them (UTF-8),
+// and how its dialog drives it: the descriptions of its phases are made of
+// them. Kept after the playback ends, like StepArgs.
+struct StepTopic {
+  std::string point, line, plane, plane2, result;
+  DriveMode drive = DriveMode::AtOnce;
+  // The phase the last press of the step command ran; 0 when it ran none.
+  int performed = 0;
+};
+
 struct StepState {
   std::int32_t kind = kStepNone;  // StepKind
   std::int32_t phase = 0;         // StepNumber: the phase the next call runs
@@ -101,6 +111,7 @@ struct StepState {
   // On the heap: two plane records make it half a megabyte.
   std::unique_ptr<StepArgs> args = std::make_unique<StepArgs>();
   StepChanges changes;
+  StepTopic topic;
 
   StepState() = default;
   StepState(const StepState& other);

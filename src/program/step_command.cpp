@@ -2,6 +2,7 @@
 
 #include "constructions/continue_construction.h"
 #include "constructions/new_records.h"
+#include "constructions/step_texts.h"
 #include "document/names.h"
 #include "document/shown_names.h"
 #include "program/redraw.h"
@@ -56,6 +57,7 @@ void ShowStepState(Program& program) {
 
 ScreenWork StepCommand(Program& program) {
   StepState& step = program.step;
+  step.topic.performed = 0;
   if (step.phase == 0) {
     EndWaiting(step);
     ShowStepState(program);
@@ -75,6 +77,9 @@ ScreenWork StepCommand(Program& program) {
     step.phase = 0;
     EndWaiting(step);
     program.Say().Error(failed->message);
+  } else {
+    // A playback that ended has run its last phase.
+    step.topic.performed = step.waiting ? step.phase : PhaseCount(step.kind, step.topic.drive);
   }
   ShowStepState(program);
   return ScreenWork::Repaint();

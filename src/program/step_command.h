@@ -34,7 +34,8 @@ std::optional<std::string> RenamedText(const Document& doc,
 // reset with the drawing) is not continued on the new drawing: the press
 // only takes the step command away. Should a phase find no room in a table,
 // the document and the step state stay as they were before that phase, the
-// playback ends and the reason is shown.
+// playback ends and the reason is shown. The step state notes which phase
+// the press ran (see PerformedStepText).
 ScreenWork StepCommand(Program& program);
 
 }  // namespace tekra

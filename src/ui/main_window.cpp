@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "constructions/step_texts.h"
 #include "document/drawing_file.h"
 #include "program/problems.h"
 #include "program/step_command.h"
@@ -75,6 +76,10 @@ MainWindow::MainWindow(Program& program)
   menuBar()->setNativeMenuBar(false);
   BuildMenu(Menu::Bar, menuBar());
   BuildFileState();
+  stepLabel_ = new QLabel(menuBar());
+  stepLabel_->setObjectName(QStringLiteral("KrokLbl"));
+  stepLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stepLabel_->hide();
   for (const Command& command : Commands()) {
     if (!command.run) continue;
     const auto run = command.run;
@@ -312,7 +317,31 @@ void MainWindow::RepaintBoth() {
 void MainWindow::CommandDone() {
   if (objectList_ && objectList_->isVisible()) objectList_->Refresh();
   ShowFileState();
+  ShowStepText();
   if (onCommandDone) onCommandDone();
+}
+
+void MainWindow::ShowStepText() {
+  const QString text = QString::fromStdString(WaitingStepText(program_.step));
+  stepLabel_->setToolTip(text);
+  if (text.isEmpty()) {
+    stepLabel_->clear();
+    stepLabel_->hide();
+    return;
+  }
+  // From a little after the last menu to the bar's right end, or to what
+  // the bar holds in its corner; a text too long for that ends in "…".
+  QMenuBar* bar = menuBar();
+  int left = 0;
+  for (QAction* a : bar->actions()) left = std::max(left, bar->actionGeometry(a).right() + 1);
+  left += 16;
+  int right = bar->width() - 4;
+  if (QWidget* corner = bar->cornerWidget(Qt::TopRightCorner); corner && corner->isVisible())
+    right = std::min(right, corner->x() - 4);
+  const int width = std::max(0, right - left);
+  stepLabel_->setGeometry(left, 0, width, bar->height());
+  stepLabel_->setText(stepLabel_->fontMetrics().elidedText(text, Qt::ElideRight, width));
+  stepLabel_->show();
 }
 
 void MainWindow::ShowObjectList() {

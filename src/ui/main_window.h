@@ -83,6 +83,10 @@ class MainWindow : public QMainWindow, public WindowHost {
   // "Seznam objektů": the object list, created when first shown.
   void ShowObjectList();
   ObjectListWindow* ObjectList() const { return objectList_; }
+  // What the phase a step-by-step construction has just performed was, in
+  // the menu bar's free space after the last menu; empty when nothing waits
+  // for the step command.
+  QLabel* StepLabel() const { return stepLabel_; }
 
   // WindowHost
   Canvas& DrawingCanvas() override;
@@ -136,6 +140,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   void BuildToolbar();
   void BuildMenu(Menu menu, QWidget* parent);
   void BuildFileDialogs();
+  void ShowStepText();
   QToolButton* AddButton(QWidget* panel, const Command& command);
   QAction* AddItem(QMenu* menu, const Command& command);
   void Sync(Control c);
@@ -171,6 +176,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   SpaceWindow* space_ = nullptr;
   std::array<QDialog*, 7> dialogs_{};
   ObjectListWindow* objectList_ = nullptr;
+  QLabel* stepLabel_ = nullptr;
   std::array<QToolButton*, kControlCount> buttons_{};
   std::array<QAction*, kControlCount> actions_{};
   QActionGroup* modeGroup_ = nullptr;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 
+#include "constructions/step_texts.h"
 #include "document/drawing_file.h"
 #include "document/safe_file.h"
 #include "program/document_listing.h"
@@ -378,7 +379,12 @@ class ScriptSession {
   }
   std::optional<std::string> Do(const StepLine&) {
     if (!program_.step.waiting) return std::string("Žádná konstrukce nečeká na další krok.");
-    return Press(Control::KrokSpeedBtn, Control::KrokKrok, "krok-za-krokem");
+    if (auto refused = Press(Control::KrokSpeedBtn, Control::KrokKrok, "krok-za-krokem"))
+      return refused;
+    // What the phase was, as the main window shows it while it waits.
+    if (std::string text = PerformedStepText(program_.step); !text.empty())
+      messages_.told.push_back(text);
+    return std::nullopt;
   }
   std::optional<std::string> Do(const UndoLine&) {
     return Press(Control::SmazPoslSpeedBtn, Control::SmazPosl, "smaz-posledni-akci");

@@ -3,6 +3,8 @@
 // once or played with the main window's step command.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -519,6 +521,45 @@ class FoldRotateDialogTest : public QObject {
     QCOMPARE(doc().ArcCount(), 0);
     QVERIFY(run->main().Button(Control::BodBitBtn)->isEnabled());
     QVERIFY(!run->main().Button(Control::KrokSpeedBtn)->isEnabled());
+  }
+
+  // While the rotation waits for the step command, the menu bar says after
+  // its last menu what the phase just performed was; the text goes with the
+  // playback's end. It covers no menu, and the main window keeps its size.
+  void theStepCommandSaysWhatEachPhaseWas() {
+    QLabel* label = run->main().StepLabel();
+    QVERIFY(label->isHidden());
+    OpenActive();
+    Click("OtoceniRB");
+    Click("PrimkaRB");
+    TypeAndLeave("PrvniE", "q", "JmenoE");
+    QTRY_COMPARE(Edit("JmenoE")->text(), QString("qo"));
+    Check("VysledekCB")->setChecked(true);
+    Check("KrokCB")->setChecked(true);
+    Ok();
+    QStringList shown;
+    QAction* step = run->main().Action(Control::KrokKrok);
+    for (int presses = 0; step->isEnabled() && presses < 10; ++presses) {
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->text(), label->toolTip());
+      shown << label->text();
+      QMenuBar* bar = run->main().menuBar();
+      QVERIFY(bar->rect().contains(label->geometry()));
+      for (QAction* menu : bar->actions())
+        QVERIFY2(!bar->actionGeometry(menu).intersects(label->geometry()),
+                 qPrintable(menu->text()));
+      step->trigger();
+    }
+    QCOMPARE(shown, QStringList({
+                        "Krok 1 z 5: sklopení bodů přímky q kolem jejího půdorysu",
+                        "Krok 2 z 5: sklopení přímky q do polohy (q)",
+                        "Krok 3 z 5: otočení sklopených bodů kolem stopníku přímky q na její "
+                        "půdorys",
+                        "Krok 4 z 5: otočená přímka qo procházející otočenými body",
+                    }));
+    QVERIFY(label->isHidden());
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(run->main().centralWidget()->size(), QSize(792, 48));
   }
 
   void boldInConstructionModeGivesStyle2() {

@@ -1,13 +1,22 @@
 // "Nápověda", the last menu: the guide window (F1) at its place beside the
 // main window and the drawing, and "O programu" with the version.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -17,6 +26,8 @@
 #include "ui/main_window.h"
 #include "ui/main_window_test_support.h"
 #include "ui/windows/drawing_window.h"
+#include "ui/windows/object_list_window.h"
+#include "ui/windows/space_window.h"
 
 namespace tekra {
 
@@ -28,6 +39,63 @@ class HelpTest : public QObject {
   RecordingMessages messages;
 
   MainWindow& main() { return windows->main(); }
+
+  // A caption as the guide may write it: without the access key's "&", the
+  // trailing colon or blank, and with "…" for "...".
+  static QString Caption(QString text) {
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("..."), QStringLiteral("…"));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':'))) text = text.chopped(1).trimmed();
+    return text;
+  }
+
+  // The items of the menus and of their submenus; the drawings listed in
+  // "Naposledy otevřené" are no commands.
+  QSet<QString> MenuItems(const QList<QAction*>& actions) {
+    QSet<QString> items;
+    for (QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      items.insert(Caption(a->text()));
+      if (a->menu() && a != main().Action(Control::NaposledyOtevrene))
+        items.unite(MenuItems(a->menu()->actions()));
+    }
+    return items;
+  }
+
+  // Everything the program writes on its controls: the menus, the toolbar's
+  // hints, the windows' titles, and in every dialog its title and the
+  // captions of its frames, labels and buttons in each of its modes.
+  QSet<QString> ProgramCaptions() {
+    QSet<QString> captions = MenuItems(main().menuBar()->actions());
+    for (QToolButton* b : main().findChildren<QToolButton*>())
+      captions.insert(Caption(b->toolTip()));
+    for (QWidget* w : std::initializer_list<QWidget*>{&main(), &windows->drawing(),
+                                                      &windows->space(), ShowHelp(&main())})
+      captions.insert(Caption(w->windowTitle()));
+    main().ShowObjectList();
+    captions.insert(Caption(main().ObjectList()->windowTitle()));
+    const auto collect = [&](QWidget* dialog) {
+      for (QLabel* l : dialog->findChildren<QLabel*>()) captions.insert(Caption(l->text()));
+      for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        captions.insert(Caption(b->text()));
+      for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) captions.insert(Caption(g->title()));
+    };
+    using Id = MainWindow::DialogId;
+    for (Id id :
+         {Id::Bod, Id::Kruznice, Id::Primka, Id::Prunik, Id::Rovina, Id::SklopOtoc, Id::Usecka}) {
+      QDialog* dialog = main().Dialog(id);
+      captions.insert(Caption(dialog->windowTitle()));
+      collect(dialog);
+      // The labels follow the mode: every choice is made once.
+      for (QRadioButton* r : dialog->findChildren<QRadioButton*>()) {
+        r->setEnabled(true);
+        r->click();
+        collect(dialog);
+      }
+    }
+    return captions;
+  }
 
  private slots:
   void init() {
@@ -100,6 +168,34 @@ class HelpTest : public QObject {
     QTest::keyClick(&main(), Qt::Key_F1);
     QCOMPARE(main().findChildren<HelpWindow*>().size(), 1);
     QVERIFY(help->isVisible());
+  }
+
+  // The guide names the program's commands and captions in quotes. Each of
+  // them must be found in the program as the guide writes it, and each item
+  // of the menus must be in the guide.
+  void theGuideQuotesTheCaptionsOfTheProgram() {
+    const QString guide = ShowHelp(&main())->text()->toPlainText();
+    QSet<QString> quoted;
+    static const QRegularExpression quote(QStringLiteral("„([^“]*)“"));
+    for (auto m = quote.globalMatch(guide); m.hasNext();)
+      quoted.insert(Caption(m.next().captured(1)));
+
+    // Quoted things that are no caption of the program.
+    const std::map<QString, const char*> noCaption = {
+        {Caption(QStringLiteral("Krok 2 z 5: sklopení přímky p do polohy (p)")),
+         "an example of what the step command shows while a construction waits"},
+    };
+
+    const QSet<QString> captions = ProgramCaptions();
+    for (const QString& q : quoted) {
+      if (noCaption.count(q)) continue;
+      QVERIFY2(captions.contains(q), qPrintable("„" + q + "“ is no caption of the program"));
+    }
+    for (const auto& [q, reason] : noCaption)
+      QVERIFY2(quoted.contains(q), qPrintable("„" + q + "“ is not in the guide any more"));
+
+    for (const QString& item : MenuItems(main().menuBar()->actions()))
+      QVERIFY2(quoted.contains(item), qPrintable("the guide does not name „" + item + "“"));
   }
 
   void theAboutBoxShowsTheVersion() {

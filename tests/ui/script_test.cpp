@@ -593,6 +593,30 @@ class ScriptTest : public QObject {
     QCOMPARE(DocumentListing(*a), DocumentListing(*b));
   }
 
+  // Every press of the step command says on standard output what the phase
+  // was, as the main window shows it while the construction waits; the
+  // last press tells the last phase.
+  void theStepCommandTellsWhatEachPhaseWas() {
+    test::TempFolder folder("script-step-texts");
+    const Outcome o = Run(folder.path(),
+                          "bod udanim-souradnic A 1 2 1\n"
+                          "bod udanim-souradnic B 4 5 3\n"
+                          "primka dvema-body A B p\n"
+                          "sklop-nebo-otoc otoceni-primky p - jen-vysledek krok-po-kroku\n"
+                          "krok-za-krokem\n"
+                          "krok-za-krokem\n"
+                          "krok-za-krokem\n"
+                          "krok-za-krokem\n");
+    QCOMPARE(o.err, std::string());
+    QCOMPARE(o.status, 0);
+    const std::string at = folder.path() + "/script.txt:";
+    QCOMPARE(o.out, at + "5: Krok 2 z 5: sklopení přímky p do polohy (p)\n" + at +
+                        "6: Krok 3 z 5: otočení sklopených bodů kolem stopníku přímky p na její "
+                        "půdorys\n" +
+                        at + "7: Krok 4 z 5: otočená přímka po procházející otočenými body\n" + at +
+                        "8: Krok 5 z 5: odstranění pomocné konstrukce, zůstává jen výsledek\n");
+  }
+
   // Files are named relative to the script's folder; a script read from
   // standard input names them as it likes.
   // "uloz" does not replace a read-only file, as the save command does not.

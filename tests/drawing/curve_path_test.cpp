@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -131,15 +132,31 @@ void ExpectCurveThroughItsPixels(const CurveRecorder::Curve& c) {
   for (int i = 0; i <= samples; ++i)
     curve.push_back(
         OnShape(c.cx + 0.5, c.cy + 0.5, c.shape, c.shape.from + c.shape.sweep * i / samples));
-  const auto nearest = [](const std::vector<CurvePoint>& points, CurvePoint p) {
+  // Points kept by the unit cell they fall in, so that the nearest one is
+  // looked for among the cells around a point only.
+  using Cells = std::map<std::pair<long, long>, std::vector<CurvePoint>>;
+  const auto cellsOf = [](const std::vector<CurvePoint>& points) {
+    Cells cells;
+    for (const CurvePoint& p : points)
+      cells[{std::lround(std::floor(p.x)), std::lround(std::floor(p.y))}].push_back(p);
+    return cells;
+  };
+  // The distance to the nearest point, when it is below 2.
+  const auto nearest = [](const Cells& cells, CurvePoint p) {
     double best = std::numeric_limits<double>::infinity();
-    for (const CurvePoint& q : points) best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
+    const long x = std::lround(std::floor(p.x)), y = std::lround(std::floor(p.y));
+    for (long cx = x - 2; cx <= x + 2; ++cx)
+      for (long cy = y - 2; cy <= y + 2; ++cy)
+        if (const auto it = cells.find({cx, cy}); it != cells.end())
+          for (const CurvePoint& q : it->second)
+            best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
     return best;
   };
   std::vector<CurvePoint> pixels;
   for (const auto& [dx, dy] : c.offsets) pixels.push_back({c.cx + dx + 0.5, c.cy + dy + 0.5});
-  for (const CurvePoint& p : pixels) ASSERT_LT(nearest(curve, p), 1.5) << p.x << "," << p.y;
-  for (const CurvePoint& p : curve) ASSERT_LT(nearest(pixels, p), 1.5) << p.x << "," << p.y;
+  const Cells curveCells = cellsOf(curve), pixelCells = cellsOf(pixels);
+  for (const CurvePoint& p : pixels) ASSERT_LT(nearest(curveCells, p), 1.5) << p.x << "," << p.y;
+  for (const CurvePoint& p : curve) ASSERT_LT(nearest(pixelCells, p), 1.5) << p.x << "," << p.y;
 }
 
 TEST(CurvePath, EveryCurveOfTheWindowThePageAndThe3DViewIsDrawnAsItsTrueCurve) {

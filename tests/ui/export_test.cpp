@@ -427,7 +427,8 @@ class ExportTest : public QObject {
     WriteLargeDrawing("large.tkr");
     QDir(Path("disk")).removeRecursively();
     QVERIFY(QDir().mkpath(Path("disk")));
-    const test::SmallDisk disk(Path("disk").toStdString(), 32 * 1024);
+    // Four pages: the old file takes one, and no picture fits in the rest.
+    const test::SmallDisk disk(Path("disk").toStdString(), 16 * 1024);
     if (!disk.mounted()) QSKIP(disk.problem().c_str());
     const QString out = Path("disk/out." + extension);
     Write("disk/out." + extension, "old contents");

@@ -298,6 +298,24 @@ class ExportTest : public QObject {
       QVERIFY2(svg.find(name) != std::string::npos, name);
   }
 
+  // The SVG of a drawing with every table full stays small: under 1 MB, with
+  // no rectangle but the page and the cells under its texts.
+  void keepsTheSvgOfAFullDrawingSmall() {
+    WriteLargeDrawing("large.tkr");
+    QFile::remove(Path("large.svg"));
+    const Run r = Export({Path("large.tkr"), Path("large.svg")});
+    QCOMPARE(r.exitCode, 0);
+    const std::string svg = Read("large.svg");
+    QVERIFY2(svg.size() < 1000 * 1000, qPrintable(QString::number(svg.size())));
+    const auto count = [&](const std::string& tag) {
+      std::size_t n = 0;
+      for (auto at = svg.find(tag); at != std::string::npos; at = svg.find(tag, at + 1)) ++n;
+      return n;
+    };
+    QVERIFY2(count("<rect ") <= count("<text ") + 1,
+             qPrintable(QString("%1 rectangles").arg(count("<rect "))));
+  }
+
   // Names made from plane names are real Greek text in the vector files, and
   // a line perpendicular to the projection plane is told once on standard
   // error, its ground plan drawn as a point with its label.

@@ -1,14 +1,19 @@
 // A full erase-and-redraw of a drawing with every table full, on the image
-// canvas of the drawing window, and the full redraw of the 3D view.
+// canvas of the drawing window, and the full redraw of the 3D view; the
+// same drawing exported as SVG.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdio>
+#include <string>
 
 #include "program/redraw.h"
 #include "support/fixtures.h"
 #include "ui/fonts.h"
 #include "ui/image_canvas.h"
+#include "ui/picture_export.h"
 
 namespace {
 
@@ -52,6 +57,32 @@ void BM_Redraw3D(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Redraw3D)->Unit(benchmark::kMicrosecond)->ArgName("newCurves")->Arg(0)->Arg(1);
+
+// The SVG of the full drawing as "tekra1 --export" writes it (800x480):
+// its size and how many elements of each kind it holds, as counters.
+void BM_ExportSvg(benchmark::State& state) {
+  Program program;
+  test::FillWithDrawableObjects(program.doc());
+  const std::string file = QDir::temp().filePath(QStringLiteral("redraw_bench.svg")).toStdString();
+  std::string svg;
+  for (auto _ : state) {
+    if (auto error = ExportPictureOfCopy(program, file, "svg", PictureOptions{})) {
+      state.SkipWithError(error->c_str());
+      return;
+    }
+    svg = test::ReadFileBytes(file);
+  }
+  std::remove(file.c_str());
+  const auto count = [&](const std::string& tag) {
+    std::size_t n = 0;
+    for (auto at = svg.find(tag); at != std::string::npos; at = svg.find(tag, at + 1)) ++n;
+    return static_cast<double>(n);
+  };
+  state.counters["bytes"] = static_cast<double>(svg.size());
+  for (const char* tag : {"rect", "path", "polyline", "text"})
+    state.counters[tag] = count(std::string("<") + tag + " ");
+}
+BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "drawing/curve_outlines.h"
+#include "drawing/curve_path.h"
 
 namespace tekra {
 
@@ -71,6 +72,14 @@ class Canvas {
   // outline's order.
   virtual void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb colour) {
     for (const auto& [dx, dy] : outline.offsets) SetPixel(cx + dx, cy + dy, colour);
+  }
+  // A circle, an ellipse or an arc about the centre pixel (cx, cy) in one
+  // colour: outline holds its pixels, shape the true curve through their
+  // centres. A raster sets the pixels; a vector output draws the curve.
+  virtual void DrawCurve(int cx, int cy, const CurveOutline& outline, const CurveShape& shape,
+                         Rgb colour) {
+    (void)shape;
+    SetPixels(cx, cy, outline, colour);
   }
   // Text (UTF-8) with its top left corner at (x, y), in the current font and
   // font colour, on an opaque white cell.

@@ -172,7 +172,9 @@ void DrawCircle(Canvas& canvas, const ViewState& v, const TCircleRec& circle,
   };
   const CurveOutline& outline = canvas.Outlines().Get(
       {CurveKind::CircleQuarter, {r1, r2, static_cast<long double>(v.Unit)}}, mirrored);
-  canvas.SetPixels(cx, cy, outline, canvas.PenColour());
+  const CurveShape shape{static_cast<double>(r1 * v.Unit), static_cast<double>(r2 * v.Unit), 0, 0,
+                         2 * std::numbers::pi};
+  canvas.DrawCurve(cx, cy, outline, shape, canvas.PenColour());
   // The label hangs at the lowest point of the outline, the last one set.
   const int x = cx + outline.offsets.back().first, y = cy + outline.offsets.back().second;
   Write(canvas, x - 3, y - 13, name, fonts);
@@ -210,8 +212,10 @@ void DrawArc(Canvas& canvas, const ViewState& v, const TArcRec& arc) {
       offsets.emplace_back(PixelOf(cos * scale), PixelOf(sin * scale));
     });
   };
-  canvas.SetPixels(cx, cy, canvas.Outlines().Get({CurveKind::Arc, {from, step, scale}}, outline),
-                   canvas.PenColour());
+  const CurveShape shape{static_cast<double>(scale), static_cast<double>(scale), 0,
+                         static_cast<double>(from), static_cast<double>(500 * step)};
+  canvas.DrawCurve(cx, cy, canvas.Outlines().Get({CurveKind::Arc, {from, step, scale}}, outline),
+                   shape, canvas.PenColour());
 }
 
 }  // namespace tekra

@@ -232,7 +232,10 @@ void DrawCircle3D(Canvas& canvas, const ViewState& view, const View3DState& v3,
   };
   const CurveOutline& outline = canvas.Outlines().Get(
       {CurveKind::Ellipse3D, {r1, b, static_cast<long double>(unit)}}, turned);
-  canvas.SetPixels(cx, cy, outline, canvas.PenColour());
+  const CurveShape shape{static_cast<double>(1.072L * r1 * unit),
+                         static_cast<double>(0.684L * b * unit), static_cast<double>(-kTurn), 0,
+                         static_cast<double>(2 * kPi)};
+  canvas.DrawCurve(cx, cy, outline, shape, canvas.PenColour());
   const int x = cx + outline.offsets.back().first, y = cy + outline.offsets.back().second;
   Write(canvas, x - 3, y - 13, name);
   if (rotated) {
@@ -281,9 +284,12 @@ void DrawArc3D(Canvas& canvas, const ViewState& view, const View3DState& v3, con
       offsets.push_back(p);
     });
   };
-  canvas.SetPixels(centre.first, centre.second,
+  const CurveShape shape{static_cast<double>(scaleX), static_cast<double>(scaleY),
+                         static_cast<double>(-kTurn), static_cast<double>(from),
+                         static_cast<double>(1000 * step)};
+  canvas.DrawCurve(centre.first, centre.second,
                    canvas.Outlines().Get({CurveKind::Arc3D, {from, step, scaleX, scaleY}}, outline),
-                   canvas.PenColour());
+                   shape, canvas.PenColour());
 }
 
 }  // namespace tekra

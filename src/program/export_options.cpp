@@ -20,7 +20,28 @@ bool ReadDimension(std::string_view text, int& value) {
   return v > 0;
 }
 
+// "WxH" with whole numbers above 0 of any length, leading zeros aside.
+bool IsWholeSize(std::string_view text) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  for (std::string_view side : {text.substr(0, x), text.substr(x + 1)}) {
+    if (side.empty() || !std::all_of(side.begin(), side.end(), IsDigit)) return false;
+    if (side.find_first_not_of('0') == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string PictureTooLarge(std::string_view size) {
+  const std::string side = std::to_string(kMaxPictureSide);
+  return "Velikost \"" + std::string(size) + "\" je příliš velká, obrázek smí mít nejvýše " + side +
+         "x" + side + " pixelů.";
+}
+
+bool PictureSizeAllowed(int width, int height) {
+  return width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
 
 bool ParseExportSize(std::string_view text, int& width, int& height) {
   const auto x = text.find('x');
@@ -43,10 +64,20 @@ ExportOptionRead ReadExportOption(const std::vector<std::string>& words, std::si
   }
   if (word == "--size" && hasValue) {
     const std::string& size = words[++i];
-    if (!ParseExportSize(size, options.width, options.height)) {
-      problem = "Chybná velikost \"" + size + "\", má být například 800x480.";
+    int width = 0, height = 0;
+    if (!ParseExportSize(size, width, height)) {
+      // Whole numbers too long to read are far beyond the largest picture.
+      problem = IsWholeSize(size) ? PictureTooLarge(size)
+                                  : "Chybná velikost \"" + size + "\", má být například 800x480.";
       return ExportOptionRead::Wrong;
     }
+    // Refused at once: drawing it would take minutes and gigabytes first.
+    if (!PictureSizeAllowed(width, height)) {
+      problem = PictureTooLarge(size);
+      return ExportOptionRead::Wrong;
+    }
+    options.width = width;
+    options.height = height;
     return ExportOptionRead::Read;
   }
   if (word == "--no-axes") {

@@ -18,6 +18,10 @@ struct ExportOptions {
   bool axes = true;
 };
 
+// The largest picture an export draws, in pixels each way: a picture is
+// drawn whole in memory (four bytes a pixel) before it is written.
+inline constexpr int kMaxPictureSide = 10000;
+
 // The options as the usage lines show them.
 inline constexpr std::string_view kExportOptionsUsage = "[--view plan|3d] [--size ŠxV] [--no-axes]";
 
@@ -42,6 +46,13 @@ std::string ParseExportOptions(const std::vector<std::string>& words, ExportOpti
 
 // "WxH" with whole numbers of at most five digits, each above 0.
 bool ParseExportSize(std::string_view text, int& width, int& height);
+
+// The message that refuses a picture of the size typed as "WxH" (a size
+// beyond kMaxPictureSide each way), saying the largest size.
+std::string PictureTooLarge(std::string_view size);
+
+// True when a picture of width x height pixels is within kMaxPictureSide.
+bool PictureSizeAllowed(int width, int height);
 
 // The extension of a file's name after its last dot, in lower case; empty
 // when the name has none.

@@ -1,6 +1,10 @@
 #include "ui/painter_canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "drawing/raster.h"
 
@@ -40,6 +44,28 @@ QFont PainterCanvas::VectorFont(FontRole role, bool bold) {
 
 void PainterCanvas::SetPixel(int x, int y, Rgb colour) {
   painter_->fillRect(QRectF(x, y, 1, 1), ToQColor(colour));
+}
+
+void PainterCanvas::DrawCurve(int cx, int cy, const CurveOutline& outline, const CurveShape& shape,
+                              Rgb colour) {
+  // Through the centres of the pixels the screen canvas would set.
+  const std::vector<CurvePoint> points = CurveBeziers(cx + 0.5, cy + 0.5, shape);
+  if (points.empty()) {
+    // A curve shrunk to its centre, or one no number describes: its pixels.
+    SetPixels(cx, cy, outline, colour);
+    return;
+  }
+  QPainterPath path(QPointF(points[0].x, points[0].y));
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+    path.cubicTo(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
+                 QPointF(points[i + 2].x, points[i + 2].y));
+  if (std::abs(shape.sweep) >= 2 * std::numbers::pi) path.closeSubpath();
+  QPen pen(ToQColor(colour));
+  pen.setWidthF(1);
+  pen.setCapStyle(Qt::FlatCap);
+  painter_->setPen(pen);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawPath(path);
 }
 
 void PainterCanvas::DrawLine(int x0, int y0, int x1, int y1) {

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <new>
 
 #include "document/safe_file.h"
+#include "program/export_options.h"
 #include "program/redraw.h"
 #include "ui/image_canvas.h"
 #include "ui/painter_canvas.h"
@@ -37,19 +39,21 @@ void DrawPicture(Canvas& canvas, Program& program, const PictureOptions& o) {
 
 namespace {
 
-// The picture's file content, or nothing when it cannot be made.
-std::optional<QByteArray> RenderPicture(Program& program, const std::string& extension,
-                                        const PictureOptions& o) {
-  QByteArray bytes;
+// Draws the picture's file content into bytes; the reason when it cannot be
+// made.
+std::optional<std::string> RenderPicture(Program& program, const std::string& extension,
+                                         const PictureOptions& o, QByteArray& bytes) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
+  const std::string size = std::to_string(o.width) + "x" + std::to_string(o.height);
   if (extension == "png") {
     QImage image(o.width, o.height, QImage::Format_RGB32);
+    if (image.isNull()) return "na obrázek " + size + " pixelů není dost paměti";
     image.fill(Qt::white);
     ImageCanvas canvas(&image);
     DrawPicture(canvas, program, o);
-    if (!image.save(&buffer, "PNG")) return std::nullopt;
-    return bytes;
+    if (!image.save(&buffer, "PNG")) return "obrázek PNG nelze zakódovat";
+    return std::nullopt;
   }
   const auto drawVectors = [&](QPaintDevice* device) {
     QPainter painter;
@@ -59,14 +63,16 @@ std::optional<QByteArray> RenderPicture(Program& program, const std::string& ext
     DrawPicture(canvas, program, o);
     return painter.end();
   };
+  const std::string failed = "kreslení " + std::string(extension == "svg" ? "SVG" : "PDF") + " " +
+                             size + " pixelů selhalo";
   if (extension == "svg") {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(o.width, o.height));
     svg.setViewBox(QRect(0, 0, o.width, o.height));
     svg.setTitle(QStringLiteral("TEKRA1"));
-    if (!drawVectors(&svg)) return std::nullopt;
-    return bytes;
+    if (!drawVectors(&svg)) return failed;
+    return std::nullopt;
   }
   QPdfWriter pdf(&buffer);
   pdf.setResolution(96);
@@ -74,8 +80,8 @@ std::optional<QByteArray> RenderPicture(Program& program, const std::string& ext
                             QString(), QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
   pdf.setTitle(QStringLiteral("TEKRA1"));
-  if (!drawVectors(&pdf)) return std::nullopt;
-  return bytes;
+  if (!drawVectors(&pdf)) return failed;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -84,13 +90,21 @@ std::optional<std::string> ExportPicture(Program& program, const std::string& fi
                                          const std::string& extension, const PictureOptions& o) {
   if (extension != "png" && extension != "svg" && extension != "pdf")
     return "Neznámý formát obrázku \"" + extension + "\".";
-  const std::string failed = "Obrázek nelze zapsat do souboru " + fileName;
+  if (!PictureSizeAllowed(o.width, o.height))
+    return PictureTooLarge(std::to_string(o.width) + "x" + std::to_string(o.height));
   // Drawn into memory first and written in one piece, so that a full disk or
   // a wrong target never leaves half a picture in place of the old file.
-  const auto bytes = RenderPicture(program, extension, o);
-  if (!bytes) return failed + ".";
-  if (auto why = WriteFileAtomically(fileName, std::string_view(bytes->constData(), bytes->size())))
-    return failed + ": " + *why + ".";
+  QByteArray bytes;
+  std::optional<std::string> why;
+  try {
+    why = RenderPicture(program, extension, o, bytes);
+  } catch (const std::bad_alloc&) {
+    why = "není dost paměti";
+  }
+  if (why) return "Obrázek pro soubor " + fileName + " nelze vykreslit: " + *why + ".";
+  if (auto failed =
+          WriteFileAtomically(fileName, std::string_view(bytes.constData(), bytes.size())))
+    return "Obrázek nelze zapsat do souboru " + fileName + ": " + *failed + ".";
   return std::nullopt;
 }
 

@@ -257,6 +257,10 @@ TEST(ScriptReader, MalformedLinesAreRefusedSayingWhatWasExpected) {
       {"export a.png --view side", "Neznámý pohled \"side\"."},
       {"export a.png --size 80x", "Chybná velikost \"80x\", má být například 800x480."},
       {"export a.png --size 0x10", "Chybná velikost \"0x10\", má být například 800x480."},
+      {"export a.png --size 30000x30000",
+       "Velikost \"30000x30000\" je příliš velká, obrázek smí mít nejvýše 10000x10000 pixelů."},
+      {"export a.svg --size 800x1234567",
+       "Velikost \"800x1234567\" je příliš velká, obrázek smí mít nejvýše 10000x10000 pixelů."},
       {"export a.png --fast", "Neznámá volba \"--fast\"."},
       {"export a.png --view", "Neznámá volba \"--view\"."},
       {"export a.doc", "Neznámý formát výstupu \"a.doc\": použijte .tkr, .png, .svg nebo .pdf."},
@@ -381,6 +385,35 @@ TEST(ExportOptions, OptionsInAnyOrderAndTheFilesBetweenThem) {
     EXPECT_FALSE(ParseExportSize(bad, w, h)) << bad;
   EXPECT_EQ(FileExtension("dir.v2/OUT.Png"), "png");
   EXPECT_EQ(FileExtension("dir.v2/out"), "");
+}
+
+// A picture has at most 10000 pixels each way; a larger size is refused with
+// the largest one, before anything is drawn.
+TEST(ExportOptions, ASizeBeyondTheLargestPictureIsRefusedWithTheLimit) {
+  const struct {
+    const char* size;
+    bool accepted;
+  } cases[] = {
+      {"10000x10000", true},  {"1x10000", true},      {"10001x1", false},  {"1x10001", false},
+      {"30000x30000", false}, {"99999x99999", false}, {"100000x5", false}, {"5x0001000000", false},
+  };
+  for (const auto& c : cases) {
+    ExportOptions options;
+    std::vector<std::string> files;
+    const std::string problem = ParseExportOptions({"--size", c.size, "a.png"}, options, files);
+    if (c.accepted) {
+      EXPECT_EQ(problem, "") << c.size;
+      int w = 0, h = 0;
+      ASSERT_TRUE(ParseExportSize(c.size, w, h));
+      EXPECT_EQ(options.width, w) << c.size;
+      EXPECT_EQ(options.height, h) << c.size;
+    } else {
+      EXPECT_EQ(problem, "Velikost \"" + std::string(c.size) +
+                             "\" je příliš velká, obrázek smí mít nejvýše 10000x10000 pixelů.")
+          << c.size;
+      EXPECT_EQ(options.width, 800) << c.size;  // the options stay as they were
+    }
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       const long double t = ToReal48((P.Z - L.Base.Z) / L.Dir.Z);
       P.X = Real48(L.Base.X + t * L.Dir.X);
       P.Y = Real48(L.Base.Y + t * L.Dir.Y);
-      if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(*owner, P);
+      if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(doc, *owner, P);
       return std::nullopt;
     }
     case PointMode::InPlane: {
@@ -54,7 +54,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       P.X = Real48(request.x);
       P.Y = Real48(request.y);
       P.Z = R->Z;
-      AppendOnPoint(doc.Planes[plane->index], P);
+      AppendOnPoint(doc, doc.Planes[plane->index], P);
       return std::nullopt;
     }
     case PointMode::Midpoint: {

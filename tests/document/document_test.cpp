@@ -226,7 +226,7 @@ TEST_P(FailingOperation, LeavesTheDrawingByteForByte) {
             std::nullopt);
   EXPECT_EQ(doc->PointCount(), before->PointCount() + 1);
   EXPECT_EQ(doc->ActionLog.Entries().size(), before->ActionLog.Entries().size() + 1);
-  EXPECT_EQ(doc->Rollback.Bytes() < 4096, true);
+  EXPECT_FALSE(doc->Rollback.Active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FailingOperation, ::testing::ValuesIn(kFailingCases),

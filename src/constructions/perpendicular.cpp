@@ -325,7 +325,8 @@ void Drive(Document& doc, StepState& state, const TPointRec& A, const TPlaneRec&
 // Why no perpendicular to rho can be constructed from A, whatever the
 // names and the room: the plane's trace line, its normal's trace point and
 // one of its points or lines are needed.
-std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const TPlaneRec& rho) {
+std::optional<std::string> PlaneRefusal(const Document& doc, const TPointRec& A,
+                                        const TPlaneRec& rho) {
   const std::string plane = ShownName(rho.Name.View());
   if (rho.Trace.Name == kNoTrace)
     return "Rovina " + plane +
@@ -346,8 +347,7 @@ std::optional<std::string> PlaneRefusal(Document& doc, const TPointRec& A, const
 Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
               DriveMode drive) {
   if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
-  auto scratch = std::make_unique<Document>(doc);
-  if (auto why = PlaneRefusal(*scratch, A, rho)) return Refusal{*why, Field::Second};
+  if (auto why = PlaneRefusal(doc, A, rho)) return Refusal{*why, Field::Second};
 
   // The perpendicular's own name, as typed; the names the construction
   // derives from it (its slope line, foot, trace point, folds) are made

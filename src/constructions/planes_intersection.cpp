@@ -160,8 +160,8 @@ void ListInPlanes(Document& doc, const TPlaneRec& alpha, const TPlaneRec& beta, 
   for (const TPlaneRec* E : {&alpha, &beta}) {
     const int i = PlaneIndex(doc, *E);
     if (i == 0) continue;
-    AppendOnPoint(doc.Planes[i], Q);
-    AppendOnLine(doc.Planes[i], X);
+    AppendOnPoint(doc, doc.Planes[i], Q);
+    AppendOnLine(doc, doc.Planes[i], X);
   }
 }
 

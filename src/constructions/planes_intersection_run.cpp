@@ -121,8 +121,8 @@ Refused StoreResultOnly(Document& doc, int i1, int i2, const std::string& n, int
     L.Style = static_cast<std::uint8_t>(style);
     L.Shown = 1;
     L = StoreLineWithTrace(doc, L);
-    AppendOnLine(doc.Planes[i1], L);
-    AppendOnLine(doc.Planes[i2], L);
+    AppendOnLine(doc, doc.Planes[i1], L);
+    AppendOnLine(doc, doc.Planes[i2], L);
     return std::nullopt;
   });
 }

@@ -256,12 +256,12 @@ void StoreSlopeLines(Document& doc, StepState& state, const RotatePlaneCall& c) 
       a.PrincipalPointAdded = true;
       a.PrincipalPointName = Q.Name.Bytes();
     }
-    AppendOnPoint(line, Q);
-    AppendOnPoint(plane, Q);
+    AppendOnPoint(doc, line, Q);
+    AppendOnPoint(doc, plane, Q);
     const TLineRec L = AddSlopeLine(
         doc, principal ? std::string(kPrincipalSlope) : "s" + line.Name.Bytes(), Q, plane, renamed);
     ++a.AddedLineCount;
-    AppendOnLine(plane, L);
+    AppendOnLine(doc, plane, L);
   }
   NoteConstructionRecords(state, ConstructionRecords::Added);
 }
@@ -438,7 +438,7 @@ void RemovePrincipalHelper(Document& doc, const StepArgs& a) {
   for (int i = 1; i <= a.OrigLineCount; ++i) {
     const TLineRec& line = E.OnLine(i);
     if (line.OnPointCount == 1 && SamePoint(line.OnPoint(1), E.OnPoint(kp)))
-      doc.Lines[doc.LineCount() - a.OrigLineCount + i].OnPointCount = 0;
+      doc.Lines.Change(doc.LineCount() - a.OrigLineCount + i).OnPointCount = 0;
   }
   RemovePointAt(doc, rotatedBefore + kp);
   RemovePointAt(doc, rotatedBefore - (n - kp));

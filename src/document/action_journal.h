@@ -30,6 +30,12 @@ struct LogEntry {
 
 class ActionJournal {
  public:
+  ActionJournal() = default;
+  // A copy holds the entries and the command numbering, not what an open
+  // transaction of the original keeps.
+  ActionJournal(const ActionJournal& other);
+  ActionJournal& operator=(const ActionJournal& other);
+
   void Append(std::string_view name, TableId table, bool ownsDerived = false);
   // The log as text: "$" followed by every name and "$".
   std::string Text() const;
@@ -58,12 +64,41 @@ class ActionJournal {
   // back as it was before a removal.
   void Restore(std::size_t keep, const std::vector<LogEntry>& tail);
 
+  // The log at the start of a transaction. From Keep() on, until the mark
+  // is released or rolled back, every change to the entries is remembered
+  // (what was appended, what was removed and where), at the cost of the
+  // change; marks nest.
+  struct Mark {
+    std::size_t changes = 0;
+    std::uint32_t lastCommand = 0, openCommand = 0;
+    int depth = 0;
+    std::uint64_t appended = 0;
+  };
+  Mark Keep();
+  // The transaction of the mark succeeded: an outer one may still take its
+  // changes back.
+  void Release(const Mark& mark);
+  // Puts the log back as it was at the mark.
+  void RollBack(const Mark& mark);
+
  private:
+  // One change to the entries while a mark is held: an entry appended, or
+  // the entry removed from its position, or all entries replaced by others.
+  struct Change {
+    enum Kind { Appended, Removed, Replaced } kind;
+    std::size_t position = 0;
+    std::vector<LogEntry> before;  // the removed entry, or every entry replaced
+  };
+  void Note(Change change);
+  void ReplacingAll();
+
   std::vector<LogEntry> entries_;
   std::uint32_t lastCommand_ = 0;
   std::uint32_t openCommand_ = 0;
   int depth_ = 0;
   std::uint64_t appended_ = 0;
+  std::vector<Change> changes_;
+  int marks_ = 0;
 };
 
 }  // namespace tekra

@@ -1,18 +1,28 @@
 #include "document/document.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
 #include "document/shown_names.h"
 
 namespace tekra {
 
 namespace {
 
-// Appends to a 1-based embedded list with its byte counter.
+// Appends to a 1-based embedded list with its byte counter; what it
+// overwrites is kept for an open transaction.
 template <typename Rec, std::size_t N>
-Rec& AppendToList(std::uint8_t& count, std::array<Rec, N>& list, const Rec& rec,
+Rec& AppendToList(Document* doc, std::uint8_t& count, std::array<Rec, N>& list, const Rec& rec,
                   const std::string& owner, const char* noun) {
   if (count >= N) {
     throw CapacityError(owner + " už má největší možný počet " + noun + " (" + std::to_string(N) +
                         ").");
+  }
+  if (doc) {
+    doc->Rollback.Keep(&count, sizeof count);
+    doc->Rollback.Keep(&list[count], sizeof(Rec));
   }
   ++count;
   list[count - 1] = rec;
@@ -21,18 +31,18 @@ Rec& AppendToList(std::uint8_t& count, std::array<Rec, N>& list, const Rec& rec,
 
 }  // namespace
 
-TPointRec& AppendOnPoint(TLineRec& line, const TPointRec& point) {
-  return AppendToList(line.OnPointCount, line.OnPoints, point,
+TPointRec& AppendOnPoint(Document& doc, TLineRec& line, const TPointRec& point) {
+  return AppendToList(&doc, line.OnPointCount, line.OnPoints, point,
                       "Přímka " + ShownName(line.Name.View()), "bodů");
 }
 
-TPointRec& AppendOnPoint(TPlaneRec& plane, const TPointRec& point) {
-  return AppendToList(plane.OnPointCount, plane.OnPoints, point,
+TPointRec& AppendOnPoint(Document& doc, TPlaneRec& plane, const TPointRec& point) {
+  return AppendToList(&doc, plane.OnPointCount, plane.OnPoints, point,
                       "Rovina " + ShownName(plane.Name.View()), "bodů");
 }
 
-TLineRec& AppendOnLine(TPlaneRec& plane, const TLineRec& line) {
-  return AppendToList(plane.OnLineCount, plane.OnLines, line,
+TLineRec& AppendOnLine(Document& doc, TPlaneRec& plane, const TLineRec& line) {
+  return AppendToList(&doc, plane.OnLineCount, plane.OnLines, line,
                       "Rovina " + ShownName(plane.Name.View()), "přímek");
 }
 
@@ -104,11 +114,145 @@ void ClearTables(Document& doc) {
   doc.ActionLog.Clear();
 }
 
-DocumentTransaction::DocumentTransaction(Document& doc)
-    : doc_(doc), saved_(std::make_unique<Document>(doc)) {}
+TPointRec& AppendOnPoint(TLineRec& line, const TPointRec& point) {
+  Document* none = nullptr;
+  return AppendToList(none, line.OnPointCount, line.OnPoints, point,
+                      "Přímka " + ShownName(line.Name.View()), "bodů");
+}
+
+TPointRec& AppendOnPoint(TPlaneRec& plane, const TPointRec& point) {
+  Document* none = nullptr;
+  return AppendToList(none, plane.OnPointCount, plane.OnPoints, point,
+                      "Rovina " + ShownName(plane.Name.View()), "bodů");
+}
+
+TLineRec& AppendOnLine(TPlaneRec& plane, const TLineRec& line) {
+  Document* none = nullptr;
+  return AppendToList(none, plane.OnLineCount, plane.OnLines, line,
+                      "Rovina " + ShownName(plane.Name.View()), "přímek");
+}
+
+void ChangeKeeper::Keep(const void* at, std::size_t n) {
+  if (depth_ == 0) return;
+  const auto* from = static_cast<const std::byte*>(at);
+  if (from < begin_ || from + n > end_) return;  // not the document's
+  saved_.push_back({const_cast<std::byte*>(from), n});
+  bytes_.insert(bytes_.end(), from, from + n);
+}
+
+namespace {
+
+template <typename Fn>
+void ForEachTable(Document& doc, Fn&& fn) {
+  fn(doc.Points);
+  fn(doc.TracePoints);
+  fn(doc.Segments);
+  fn(doc.Lines);
+  fn(doc.TraceLines);
+  fn(doc.Planes);
+  fn(doc.Circles);
+  fn(doc.Arcs);
+}
+
+// Where two documents differ, for the proof of a roll-back: every byte of
+// every table (records past the counters too), the counters, the
+// projection plane and the log. Empty when they are the same.
+std::string Difference(const Document& a, const Document& b) {
+  std::string where;
+  const auto bytes = [&](const char* what, const void* x, const void* y, std::size_t n) {
+    if (std::memcmp(x, y, n) != 0) where += std::string(" ") + what;
+  };
+  const auto table = [&](const char* what, const auto& x, const auto& y) {
+    if (x.Count() != y.Count()) where += std::string(" ") + what + " (counter)";
+    bytes(what, x.Data(), y.Data(), sizeof(*x.Data()) * std::size_t{x.kCapacity});
+  };
+  table("Points", a.Points, b.Points);
+  table("TracePoints", a.TracePoints, b.TracePoints);
+  table("Segments", a.Segments, b.Segments);
+  table("Lines", a.Lines, b.Lines);
+  table("TraceLines", a.TraceLines, b.TraceLines);
+  table("Planes", a.Planes, b.Planes);
+  table("Circles", a.Circles, b.Circles);
+  table("Arcs", a.Arcs, b.Arcs);
+  bytes("ProjectionPlane", &a.ProjectionPlane, &b.ProjectionPlane, sizeof a.ProjectionPlane);
+  bytes("ZeroVector", &a.ZeroVector, &b.ZeroVector, sizeof a.ZeroVector);
+  if (a.ActionLog.Entries() != b.ActionLog.Entries() ||
+      a.ActionLog.Appended() != b.ActionLog.Appended())
+    where += " ActionLog";
+  return where;
+}
+
+}  // namespace
+
+bool CheckingRollbacks() {
+#if !defined(NDEBUG) || defined(TEKRA_CHECK_DOCUMENT)
+  return true;
+#else
+  static const bool fromEnvironment = [] {
+    const char* v = std::getenv("TEKRA_CHECK_DOCUMENT");
+    return v != nullptr && *v != '\0' && std::string_view(v) != "0";
+  }();
+  return fromEnvironment;
+#endif
+}
+
+DocumentTransaction::DocumentTransaction(Document& doc) : doc_(doc) {
+  ChangeKeeper& keeper = doc.Rollback;
+  if (keeper.depth_++ == 0) {
+    keeper.begin_ = reinterpret_cast<const std::byte*>(&doc);
+    keeper.end_ = keeper.begin_ + sizeof(Document);
+    ForEachTable(doc, [&](auto& table) { table.keeper_ = &keeper; });
+  }
+  std::size_t i = 0;
+  ForEachTable(doc, [&](auto& table) { counts_[i++] = table.count_; });
+  kept_ = keeper.saved_.size();
+  log_ = doc.ActionLog.Keep();
+  if (CheckingRollbacks()) check_ = std::make_unique<Document>(doc);
+}
+
+void DocumentTransaction::Commit() {
+  if (closed_) return;
+  doc_.ActionLog.Release(log_);
+  Close();
+}
 
 DocumentTransaction::~DocumentTransaction() {
-  if (saved_) doc_ = *saved_;
+  if (closed_) return;
+  ChangeKeeper& keeper = doc_.Rollback;
+  // The newest bytes first, so that the oldest copy of a byte wins.
+  std::size_t end = keeper.bytes_.size();
+  while (keeper.saved_.size() > kept_) {
+    const ChangeKeeper::Saved& s = keeper.saved_.back();
+    end -= s.length;
+    std::memcpy(s.at, keeper.bytes_.data() + end, s.length);
+    keeper.saved_.pop_back();
+  }
+  keeper.bytes_.resize(end);
+  std::size_t i = 0;
+  ForEachTable(doc_, [&](auto& table) { table.count_ = counts_[i++]; });
+  doc_.ActionLog.RollBack(log_);
+  if (check_) {
+    const std::string where = Difference(*check_, doc_);
+    if (!where.empty()) {
+      std::fprintf(stderr, "A refused operation did not put the drawing back:%s\n", where.c_str());
+      std::abort();
+    }
+  }
+  Close();
+}
+
+void DocumentTransaction::Close() {
+  closed_ = true;
+  ChangeKeeper& keeper = doc_.Rollback;
+  if (--keeper.depth_ > 0) return;
+  ForEachTable(doc_, [&](auto& table) { table.keeper_ = nullptr; });
+  keeper.saved_.clear();
+  keeper.bytes_.clear();
+  // A long operation's bytes are not kept for the next one.
+  if (keeper.bytes_.capacity() > (std::size_t{1} << 20)) {
+    keeper.bytes_.shrink_to_fit();
+    keeper.saved_.shrink_to_fit();
+  }
 }
 
 Refused RefusalOnError(const std::function<Refused()>& operation) {

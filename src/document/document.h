@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "document/action_journal.h"
 #include "document/command_error.h"
@@ -23,12 +25,55 @@ class CapacityError : public CommandError {
   using CommandError::CommandError;
 };
 
+// The bytes of the document that an operation overwrote, oldest first,
+// while a DocumentTransaction is open: what a failed operation must put
+// back, at the cost of what it changed. A copy of a document keeps nothing.
+class ChangeKeeper {
+ public:
+  ChangeKeeper() = default;
+  ChangeKeeper(const ChangeKeeper&) {}
+  ChangeKeeper& operator=(const ChangeKeeper&) { return *this; }
+
+  bool Active() const { return depth_ > 0; }
+  // Keeps the n bytes at `at` as they are now, when a transaction is open
+  // and they lie in the document; otherwise nothing.
+  void Keep(const void* at, std::size_t n);
+  // The memory the kept bytes take.
+  std::size_t Bytes() const { return bytes_.capacity() + saved_.capacity() * sizeof(Saved); }
+
+ private:
+  friend class DocumentTransaction;
+  struct Saved {
+    std::byte* at;
+    std::size_t length;
+  };
+  std::vector<Saved> saved_;
+  std::vector<std::byte> bytes_;  // the saved bytes, one after the other
+  int depth_ = 0;                 // open transactions
+  const std::byte* begin_ = nullptr;
+  const std::byte* end_ = nullptr;  // the document's memory
+};
+
 template <typename Rec, int Capacity>
 class Table {
  public:
   static constexpr int kCapacity = Capacity;
 
   explicit Table(const char* nounGenitivePlural) : noun_(nounGenitivePlural) {}
+  // A copy of a table keeps nothing for a transaction; a table assigned to
+  // inside one keeps what it held.
+  Table(const Table& other) : noun_(other.noun_), count_(other.count_), items_(other.items_) {}
+  Table& operator=(const Table& other) {
+    if (this == &other) return *this;
+    if (keeper_) {
+      keeper_->Keep(&count_, sizeof count_);
+      keeper_->Keep(items_.data(), sizeof items_);
+    }
+    noun_ = other.noun_;
+    count_ = other.count_;
+    items_ = other.items_;
+    return *this;
+  }
 
   int Count() const { return count_; }
   // What the table holds, as the messages say it ("bodů", "přímek", ...).
@@ -47,9 +92,17 @@ class Table {
       throw CapacityError("Výkres už má největší možný počet " + std::string(noun_) + " (" +
                           std::to_string(Capacity) + ").");
     }
+    if (keeper_) keeper_->Keep(&items_[static_cast<std::size_t>(count_)], sizeof(Rec));
     ++count_;
     Last() = Rec{};
     return Last();
+  }
+  // Record i, 1 <= i <= Count(), about to be changed in place: an open
+  // transaction keeps it as it is.
+  Rec& Change(int i) {
+    Rec& rec = (*this)[i];
+    if (keeper_) keeper_->Keep(&rec, sizeof(Rec));
+    return rec;
   }
   void DropLast() {
     if (count_ > 0) --count_;
@@ -57,6 +110,7 @@ class Table {
   // Removes record i and moves the later records down, keeping their order.
   void RemoveAt(int i) {
     if (i < 1 || i > count_) return;
+    if (keeper_) keeper_->Keep(&(*this)[i], static_cast<std::size_t>(count_ - i + 1) * sizeof(Rec));
     for (int k = i; k < count_; ++k) (*this)[k] = (*this)[k + 1];
     --count_;
   }
@@ -67,12 +121,22 @@ class Table {
   const Rec* Data() const { return items_.data(); }
 
  private:
+  friend class DocumentTransaction;
   const char* noun_;
   std::int32_t count_ = 0;
   std::array<Rec, Capacity> items_{};
+  // Where changes to existing records go while a transaction is open.
+  ChangeKeeper* keeper_ = nullptr;
 };
 
+struct Document;
+
 // Appends to a line's or a plane's embedded list; refuses when it is full.
+// A list of a record of doc is kept for an open transaction.
+TPointRec& AppendOnPoint(Document& doc, TLineRec& line, const TPointRec& point);
+TPointRec& AppendOnPoint(Document& doc, TPlaneRec& plane, const TPointRec& point);
+TLineRec& AppendOnLine(Document& doc, TPlaneRec& plane, const TLineRec& line);
+// The same for a record of no document (one being put together).
 TPointRec& AppendOnPoint(TLineRec& line, const TPointRec& point);
 TPointRec& AppendOnPoint(TPlaneRec& plane, const TPointRec& point);
 TLineRec& AppendOnLine(TPlaneRec& plane, const TLineRec& line);
@@ -90,6 +154,8 @@ struct Document {
   TPlaneRec ProjectionPlane{};
   ActionJournal ActionLog;
   TVector3 ZeroVector{};  // the zero direction the trace computations use
+  // What the open transaction must put back if it fails.
+  ChangeKeeper Rollback;
 
   int PointCount() const { return Points.Count(); }
   int TracePointCount() const { return TracePoints.Count(); }
@@ -120,21 +186,39 @@ void EmptyTables(Document& doc);
 // Empties all eight tables and the log (the rest of delete all is in DeleteAll).
 void ClearTables(Document& doc);
 
-// Keeps a copy of the whole document; unless Commit() is called, the
-// destructor puts the copy back. Operations that add several records or may
-// fail half-way run inside one, so that nothing stays half-created.
+// Makes an operation all or nothing: unless Commit() is called, the
+// destructor puts the document back as it was, byte for byte. It keeps the
+// table counters and the log's position at the start and, while it is open,
+// the bytes of existing records before they are changed (tables and the
+// embedded lists keep them themselves; a record changed in place is asked
+// for with Table::Change), so its cost is what the operation changes, not
+// the size of the drawing. Transactions nest; an inner one that commits
+// leaves its changes to the outer one.
 class DocumentTransaction {
  public:
   explicit DocumentTransaction(Document& doc);
   ~DocumentTransaction();
   DocumentTransaction(const DocumentTransaction&) = delete;
   DocumentTransaction& operator=(const DocumentTransaction&) = delete;
-  void Commit() { saved_.reset(); }
+  void Commit();
 
  private:
+  void Close();
+
   Document& doc_;
-  std::unique_ptr<Document> saved_;
+  std::array<std::int32_t, 8> counts_{};
+  std::size_t kept_ = 0;  // the keeper's saved bytes before this transaction
+  ActionJournal::Mark log_;
+  bool closed_ = false;
+  // In a checking build, the whole document, to prove the roll-back exact.
+  std::unique_ptr<Document> check_;
 };
+
+// Whether transactions prove their roll-backs against a copy of the whole
+// document: in a build without NDEBUG or with TEKRA_CHECK_DOCUMENT, or when
+// the environment variable TEKRA_CHECK_DOCUMENT is set to something other
+// than 0 (as the tests do).
+bool CheckingRollbacks();
 
 // Runs an operation and turns the error that abandons it into its refusal:
 // a CommandError's own message, kUnexpectedError for any other exception.

@@ -30,11 +30,6 @@ struct ViewState {
   TPointRec CursorPoint{};
   Real48 PickDirX, PickDirY;
   Real48 PickOffsetX, PickOffsetY;
-  // Which records a click completes: the point prepared by a dialog (index
-  // in Points) and, when choosing a side, the segment it ends (index in
-  // Segments). A click completes exactly these, whatever was added since.
-  int PendingPointIndex = 0;
-  int PendingSegmentIndex = 0;
 };
 
 // The 3D view's own values: its client size, the pixel of the space origin

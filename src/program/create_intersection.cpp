@@ -121,7 +121,7 @@ Refused IntersectLines(Program& program, const IntersectionRequest& r, const std
     for (const GivenLine* given : {&*L1, &*L2}) {
       TLineRec* owner = ListOwner(doc, *given);
       if (owner && owner->Style != kStyleConstruction && stored.Style != kStyleConstruction)
-        AppendOnPoint(*owner, stored);
+        AppendOnPoint(doc, *owner, stored);
     }
     outcome.stored = true;
     return std::nullopt;
@@ -177,7 +177,7 @@ Refused IntersectLineAndPlane(Program& program, const IntersectionRequest& r,
     P.Y = X.Y;
     P.Z = X.Z;
     // The plane lists the point; the line's own list stays as it was.
-    AppendOnPoint(doc.Planes[plane->index], TPointRec(P));
+    AppendOnPoint(doc, doc.Planes[plane->index], TPointRec(P));
     outcome.stored = true;
     return std::nullopt;
   });
@@ -214,8 +214,8 @@ Refused IntersectPlanes(Program& program, const IntersectionRequest& r, const st
     L.Style = style;
     L.Shown = 1;
     L = StoreLineWithTrace(doc, L);
-    AppendOnLine(doc.Planes[p1->index], L);
-    AppendOnLine(doc.Planes[p2->index], L);
+    AppendOnLine(doc, doc.Planes[p1->index], L);
+    AppendOnLine(doc, doc.Planes[p2->index], L);
     outcome.stored = true;
     return std::nullopt;
   });

@@ -237,7 +237,7 @@ bool AddTracePoint(Document& doc, TLineRec& L, const LineRequest& request, std::
     L.Base.Y = Real48(L.Trace.Y + L.Dir.Y);
     L.Base.Z = Real48(L.Trace.Z + L.Dir.Z);
   } else if (L.OnPointCount == 0 && L.Base.Z.Value() != 0) {
-    AppendOnPoint(L, L.Base);
+    AppendOnPoint(doc, L, L.Base);
   }
   return hasTrace;
 }
@@ -264,7 +264,7 @@ Refused StoreLine(Program& program, const LineRequest& request, std::uint8_t sty
   const bool hasTrace = AddTracePoint(doc, L, request, style);
   doc.ActionLog.Append(L.Name.View(), TableId::Lines, hasTrace);
   if (request.mode == LineMode::Principal || request.mode == LineMode::Steepest)
-    AppendOnLine(doc.Planes[in.pi->index], L);
+    AppendOnLine(doc, doc.Planes[in.pi->index], L);
   return std::nullopt;
 }
 

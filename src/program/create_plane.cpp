@@ -54,6 +54,7 @@ Refused NeedNumber(const std::string& typed, Field field, long double& out) {
   return std::nullopt;
 }
 
+// The plane is the one being stored: what its lists get needs no keeping.
 void ListPoint(TPlaneRec& plane, const TPointRec& p) {
   if (p.Z.Value() != 0) AppendOnPoint(plane, p);
 }
@@ -156,7 +157,7 @@ Refused ByIntercepts(const Document&, const PlaneRequest& request, std::uint8_t 
     H.Style = style;
     H.Shown = 1;
     doc.ActionLog.Append(H.Name.View(), TableId::Lines);
-    AppendOnLine(pi, H);
+    AppendOnLine(doc, pi, H);
   };
   return std::nullopt;
 }

@@ -22,9 +22,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       P.Z = Real48(z);
       return std::nullopt;
     case PointMode::Cursor:
-      // Out of sight until the click gives the position.
-      P.X = Real48(-100.0L);
-      P.Y = Real48(-100.0L);
+      // The click gives the position.
       P.Z = Real48(z);
       return std::nullopt;
     case PointMode::OnLine: {
@@ -35,7 +33,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       const long double t = ToReal48((P.Z - L.Base.Z) / L.Dir.Z);
       P.X = Real48(L.Base.X + t * L.Dir.X);
       P.Y = Real48(L.Base.Y + t * L.Dir.Y);
-      if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(*owner, P);
+      if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(doc, *owner, P);
       return std::nullopt;
     }
     case PointMode::InPlane: {
@@ -56,7 +54,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       P.X = Real48(request.x);
       P.Y = Real48(request.y);
       P.Z = R->Z;
-      AppendOnPoint(doc.Planes[plane->index], P);
+      AppendOnPoint(doc, doc.Planes[plane->index], P);
       return std::nullopt;
     }
     case PointMode::Midpoint: {
@@ -98,11 +96,12 @@ Created CreatePoint(Program& program, const PointRequest& request) {
 
   Created created;
   // The click that follows belongs to this point now.
-  if (request.mode == PointMode::Cursor && CancelPendingPlacement(program))
-    created.windows.repaint = true;
+  const bool byCursor = request.mode == PointMode::Cursor;
+  if (byCursor && CancelPendingPlacement(program)) created.windows.repaint = true;
 
   int index = 0;
-  created.refused = RunCreation(doc, [&]() -> Refused {
+  TPointRec prepared{};
+  const auto store = [&]() -> Refused {
     if (FindPoint(doc, name)) return Refusal{request.name + " již existuje!", Field::Name};
     TPointRec& P = doc.Points.Append();
     index = doc.PointCount();
@@ -110,9 +109,22 @@ Created CreatePoint(Program& program, const PointRequest& request) {
     P.Style = style;
     doc.ActionLog.Append(P.Name.View(), TableId::Points);
     P.Shown = 1;
-    return Place(doc, request, z, P);
-  });
+    const Refused refused = Place(doc, request, z, P);
+    prepared = P;
+    return refused;
+  };
+  // A point by cursor is only tried now (a full table refuses at OK); the
+  // click stores it.
+  created.refused = byCursor ? TryCreation(doc, store) : RunCreation(doc, store);
   if (created.refused) return created;
+
+  if (byCursor) {
+    program.placement = Placement{prepared, std::nullopt, request.name};
+    program.view.clickMode = ClickMode::PlacePoint;
+    SetCursorPoint(program.view, prepared, Real48(), Real48(), Real48(), Real48());
+    created.windows.clickMode = true;
+    return created;
+  }
 
   NoteNewStyle(program, style);
   switch (request.mode) {
@@ -120,12 +132,6 @@ Created CreatePoint(Program& program, const PointRequest& request) {
       created.windows.newPoint = index;
       break;
     case PointMode::Cursor:
-      program.view.clickMode = ClickMode::PlacePoint;
-      SetCursorPoint(program.view, doc.Points[index], Real48(), Real48(), Real48(), Real48());
-      program.view.PendingPointIndex = index;
-      program.view.PendingSegmentIndex = 0;
-      created.windows.clickMode = true;
-      break;
     case PointMode::OnLine:
     case PointMode::InPlane:
     case PointMode::Midpoint:

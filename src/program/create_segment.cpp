@@ -33,11 +33,10 @@ struct SegmentInputs {
   bool needsSize = false;
 };
 
-// A new end point waiting for the click that chooses its side: its record
-// and the segment's, the direction the click is measured along and the
-// offset of the end point from the first one.
+// A new end point waiting for the click that chooses its side: the
+// direction the click is measured along and the offset of the end point
+// from the first one.
 struct Waiting {
-  int point = 0, segment = 0;
   long double dirX = 0, dirY = 0, offX = 0, offY = 0;
 };
 
@@ -109,13 +108,12 @@ void EndAtPoint(TSegmentRec& S, const TPointRec& B, bool normal) {
 // (nothing waits then); otherwise both records wait at the origin for the
 // click that chooses the side.
 std::optional<Waiting> PrepareNewEnd(Document& doc, const SegmentRequest& request,
-                                     const SegmentInputs& in, TSegmentRec& S, int segmentIndex,
-                                     std::uint8_t style, bool normal) {
+                                     const SegmentInputs& in, TSegmentRec& S, std::uint8_t style,
+                                     bool normal) {
   S.B.Shown = 1;
   S.B.Style = style;
   doc.ActionLog.Append(S.B.Name.View(), TableId::Points);
   TPointRec& slot = doc.Points.Append();  // the new end point's place
-  const int pointIndex = doc.PointCount();
   S.Length = Real48(in.size);
   S.B.Z = Real48(0.0L);
   const TVector3 d = in.M->line.Dir;
@@ -141,9 +139,9 @@ std::optional<Waiting> PrepareNewEnd(Document& doc, const SegmentRequest& reques
       return std::nullopt;
     }
     const long double m = std::sqrt(px * px + py * py);
-    waiting = {pointIndex, segmentIndex, px, py, px * s / m, py * s / m};
+    waiting = {px, py, px * s / m, py * s / m};
   } else {
-    waiting = {pointIndex, segmentIndex, d.X, d.Y, d.X * s / n, d.Y * s / n};
+    waiting = {d.X, d.Y, d.X * s / n, d.Y * s / n};
   }
   S.B.X = Real48(0.0L);
   S.B.Y = Real48(0.0L);
@@ -151,14 +149,15 @@ std::optional<Waiting> PrepareNewEnd(Document& doc, const SegmentRequest& reques
   return waiting;
 }
 
-// The next click in the drawing window chooses the side of the new end.
-void AwaitSide(Program& program, const Waiting& waiting) {
+// The next click in the drawing window chooses the side of the new end and
+// stores the segment S with it.
+void AwaitSide(Program& program, const Waiting& waiting, const TSegmentRec& S,
+               const std::string& typedName) {
+  program.placement = Placement{S.B, S, typedName};
   ViewState& v = program.view;
   v.clickMode = ClickMode::ChooseSide;
-  SetCursorPoint(v, program.doc().Points[waiting.point], Real48(waiting.dirX), Real48(waiting.dirY),
-                 Real48(waiting.offX), Real48(waiting.offY));
-  v.PendingPointIndex = waiting.point;
-  v.PendingSegmentIndex = waiting.segment;
+  SetCursorPoint(v, S.B, Real48(waiting.dirX), Real48(waiting.dirY), Real48(waiting.offX),
+                 Real48(waiting.offY));
 }
 
 }  // namespace
@@ -190,26 +189,32 @@ Created CreateSegment(Program& program, const SegmentRequest& request) {
   // The click that follows belongs to this segment now.
   if (sizeMode && CancelPendingPlacement(program)) created.windows.repaint = true;
 
+  // A segment whose end waits for the click is only tried now (a full table
+  // refuses at OK); the click stores it.
+  const bool waits = sizeMode && SegmentNeedsSize(doc, request.mode, request.first, request.line);
   std::optional<Waiting> waiting;
-  created.refused = RunCreation(doc, [&]() -> Refused {
+  TSegmentRec prepared{};
+  const auto store = [&]() -> Refused {
     SegmentInputs in;
     if (auto r = CheckSegment(doc, request, in)) return r;
     TSegmentRec& S = AppendSegment(doc, in.A, request.second, style);
     if (!sizeMode)
       EndAtPoint(S, *in.B, normal);
     else
-      waiting = PrepareNewEnd(doc, request, in, S, doc.SegmentCount(), style, normal);
+      waiting = PrepareNewEnd(doc, request, in, S, style, normal);
+    prepared = S;
     return std::nullopt;
-  });
+  };
+  created.refused = waits ? TryCreation(doc, store) : RunCreation(doc, store);
   if (created.refused) return created;
 
-  NoteNewStyle(program, style);
   if (waiting) {
-    AwaitSide(program, *waiting);
+    AwaitSide(program, *waiting, prepared, request.second);
     created.windows.clickMode = true;
-  } else {
-    created.windows.repaint = true;
+    return created;
   }
+  NoteNewStyle(program, style);
+  created.windows.repaint = true;
   program.offers.intersection = true;
   UpdateCommands(program);
   return created;

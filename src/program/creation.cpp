@@ -81,4 +81,9 @@ Refused RunCreation(Document& doc, const std::function<Refused()>& create) {
   return refused;
 }
 
+Refused TryCreation(Document& doc, const std::function<Refused()>& create) {
+  const DocumentTransaction trial(doc);  // never committed
+  return RunCreation(doc, create);
+}
+
 }  // namespace tekra

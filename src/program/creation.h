@@ -73,4 +73,8 @@ struct Created {
 // full, or a value overflows, everything it stored is taken back.
 Refused RunCreation(Document& doc, const std::function<Refused()>& create);
 
+// Runs a creation as RunCreation does and takes everything back even when
+// it succeeds: whether it would be refused, and why.
+Refused TryCreation(Document& doc, const std::function<Refused()>& create);
+
 }  // namespace tekra

@@ -1,30 +1,9 @@
 #include "program/drawing_click.h"
 
+#include "program/placement.h"
 #include "program/redraw.h"
 
 namespace tekra {
-
-namespace {
-
-// The prepared point, if the click may still complete it: the record the
-// dialog set aside is there and still carries the prepared name.
-TPointRec* PendingPoint(Program& program) {
-  Document& doc = program.doc();
-  const ViewState& v = program.view;
-  if (v.PendingPointIndex < 1 || v.PendingPointIndex > doc.PointCount()) return nullptr;
-  TPointRec& p = doc.Points[v.PendingPointIndex];
-  if (!(p.Name == v.CursorPoint.Name)) return nullptr;
-  return &p;
-}
-
-TSegmentRec* PendingSegment(Program& program) {
-  Document& doc = program.doc();
-  const int i = program.view.PendingSegmentIndex;
-  if (i < 1 || i > doc.SegmentCount()) return nullptr;
-  return &doc.Segments[i];
-}
-
-}  // namespace
 
 ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
   ViewState& v = program.view;
@@ -40,20 +19,18 @@ ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
     case ClickMode::PlacePoint: {
       ScreenToWorld(v, px, py);
       SetCursorPoint(v, v.CursorPoint, Real48(), Real48(), Real48(), Real48());
-      if (TPointRec* p = PendingPoint(program)) {
-        *p = v.CursorPoint;
+      if (program.placement && !program.placement->segment &&
+          CompletePlacement(program, v.CursorPoint))
         result = ClickResult::PointPlaced;
-      }
       break;
     }
     case ClickMode::ChooseSide: {
       ScreenToWorld(v, px, py);
       SetCursorPoint(v, v.CursorPoint, v.PickDirX, v.PickDirY, v.PickOffsetX, v.PickOffsetY);
-      TPointRec* p = PendingPoint(program);
-      TSegmentRec* s = PendingSegment(program);
-      if (!p || !s) break;
+      if (!program.placement || !program.placement->segment) break;
+      const TSegmentRec& s = *program.placement->segment;
       const long double dx = v.PickDirX, dy = v.PickDirY;
-      const long double sx = s->A.X, sy = s->A.Y;
+      const long double sx = s.A.X, sy = s.A.Y;
       const long double norm = dx * dx + dy * dy;
       // Which side of the perpendicular through the start the click lies on;
       // a click on it takes the plus side.
@@ -63,15 +40,12 @@ ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
       const long double sign = t >= 0 ? 1 : -1;
       v.CursorPoint.X = Real48(sx + sign * v.PickOffsetX);
       v.CursorPoint.Y = Real48(sy + sign * v.PickOffsetY);
-      *p = v.CursorPoint;
-      s->B = v.CursorPoint;
-      result = ClickResult::PointPlaced;
+      if (CompletePlacement(program, v.CursorPoint)) result = ClickResult::PointPlaced;
       break;
     }
   }
   v.clickMode = ClickMode::None;
-  v.PendingPointIndex = 0;
-  v.PendingSegmentIndex = 0;
+  program.placement.reset();
   return result;
 }
 

@@ -20,6 +20,18 @@
 
 namespace tekra {
 
+// An object that waits for a click in the drawing window: the point of the
+// point dialog's "Kurzorem", or a segment of given size with its new end
+// point. Nothing of it is in the document until the click completes it.
+struct Placement {
+  // The new point as it will be stored, but for its place.
+  TPointRec point{};
+  // The segment the point ends, in the segment dialog's size modes.
+  std::optional<TSegmentRec> segment;
+  // The point's name as typed, for the offered letter.
+  std::string typedName;
+};
+
 struct Program {
   std::unique_ptr<Document> document = NewDocument();
   CommandState commands;
@@ -34,6 +46,8 @@ struct Program {
   // The step-by-step construction: its kind, phase and arguments (which
   // outlive it), and whether it waits for the step command.
   StepState step;
+  // What the next click in the drawing window completes, if anything.
+  std::optional<Placement> placement;
   // The object chosen in the object list, drawn highlighted in both
   // windows until the choice changes.
   std::optional<ObjectRef> highlight;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+#include "document/drawing_file.h"
+#include "document/problems.h"
 #include "document/shown_names.h"
 #include "support/fixtures.h"
 
@@ -94,7 +100,7 @@ TEST(Document, AnUnfinishedTransactionPutsEverythingBack) {
   try {
     DocumentTransaction t(*doc);
     test::AddLine(*doc, "a", true);
-    doc->Points[1].Name = "Z";
+    doc->Points.Change(1).Name = "Z";
     TPointRec& p = doc->Points.Append();
     p.X = Real48(1e300L);  // overflows half-way through filling the record
     t.Commit();
@@ -112,6 +118,135 @@ TEST(Document, AnUnfinishedTransactionPutsEverythingBack) {
     t.Commit();
   }
   EXPECT_EQ(doc->ActionLog.Text(), "$A$B$");
+}
+
+// Operations that change the drawing as commands do and then fail: each
+// leaves every byte of the tables (records past the counters too), the
+// file, the log and the problems exactly as they were.
+struct FailingCase {
+  const char* label;
+  std::function<Refused(Document&)> operation;
+};
+
+TPointRec Pt(const char* name) {
+  return test::MakePoint(name, 1, 2, 3);
+}
+
+const FailingCase kFailingCases[] = {
+    {"a table fills up half-way",
+     [](Document& doc) -> Refused {
+       for (;;) {
+         doc.Points.Append() = Pt("N");
+         doc.ActionLog.Append("N", TableId::Points);
+       }
+     }},
+    {"a list of an existing plane fills up half-way",
+     [](Document& doc) -> Refused {
+       doc.Segments.Append();
+       for (;;) AppendOnPoint(doc, doc.Planes[1], Pt("Q"));
+     }},
+    {"existing records changed in place, then an exception",
+     [](Document& doc) -> Refused {
+       doc.Lines.Change(2).Style = 2;
+       AppendOnPoint(doc, doc.Lines[1], Pt("Q"));
+       AppendOnLine(doc, doc.Planes[2], doc.Lines[1]);
+       doc.Circles.Change(1).Name = "zz";
+       throw std::runtime_error("in the middle");
+     }},
+    {"records removed and the freed places filled again",
+     [](Document& doc) -> Refused {
+       doc.ActionLog.RemoveNewest(TableId::Points, doc.Points[2].Name.View());
+       doc.Points.RemoveAt(2);
+       doc.Points.DropLast();
+       doc.Lines.RemoveAt(1);
+       doc.Points.Append() = Pt("X");
+       doc.Points.Append() = Pt("Y");
+       doc.Lines.Append();
+       doc.ActionLog.PopEntry();
+       doc.ActionLog.Append("X", TableId::Points);
+       return Refusal{"Přímky jsou mimoběžné", Field::None};
+     }},
+    {"an inner operation succeeds, the outer one is refused",
+     [](Document& doc) -> Refused {
+       const Refused inner = AllOrNothing(doc, [&]() -> Refused {
+         doc.Arcs.Append();
+         AppendOnPoint(doc, doc.Lines[3], Pt("R"));
+         doc.ActionLog.Append("R", TableId::Points);
+         return std::nullopt;
+       });
+       if (inner) return inner;
+       doc.Segments.Change(1).Length = Real48(7.0L);
+       return Refusal{"Kružnice se neprotínají!", Field::None};
+     }},
+    {"the log emptied and the tables cleared",
+     [](Document& doc) -> Refused {
+       ClearTables(doc);
+       doc.Points.Append() = Pt("A");
+       throw CapacityError("plno");
+     }},
+};
+
+class FailingOperation : public ::testing::TestWithParam<FailingCase> {};
+
+TEST_P(FailingOperation, LeavesTheDrawingByteForByte) {
+  auto doc = NewDocument();
+  test::FillWithDrawableObjects(*doc);
+  // Room in the tables: the records past the counters stay there, dead, and
+  // are part of what must come back too.
+  for (int k = 0; k < 5; ++k) {
+    doc->Points.DropLast();
+    doc->Lines.DropLast();
+    doc->Segments.DropLast();
+    doc->Planes.DropLast();
+    doc->Circles.DropLast();
+  }
+  for (int i = 1; i <= doc->PointCount(); ++i)
+    doc->ActionLog.Append(doc->Points[i].Name.View(), TableId::Points);
+  const auto before = std::make_unique<Document>(*doc);
+  const std::string file = SerializeDrawing(*doc);
+  const auto problems = DocumentProblems(*doc);
+
+  const Refused refused = AllOrNothing(*doc, [&] { return GetParam().operation(*doc); });
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(SerializeDrawing(*doc), file);
+  EXPECT_EQ(DocumentProblems(*doc), problems);
+  EXPECT_EQ(doc->ActionLog.Entries(), before->ActionLog.Entries());
+  EXPECT_EQ(doc->ActionLog.Appended(), before->ActionLog.Appended());
+  EXPECT_EQ(std::memcmp(doc->Points.Data(), before->Points.Data(), sizeof(TPointRec) * 50), 0);
+  EXPECT_EQ(std::memcmp(doc->Lines.Data(), before->Lines.Data(), sizeof(TLineRec) * 50), 0);
+  EXPECT_EQ(std::memcmp(doc->Planes.Data(), before->Planes.Data(), sizeof(TPlaneRec) * 20), 0);
+  EXPECT_FALSE(doc->Rollback.Active());
+
+  // Nothing of the failed operation is kept for the next one.
+  ASSERT_EQ(AllOrNothing(*doc,
+                         [&]() -> Refused {
+                           test::AddPoint(*doc, "ok");
+                           return std::nullopt;
+                         }),
+            std::nullopt);
+  EXPECT_EQ(doc->PointCount(), before->PointCount() + 1);
+  EXPECT_EQ(doc->ActionLog.Entries().size(), before->ActionLog.Entries().size() + 1);
+  EXPECT_FALSE(doc->Rollback.Active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, FailingOperation, ::testing::ValuesIn(kFailingCases),
+                         [](const auto& info) {
+                           std::string name = info.param.label;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// A transaction costs what the operation changes: a new point in a full
+// drawing keeps a few hundred bytes, not the drawing.
+TEST(DocumentTransaction, KeepsOnlyWhatTheOperationChanges) {
+  auto doc = NewDocument();
+  test::FillToCapacity(*doc);
+  doc->Points.DropLast();
+  DocumentTransaction t(*doc);
+  doc->Points.Append() = Pt("N");
+  doc->ActionLog.Append("N", TableId::Points);
+  EXPECT_LT(doc->Rollback.Bytes(), std::size_t{16} << 10);
 }
 
 }  // namespace

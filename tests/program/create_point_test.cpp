@@ -297,19 +297,19 @@ TEST(PointsTable, AFullTableRefusesWithItsMessageAndChangesNothing) {
   EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
 }
 
-TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
+TEST(PointByCursor, NothingIsStoredUntilTheClickStoresThePoint) {
   Fixture f;
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 2))), std::nullopt);
-  EXPECT_EQ(f.doc().Points[1].X.Value(), -100.0L);
-  EXPECT_EQ(f.doc().Points[1].Y.Value(), -100.0L);
-  EXPECT_EQ(f.doc().Points[1].Z.Value(), 2.0L);
-  EXPECT_EQ(f.doc().ActionLog.Text(), "$A$");
+  EXPECT_EQ(f.doc().PointCount(), 0);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+  EXPECT_FALSE(f.program.unsaved);
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_EQ(f.program.view.clickMode, ClickMode::PlacePoint);
-  // The cursor follows the click mode; the point is neither drawn nor are
-  // the windows repainted.
+  // The cursor follows the click mode; the windows are not repainted.
   EXPECT_EQ(f.windows, (WindowChanges{.clickMode = true}));
   EXPECT_TRUE(PlacementPending(f.program));
-  EXPECT_EQ(f.program.names.DefaultPointLetter, "B");
+  // The letter stays offered until the point exists.
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
 
   // Another point is created before the click (a construction step, say).
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Coordinates, "B", 5, 5, 5))),
@@ -318,31 +318,37 @@ TEST(PointByCursor, WaitsOutOfSightAndTheClickCompletesThatVeryPoint) {
   const ViewState& v = f.program.view;
   ASSERT_EQ(ClickInDrawing(f.drawing, f.program, v.CentreX + 60, v.CentreY - 60),
             ClickResult::PointPlaced);
-  const TPointRec& a = f.doc().Points[1];
+  ASSERT_EQ(f.doc().PointCount(), 2);
+  const TPointRec& b = f.doc().Points[1];
+  EXPECT_EQ(b.Name.Bytes(), "B");
+  EXPECT_EQ(b.X.Value(), 5.0L);
+  const TPointRec& a = f.doc().Points[2];
   EXPECT_EQ(a.Name.Bytes(), "A");
   EXPECT_EQ(a.X.Value(), 2.0L);
   EXPECT_EQ(a.Y.Value(), -2.0L);
   EXPECT_EQ(a.Z.Value(), 2.0L);
-  const TPointRec& b = f.doc().Points[2];
-  EXPECT_EQ(b.Name.Bytes(), "B");
-  EXPECT_EQ(b.X.Value(), 5.0L);
-  EXPECT_EQ(b.Z.Value(), 5.0L);
+  EXPECT_EQ(a.Shown, 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$B$A$");
+  EXPECT_EQ(f.program.names.DefaultPointLetter, "C");
+  EXPECT_TRUE(f.program.unsaved);
+  EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(PlacementPending(f.program));
 }
 
 TEST(PointByCursor, AnAbandonedPlacementLeavesNothingBehind) {
   Fixture f;
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 2))), std::nullopt);
-  ASSERT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_TRUE(CancelPendingPlacement(f.program));
   EXPECT_EQ(f.doc().PointCount(), 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);
   EXPECT_EQ(f.program.names.DefaultPointLetter, "A");
+  EXPECT_FALSE(f.program.unsaved);
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazVseBitBtn));
   // A later click does nothing.
   EXPECT_EQ(ClickInDrawing(f.drawing, f.program, 10, 10), ClickResult::Nothing);
+  EXPECT_EQ(f.doc().PointCount(), 0);
   EXPECT_FALSE(CancelPendingPlacement(f.program));
 }
 
@@ -352,14 +358,14 @@ TEST(PointByCursor, ASecondCursorPointTakesOverTheClick) {
             std::nullopt);
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 0))), std::nullopt);
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "B", 0, 0, 0))), std::nullopt);
-  // A, taken out again, is repainted away.
   EXPECT_EQ(f.windows, (WindowChanges{.repaint = true, .clickMode = true}));
   // A was abandoned; B waits; K stays.
+  EXPECT_EQ(f.doc().PointCount(), 1);
+  EXPECT_EQ(f.doc().ActionLog.Text(), "$K$");
+  ASSERT_EQ(ClickInDrawing(f.drawing, f.program, 399, 240), ClickResult::PointPlaced);
   ASSERT_EQ(f.doc().PointCount(), 2);
-  EXPECT_EQ(f.doc().Points[1].Name.Bytes(), "K");
   EXPECT_EQ(f.doc().Points[2].Name.Bytes(), "B");
   EXPECT_EQ(f.doc().ActionLog.Text(), "$K$B$");
-  EXPECT_EQ(f.program.view.PendingPointIndex, 2);
 }
 
 TEST(PointByCursor, ARefusedCursorPointHasStillGivenUpTheWaitingOne) {
@@ -375,19 +381,17 @@ TEST(PointByCursor, ARefusedCursorPointHasStillGivenUpTheWaitingOne) {
   EXPECT_EQ(f.windows, kRepaint);
 }
 
-TEST(PointByCursor, AnUndoneOrReplacedPointIsNotTakenForThePreparedOne) {
+TEST(PointByCursor, ANameTakenBeforeTheClickIsNotStoredTwice) {
   Fixture f;
   ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::Cursor, "A", 0, 0, 0))), std::nullopt);
-  // The prepared point is undone and a point of the same name placed by
-  // other means takes its slot: it is no prepared point.
-  f.doc().Points.DropLast();
-  f.doc().ActionLog.PopEntry();
+  // A point of the same name comes in by other means before the click.
   f.doc().Points.Append() = MakePoint("A", 3, 3, 0);
   f.doc().ActionLog.Append("A", TableId::Points);
-  EXPECT_FALSE(PlacementPending(f.program));
-  EXPECT_FALSE(CancelPendingPlacement(f.program));
+  EXPECT_EQ(ClickInDrawing(f.drawing, f.program, 399, 240), ClickResult::Nothing);
   EXPECT_EQ(f.doc().PointCount(), 1);
+  EXPECT_EQ(f.doc().Points[1].X.Value(), 3.0L);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$A$");
+  EXPECT_FALSE(PlacementPending(f.program));
 }
 
 }  // namespace

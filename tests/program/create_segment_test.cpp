@@ -120,22 +120,28 @@ TEST_P(SegmentBySize, WaitsForTheClickThatChoosesTheSide) {
   const SideCase& c = GetParam();
   for (const int side : {+1, -1}) {
     Fixture f;
+    const int points = f.doc().PointCount();
     ASSERT_EQ(f.Create(c.mode, "K", "C", c.line, c.size), std::nullopt);
-    const int last = f.doc().PointCount();
-    EXPECT_EQ(f.doc().Points[last].Name.Bytes(), "C");
-    EXPECT_EQ(f.doc().Points[last].X.Value(), 0.0L);
-    EXPECT_EQ(f.doc().ActionLog.Text(), "$K C$C$");
+    // Nothing is stored before the click.
+    EXPECT_EQ(f.doc().PointCount(), points);
+    EXPECT_EQ(f.doc().SegmentCount(), 2);
+    EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+    EXPECT_FALSE(f.program.unsaved);
     EXPECT_EQ(f.program.view.clickMode, ClickMode::ChooseSide);
     EXPECT_EQ(f.program.view.PickDirX.Value(), ToReal48(c.dirX));
     EXPECT_EQ(f.program.view.PickDirY.Value(), ToReal48(c.dirY));
     EXPECT_EQ(f.program.view.PickOffsetX.Value(), ToReal48(c.offX));
     EXPECT_EQ(f.program.view.PickOffsetY.Value(), ToReal48(c.offY));
-    EXPECT_EQ(f.doc().Segments[3].Length.Value(), 10.0L);
     // No repaint yet: only the cursor follows the click mode.
     EXPECT_EQ(f.windows, (WindowChanges{.clickMode = true}));
 
     ASSERT_EQ(f.ClickAt(side * c.dirX, side * c.dirY), ClickResult::PointPlaced);
-    const TPointRec& C = f.doc().Points[last];
+    ASSERT_EQ(f.doc().PointCount(), points + 1);
+    EXPECT_EQ(f.doc().ActionLog.Text(), "$K C$C$");
+    EXPECT_TRUE(f.program.unsaved);
+    EXPECT_EQ(f.doc().Segments[3].Length.Value(), 10.0L);
+    const TPointRec& C = f.doc().Points[points + 1];
+    EXPECT_EQ(C.Name.Bytes(), "C");
     EXPECT_EQ(C.X.Value(), ToReal48(side * c.offX));
     EXPECT_EQ(C.Y.Value(), ToReal48(side * c.offY));
     EXPECT_EQ(C.Z.Value(), 0.0L);
@@ -255,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SegmentBySize, ThingsCreatedBeforeTheClickAreKeptAndTheClickEndsThisSegment) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
-  const int prepared = f.doc().PointCount();
+  const int points = f.doc().PointCount();
   // Another point and segment are made before the click.
   PointRequest p;
   p.name = "M";
@@ -268,32 +274,37 @@ TEST(SegmentBySize, ThingsCreatedBeforeTheClickAreKeptAndTheClickEndsThisSegment
   SetSegmentNames(other, "K", "L");
 
   ASSERT_EQ(f.ClickAt(-1, -1), ClickResult::PointPlaced);
-  EXPECT_EQ(f.doc().Points[prepared].Name.Bytes(), "C");
-  EXPECT_EQ(f.doc().Points[prepared].X.Value(), -3.0L);
-  EXPECT_EQ(f.doc().Points[prepared].Y.Value(), -4.0L);
-  EXPECT_EQ(f.doc().Points[prepared + 1].Name.Bytes(), "M");
-  EXPECT_EQ(f.doc().Points[prepared + 1].X.Value(), 9.0L);
-  EXPECT_EQ(f.doc().Segments[3].B.X.Value(), -3.0L);
-  EXPECT_EQ(f.doc().Segments[4].B.X.Value(), 6.0L);
+  EXPECT_EQ(f.doc().Points[points + 1].Name.Bytes(), "M");
+  EXPECT_EQ(f.doc().Points[points + 1].X.Value(), 9.0L);
+  EXPECT_EQ(f.doc().Points[points + 2].Name.Bytes(), "C");
+  EXPECT_EQ(f.doc().Points[points + 2].X.Value(), -3.0L);
+  EXPECT_EQ(f.doc().Points[points + 2].Y.Value(), -4.0L);
+  EXPECT_EQ(f.doc().Segments[3].B.X.Value(), 6.0L);
+  EXPECT_EQ(f.doc().Segments[4].Name.Bytes(), "A C");
+  EXPECT_EQ(f.doc().Segments[4].B.X.Value(), -3.0L);
 }
 
-TEST(SegmentBySize, AnAbandonedSegmentTakesItsPointAlong) {
+TEST(SegmentBySize, AnAbandonedSegmentLeavesNothingBehind) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
   ASSERT_TRUE(PlacementPending(f.program));
   const int points = f.doc().PointCount();
   EXPECT_TRUE(CancelPendingPlacement(f.program));
   EXPECT_EQ(f.doc().SegmentCount(), 2);
-  EXPECT_EQ(f.doc().PointCount(), points - 1);
+  EXPECT_EQ(f.doc().PointCount(), points);
   EXPECT_FALSE(FindPoint(f.doc(), "C"));
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
+  EXPECT_FALSE(f.program.unsaved);
+  EXPECT_FALSE(f.program.commands.IsEnabled(Control::Prunik));
   EXPECT_EQ(f.ClickAt(1, 1), ClickResult::Nothing);
+  EXPECT_EQ(f.doc().SegmentCount(), 2);
 }
 
 TEST(SegmentBySize, UndoTakesTheSegmentWithItsEndPoint) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
-  UndoLastAction(f.program);  // one OK: the segment and its end point C
+  ASSERT_EQ(f.ClickAt(1, 1), ClickResult::PointPlaced);
+  UndoLastAction(f.program);  // one action: the segment and its end point C
   EXPECT_FALSE(FindPoint(f.doc(), "C"));
   EXPECT_EQ(f.doc().SegmentCount(), 2);
   // Nothing of the placement is left to give up.
@@ -307,6 +318,7 @@ TEST(SegmentBySize, ASecondSizeSegmentGivesUpTheFirstOne) {
   Fixture f;
   ASSERT_EQ(f.Create(SegmentMode::AlongLine, "A", "C", "p", "5"), std::nullopt);
   ASSERT_EQ(f.Create(SegmentMode::ParallelToLine, "K", "D", "p", "5"), std::nullopt);
+  ASSERT_EQ(f.ClickAt(1, 1), ClickResult::PointPlaced);
   ASSERT_EQ(f.doc().SegmentCount(), 3);
   EXPECT_EQ(f.doc().Segments[3].Name.Bytes(), "K D");
   EXPECT_FALSE(FindPoint(f.doc(), "C"));

@@ -26,9 +26,11 @@ class WaitingPoint : public ::testing::Test {
     r.name = "B";
     ASSERT_EQ(CreatePoint(program, r).refused, std::nullopt);
     ASSERT_EQ(program.view.clickMode, ClickMode::PlacePoint);
-    ASSERT_EQ(program.doc().PointCount(), 2);
+    ASSERT_TRUE(program.placement);
+    ASSERT_EQ(program.doc().PointCount(), 1);  // B is stored by its click
   }
   void ExpectGivenUp() {
+    EXPECT_FALSE(program.placement);
     EXPECT_EQ(program.doc().PointCount(), 1);
     EXPECT_EQ(program.doc().Points[1].Name.View(), "A");
     EXPECT_EQ(program.doc().ActionLog.Text(), "$A$");

@@ -88,12 +88,12 @@ TEST_F(DrawingWindow, ANewCentreMovesTheCross) {
 TEST_F(DrawingWindow, AClickPlacesThePreparedPointWithFourDecimals) {
   Document& doc = program.doc();
   test::AddPoint(doc, "A");
-  doc.Points.Append() = test::MakePoint("B", -100, -100, 2);
-  program.view.PendingPointIndex = 2;
-  SetCursorPoint(program.view, doc.Points[2], Real48(), Real48(), Real48(), Real48());
+  program.placement = Placement{test::MakePoint("B", 0, 0, 2), std::nullopt, "B"};
+  SetCursorPoint(program.view, program.placement->point, Real48(), Real48(), Real48(), Real48());
   program.view.clickMode = ClickMode::PlacePoint;
   program.view.Unit = 7;  // so that the world position has many decimals
   EXPECT_EQ(ClickInDrawing(canvas, program, 399 + 10, 240 - 1), ClickResult::PointPlaced);
+  ASSERT_EQ(doc.PointCount(), 2);
   EXPECT_EQ(doc.Points[2].X.Value(), ToReal48(Round(ToReal48(10.0L / 7) * 10000) * 0.0001L));
   EXPECT_NEAR(static_cast<double>(doc.Points[2].X.Value()), 1.4286, 1e-9);
   EXPECT_NEAR(static_cast<double>(doc.Points[2].Y.Value()), -0.1429, 1e-9);
@@ -102,30 +102,28 @@ TEST_F(DrawingWindow, AClickPlacesThePreparedPointWithFourDecimals) {
   EXPECT_EQ(doc.Points[1].Name.View(), "A");
 }
 
-// The click completes the point the dialog prepared, even when another point
-// was added after it.
-TEST_F(DrawingWindow, AClickCompletesThePreparedPointNotTheLastOne) {
+// The click stores the point the dialog prepared, after what was added
+// since, and leaves those alone.
+TEST_F(DrawingWindow, AClickStoresThePreparedPointAfterThoseAddedSince) {
   Document& doc = program.doc();
-  doc.Points.Append() = test::MakePoint("B", -100, -100, 0);
-  program.view.PendingPointIndex = 1;
-  SetCursorPoint(program.view, doc.Points[1], Real48(), Real48(), Real48(), Real48());
+  program.placement = Placement{test::MakePoint("B", 0, 0, 0), std::nullopt, "B"};
+  SetCursorPoint(program.view, program.placement->point, Real48(), Real48(), Real48(), Real48());
   program.view.clickMode = ClickMode::PlacePoint;
   doc.Points.Append() = test::MakePoint("C", 5, 5, 5);
   ClickInDrawing(canvas, program, 399, 240);
-  EXPECT_EQ(doc.Points[1].X.Value(), 0.0L);
-  EXPECT_EQ(doc.Points[2].Name.View(), "C");
-  EXPECT_EQ(doc.Points[2].X.Value(), 5.0L);
+  ASSERT_EQ(doc.PointCount(), 2);
+  EXPECT_EQ(doc.Points[1].Name.View(), "C");
+  EXPECT_EQ(doc.Points[1].X.Value(), 5.0L);
+  EXPECT_EQ(doc.Points[2].Name.View(), "B");
+  EXPECT_EQ(doc.Points[2].X.Value(), 0.0L);
 }
 
 TEST_F(DrawingWindow, ChoosingASideTakesThePlusSideOnThePerpendicular) {
   Document& doc = program.doc();
-  TSegmentRec& s = doc.Segments.Append();
+  TSegmentRec s{};
   s.A = test::MakePoint("A", 1, 1, 0);
-  doc.Points.Append() = test::MakePoint("B", 0, 0, 0);
-  program.view.PendingPointIndex = 1;
-  program.view.PendingSegmentIndex = 1;
-  SetCursorPoint(program.view, doc.Points[1], Real48(1.0L), Real48(0.0L), Real48(2.0L),
-                 Real48(0.0L));
+  s.B = test::MakePoint("B", 0, 0, 0);
+  SetSegmentNames(s, "A", "B");
 
   struct Row {
     int px, py;
@@ -136,13 +134,17 @@ TEST_F(DrawingWindow, ChoosingASideTakesThePlusSideOnThePerpendicular) {
       {399, 240, -1.0L},            // before A
   };
   for (const Row& r : rows) {
+    ClearTables(doc);
+    program.placement = Placement{s.B, s, "B"};
+    SetCursorPoint(program.view, s.B, Real48(1.0L), Real48(0.0L), Real48(2.0L), Real48(0.0L));
     program.view.clickMode = ClickMode::ChooseSide;
-    program.view.PendingPointIndex = 1;
-    program.view.PendingSegmentIndex = 1;
-    ClickInDrawing(canvas, program, r.px, r.py);
+    ASSERT_EQ(ClickInDrawing(canvas, program, r.px, r.py), ClickResult::PointPlaced) << r.px;
+    ASSERT_EQ(doc.PointCount(), 1);
+    ASSERT_EQ(doc.SegmentCount(), 1);
     EXPECT_EQ(doc.Points[1].X.Value(), r.x) << r.px;
     EXPECT_EQ(doc.Points[1].Y.Value(), 1.0L) << r.px;
     EXPECT_EQ(doc.Segments[1].B.X.Value(), r.x) << r.px;
+    EXPECT_EQ(doc.ActionLog.Text(), "$A B$B$");
   }
 }
 

@@ -415,8 +415,7 @@ class PointDialogTest : public QObject {
     Fill({"-", "-", "-", "2"});
     Child<QPushButton>(dialog, "OKBtn")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(doc().PointCount(), 1);
-    QCOMPARE(double(doc().Points[1].X.Value()), -100.0);
+    QCOMPARE(doc().PointCount(), 0);  // the click stores it
     QCOMPARE(run->program->view.clickMode, ClickMode::PlacePoint);
     QCOMPARE(run->windows->drawing().cursor().shape(), Qt::UpArrowCursor);
     // Pixel (459, 180) is the world point (2, -2) at the start.
@@ -435,7 +434,7 @@ class PointDialogTest : public QObject {
     Choose("MysRB");
     Fill({"-", "-", "-", "1"});
     Child<QPushButton>(dialog, "OKBtn")->click();
-    QCOMPARE(doc().PointCount(), 1);
+    QCOMPARE(run->program->view.clickMode, ClickMode::PlacePoint);
     test::Open(dialog);
     QCOMPARE(doc().PointCount(), 0);
     QCOMPARE(QString::fromStdString(doc().ActionLog.Text()), QString("$"));

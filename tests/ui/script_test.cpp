@@ -569,6 +569,41 @@ class ScriptTest : public QObject {
     QCOMPARE(PointText(doc, 1), std::string("P 1.0000 -2.0000 2.0000"));
   }
 
+  // A point or a segment end that waits for its click and never gets it
+  // leaves the drawing as it was: the same listing, the same file.
+  void anAbandonedPlacementLeavesTheDrawingAsItWas_data() {
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("abandon");
+    QTest::newRow("along a line, click outside") << "usecka velikosti-na-primce A D p 3.51\n"
+                                                 << "klik 500 500\n";
+    QTest::newRow("parallel, click outside") << "usecka velikosti-rovnobezna A D p 2\n"
+                                             << "klik -500 0\n";
+    QTest::newRow("perpendicular, click outside") << "usecka velikosti-kolma A D p 2\n"
+                                                  << "klik 0 300\n";
+    QTest::newRow("by cursor, click outside") << "bod kurzorem Q 2\n"
+                                              << "klik 100 100\n";
+    QTest::newRow("along a line, another dialog") << "usecka velikosti-na-primce A D p 3.51\n"
+                                                  << "bod udanim-souradnic A 1 1 1\n";
+    QTest::newRow("by cursor, undo") << "bod kurzorem Q 2\n"
+                                     << "smaz-posledni-akci\n";
+  }
+  void anAbandonedPlacementLeavesTheDrawingAsItWas() {
+    QFETCH(QString, waiting);
+    QFETCH(QString, abandon);
+    test::TempFolder folder("script-abandoned");
+    const std::string scene =
+        "bod udanim-souradnic A 1 2 3\n"
+        "bod udanim-souradnic B 4 0 1\n"
+        "primka dvema-body A B p\n";
+    const Outcome before = Run(folder.path(), scene + "vypis\nuloz before.tkr\n");
+    QCOMPARE(before.err, std::string());
+    const Outcome after = Run(
+        folder.path(),
+        scene + waiting.toStdString() + abandon.toStdString() + "vypis\nuloz after.tkr\n", true);
+    QCOMPARE(after.out, before.out);
+    QVERIFY(Bytes(folder.path() + "/after.tkr") == Bytes(folder.path() + "/before.tkr"));
+  }
+
   // The step command plays a construction that was started step by step;
   // its end is the same drawing as the construction made at once.
   void stepsPlayAConstructionToItsEnd() {

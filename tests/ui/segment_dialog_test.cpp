@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "document/drawing_file.h"
 #include "support/fixtures.h"
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/point_dialog.h"
@@ -201,12 +202,16 @@ class SegmentDialogTest : public QObject {
     QVERIFY(!dialog->isVisible());
     QCOMPARE(run->program->view.clickMode, ClickMode::ChooseSide);
     QCOMPARE(run->windows->drawing().cursor().shape(), Qt::WhatsThisCursor);
-    const int last = doc().PointCount();
-    QCOMPARE(doc().Points[last].Name.Bytes(), std::string("C"));
-    QCOMPARE(QString::fromStdString(doc().ActionLog.Text()), "$" + texts[0] + " C$C$");
+    // The click stores the segment and its end point.
+    QCOMPARE(doc().PointCount(), 5);
+    QCOMPARE(doc().SegmentCount(), 0);
     const double dx = run->program->view.PickDirX, dy = run->program->view.PickDirY;
     ClickDrawing(side * dx, side * dy);
     QCOMPARE(run->program->view.clickMode, ClickMode::None);
+    const int last = doc().PointCount();
+    QCOMPARE(last, 6);
+    QCOMPARE(doc().Points[last].Name.Bytes(), std::string("C"));
+    QCOMPARE(QString::fromStdString(doc().ActionLog.Text()), "$" + texts[0] + " C$C$");
     const QStringList e = end.split(' ');
     QCOMPARE(double(doc().Points[last].X.Value()), e[0].toDouble());
     QCOMPARE(double(doc().Points[last].Y.Value()), e[1].toDouble());
@@ -337,8 +342,7 @@ class SegmentDialogTest : public QObject {
     Click({"VelikostRB"});
     Fill({"A", "C", "p", "5"});
     Ok();
-    QCOMPARE(doc().SegmentCount(), 1);
-    QCOMPARE(doc().PointCount(), 6);
+    QCOMPARE(run->program->view.clickMode, ClickMode::ChooseSide);
     auto* point = run->Find<PointDialog>();
     test::Open(point);
     QCOMPARE(doc().SegmentCount(), 0);
@@ -348,6 +352,80 @@ class SegmentDialogTest : public QObject {
     point->reject();
     ClickDrawing(1, 1);
     QCOMPARE(doc().PointCount(), 5);
+  }
+
+  // A point "Kurzorem" or a segment of given size that the user gives up
+  // before its click leaves everything as it was before its OK: the file,
+  // the log, the unsaved mark, the commands and the offered letter.
+  void anAbandonedPlacementLeavesTheDrawingAsItWas_data() {
+    QTest::addColumn<bool>("byCursor");  // the point dialog's "Kurzorem"
+    QTest::addColumn<QString>("abandon");
+    for (const bool byCursor : {false, true}) {
+      for (const char* abandon : {"Esc", "click in the 3D view", "another dialog", "undo"}) {
+        const QString row =
+            (byCursor ? "point by cursor, " : "segment by size, ") + QString::fromLatin1(abandon);
+        QTest::newRow(row.toLatin1().constData()) << byCursor << QString::fromLatin1(abandon);
+      }
+    }
+  }
+  void anAbandonedPlacementLeavesTheDrawingAsItWas() {
+    QFETCH(bool, byCursor);
+    QFETCH(QString, abandon);
+    // Something for undo to take back: the segment A B.
+    test::Open(dialog);
+    Click({"BodyRB"});
+    Fill({"A", "B"});
+    Ok();
+    run->program->unsaved = false;  // as after saving
+    const auto seen = [this] {
+      const CommandState& c = run->program->commands;
+      return QStringList{
+          QString::fromLatin1(QByteArray::fromStdString(SerializeDrawing(doc())).toHex()),
+          QString::fromStdString(doc().ActionLog.Text()),
+          QString::number(run->program->unsaved),
+          QString::number(c.IsEnabled(Control::SmazPosl)),
+          QString::number(c.IsEnabled(Control::SmazVseBitBtn)),
+          QString::number(c.IsEnabled(Control::PrunikBitBtn)),
+          QString::fromStdString(run->program->names.DefaultPointLetter)};
+    };
+    const QStringList before = seen();
+
+    auto* point = run->Find<PointDialog>();
+    if (byCursor) {
+      test::Open(point);
+      Child<QRadioButton>(point, "MysRB")->click();
+      Type(Child<DialogEdit>(point, "JmenoE"), "Q");
+      Type(Child<DialogEdit>(point, "TretiE"), "2");
+      Child<QPushButton>(point, "OKBtn")->click();
+      QCOMPARE(run->program->view.clickMode, ClickMode::PlacePoint);
+    } else {
+      test::Open(dialog);
+      Click({"VelikostRB"});
+      Fill({"A", "C", "p", "5"});
+      Ok();
+      QCOMPARE(run->program->view.clickMode, ClickMode::ChooseSide);
+    }
+    QCOMPARE(run->Messages(), QStringList{});
+    // Waiting for the click, nothing is stored yet.
+    QCOMPARE(seen(), before);
+
+    if (abandon == "Esc") {
+      QTest::keyClick(&run->windows->drawing(), Qt::Key_Escape);
+    } else if (abandon == "click in the 3D view") {
+      QTest::mouseClick(&run->windows->space(), Qt::LeftButton, {}, QPoint(20, 20));
+    } else if (abandon == "another dialog") {
+      test::Open(point);
+      point->reject();
+    } else {
+      run->main().Button(Control::SmazPoslSpeedBtn)->click();
+    }
+    QCOMPARE(seen(), before);
+    if (abandon == "click in the 3D view") return;  // the drawing window still waits
+    QCOMPARE(run->program->view.clickMode, ClickMode::None);
+    QCOMPARE(run->windows->drawing().cursor().shape(), Qt::ArrowCursor);
+    // A later click in the drawing completes nothing.
+    ClickDrawing(1, 1);
+    QCOMPARE(seen(), before);
   }
 
   void theShortcutOpensTheModalDialog() {

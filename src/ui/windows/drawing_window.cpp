@@ -1,11 +1,13 @@
 #include "ui/windows/drawing_window.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "program/main_commands.h"
+#include "program/placement.h"
 #include "program/redraw.h"
 #include "ui/dropped_drawing.h"
 #include "ui/fonts.h"
@@ -80,6 +82,17 @@ void DrawingWindow::mousePressEvent(QMouseEvent* event) {
   UpdateCursor();
   if (r == ClickResult::PointPlaced && onPointPlaced) onPointPlaced();
   update();
+}
+
+// Esc gives up a point that waits for its click; nothing of it was stored.
+void DrawingWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && PlacementPending(program_)) {
+    CancelPendingPlacement(program_);
+    UpdateCursor();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // A drawing file dropped here opens as on the main window; nothing else is

@@ -1,5 +1,6 @@
 #include "program/drawing_click.h"
 
+#include "program/highlight.h"
 #include "program/redraw.h"
 
 namespace tekra {
@@ -34,7 +35,9 @@ ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
       break;
     case ClickMode::NewCentre:
       RedrawAll(canvas, program, kWhite, true);
+      if (program.highlight) DrawHighlighted(canvas, program.doc(), v, *program.highlight, kWhite);
       SetCentre(canvas, program, px, py);
+      if (program.highlight) DrawHighlighted(canvas, program.doc(), v, *program.highlight);
       result = ClickResult::Redrawn;
       break;
     case ClickMode::PlacePoint: {

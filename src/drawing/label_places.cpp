@@ -14,7 +14,7 @@ constexpr int kCell = 32;
 // still meet their neighbours there.
 constexpr int kMarginCells = 2;
 // Pixels kept free to the left and right of a label.
-constexpr int kGap = 2;
+constexpr int kGap = 3;
 
 }  // namespace
 
@@ -43,6 +43,15 @@ int LabelFontHeight(FontRole role) {
   return 13;
 }
 
+namespace {
+
+// A cross is 7 pixels each way about its centre.
+LabelBox CrossBox(int x, int y) {
+  return {x - 3, y - 3, x + 4, y + 4};
+}
+
+}  // namespace
+
 void LabelPlaces::Begin(int width, int height, const std::vector<std::pair<int, int>>& crosses) {
   begun_ = true;
   first_ = true;
@@ -53,8 +62,7 @@ void LabelPlaces::Begin(int width, int height, const std::vector<std::pair<int, 
   boxes_.clear();
   cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), {});
   placed_.clear();
-  // A cross is 7 pixels each way about its centre.
-  for (const auto& [x, y] : crosses) Add({x - 3, y - 3, x + 4, y + 4});
+  for (const auto& [x, y] : crosses) Add(CrossBox(x, y));
 }
 
 std::vector<int>* LabelPlaces::Cell(int cx, int cy) {
@@ -101,7 +109,7 @@ void LabelPlaces::Add(const LabelBox& box) {
     for (int cx = r.c0; cx <= r.c1; ++cx) Cell(cx, cy)->push_back(index);
 }
 
-bool LabelPlaces::Free(const LabelBox& label) const {
+bool LabelPlaces::Free(const LabelBox& label, const LabelBox& own) const {
   // Labels side by side keep a little room between them, or they read as
   // one.
   const LabelBox box{label.left - kGap, label.top, label.right + kGap, label.bottom};
@@ -109,7 +117,8 @@ bool LabelPlaces::Free(const LabelBox& label) const {
   for (int cy = r.r0; cy <= r.r1; ++cy)
     for (int cx = r.c0; cx <= r.c1; ++cx)
       for (const int i : *Cell(cx, cy))
-        if (boxes_[static_cast<std::size_t>(i)].Meets(box)) return false;
+        if (const LabelBox& b = boxes_[static_cast<std::size_t>(i)]; b.Meets(box) && !b.Same(own))
+          return false;
   return true;
 }
 
@@ -126,7 +135,10 @@ std::pair<int, int> LabelPlaces::Place(int kind, int x, int y, const LabelBox& b
   }
   std::pair<int, int> shift{0, 0};
   const LabelBox window{0, 0, width_, height_};
-  if (!first_ && window.Meets(box) && !Free(box)) {
+  // The label's own cross (the raised name of a trace point reaches it)
+  // does not count.
+  const LabelBox own = CrossBox(x, y);
+  if (!first_ && window.Meets(box) && !Free(box, own)) {
     // The places around the cross, top left corners, nearest first.
     const int w = box.right - box.left, h = box.bottom - box.top;
     const std::array<std::pair<int, int>, 7> corners{{
@@ -148,7 +160,7 @@ std::pair<int, int> LabelPlaces::Place(int kind, int x, int y, const LabelBox& b
     for (const auto& [left, top] : order) {
       const LabelBox at{left, top, left + w, top + h};
       const bool inside = at.left >= 0 && at.top >= 0 && at.right <= width_ && at.bottom <= height_;
-      if (inside && Free(at)) {
+      if (inside && Free(at, own)) {
         shift = {left - box.left, top - box.top};
         break;
       }

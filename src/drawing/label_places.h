@@ -2,9 +2,9 @@
 // its line labels where they belong and then the points' labels in table
 // order; a point's label (with the whole row of labels at its place) stays
 // below to the right of its cross unless that would cover a label already
-// written or a point's cross, or touch a label beside it. Then it takes the nearest free place among a
-// few around the cross. The first point label of a paint always keeps its
-// place, and so does a label for which no place is free.
+// written or a point's cross, or touch a label beside it. Then it takes the nearest free place
+// among a few around the cross. The first point label of a paint always keeps its place, and so
+// does a label for which no place is free.
 //
 // The places depend only on what is drawn and where, never on the colour, so
 // that a redraw in white erases exactly what the redraw in colour wrote. A
@@ -32,6 +32,9 @@ struct LabelBox {
     return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }
   LabelBox Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  bool Same(const LabelBox& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
   void Join(const LabelBox& o);
 };
 
@@ -55,7 +58,8 @@ class LabelPlaces {
   std::pair<int, int> Place(int kind, int x, int y, const LabelBox& box);
 
  private:
-  bool Free(const LabelBox& box) const;
+  // Whether box meets nothing written, the cross own left aside.
+  bool Free(const LabelBox& box, const LabelBox& own) const;
   void Add(const LabelBox& box);
   std::vector<int>* Cell(int cx, int cy);
   const std::vector<int>* Cell(int cx, int cy) const;

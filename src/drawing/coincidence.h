@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "drawing/label_places.h"
 #include "geometry/space.h"
 
 namespace tekra {
@@ -20,6 +21,9 @@ class Coincidences {
   Coincidences(const Document& doc);  // NOLINT(google-explicit-constructor)
 
   const Document& document() const { return doc_; }
+
+  // Where this paint's point labels go (see drawing/label_places.h).
+  LabelPlaces& Labels() const { return labels_; }
 
   // See CoincidentLines and CoincidentPoints.
   std::vector<const TLineRec*> LinesLike(const TLineRec& line) const;
@@ -96,6 +100,7 @@ class Coincidences {
   mutable std::vector<Plan> lines_, traceLines_;
   mutable std::vector<Place> points_, tracePoints_;
   mutable std::unique_ptr<Index> index_;
+  mutable LabelPlaces labels_;
 };
 
 }  // namespace tekra

@@ -2,6 +2,7 @@
 
 #include "drawing/lines.h"
 #include "drawing/objects.h"
+#include "drawing/view.h"
 
 namespace tekra {
 
@@ -53,9 +54,26 @@ void DrawAxisLabels(Canvas& canvas, const ViewState& view, Rgb colour) {
 
 PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewState& view,
                               const LabelFonts& fonts, LineLabelRoutine lineLabel) {
+  const Coincidences rows(doc);
+  return DrawAllObjects(canvas, rows, view, fonts, lineLabel);
+}
+
+PlanPointLines DrawAllObjects(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                              const LabelFonts& fonts, LineLabelRoutine lineLabel) {
+  const Document& doc = rows.document();
+  // Labels keep clear of every point's cross.
+  std::vector<std::pair<int, int>> crosses;
+  const auto addCrosses = [&](const auto& table) {
+    for (int i = 1; i <= table.Count(); ++i) {
+      const auto [sx, sy] = WorldToScreen(view, table[i].X, table[i].Y);
+      if (sx > 0 && sy > 0) crosses.emplace_back(sx, sy);
+    }
+  };
+  addCrosses(doc.Points);
+  addCrosses(doc.TracePoints);
+  rows.Labels().Begin(view.ViewWidth, view.ViewHeight, crosses);
   // Points come last, so that their crosses and labels lie on top of lines
   // and curves.
-  const Coincidences rows(doc);
   PlanPointLines points;
   for (int i = 1; i <= doc.LineCount(); ++i) {
     const TLineRec& l = doc.Lines[i];
@@ -87,6 +105,11 @@ PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewSta
   drawPoints(doc.Points, true);
   drawPoints(doc.TracePoints, false);
   return points;
+}
+
+void PlaceWindowLabels(Canvas& widths, const Coincidences& rows, const ViewState& view) {
+  LabelMeasure nothing(widths);
+  DrawAllObjects(nothing, rows, view, kScreenLabels, DrawLineLabel);
 }
 
 PlanPointLines DrawView(Canvas& canvas, const Document& doc, const ViewState& view) {

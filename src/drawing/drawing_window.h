@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "drawing/canvas.h"
+#include "drawing/coincidence.h"
 #include "drawing/draw_support.h"
 #include "drawing/lines.h"
 #include "drawing/view.h"
@@ -25,6 +26,16 @@ void DrawAxisLabels(Canvas& canvas, const ViewState& view, Rgb colour);
 // page. Returns the lines whose ground plan is a point, in drawing order.
 PlanPointLines DrawAllObjects(Canvas& canvas, const Document& doc, const ViewState& view,
                               const LabelFonts& fonts, LineLabelRoutine lineLabel);
+// The same with the rows of the paint given: they keep where the points'
+// labels went.
+PlanPointLines DrawAllObjects(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                              const LabelFonts& fonts, LineLabelRoutine lineLabel);
+
+// Works out where a paint of the drawing window puts its points' labels,
+// into rows, without drawing anything (widths are measured on the given
+// canvas): one object drawn over the window's picture then has its label
+// where the full paint put it.
+void PlaceWindowLabels(Canvas& widths, const Coincidences& rows, const ViewState& view);
 
 // The whole drawing window: axes, then objects.
 PlanPointLines DrawView(Canvas& canvas, const Document& doc, const ViewState& view);

@@ -97,8 +97,10 @@ void WriteLineLabel(Canvas& canvas, const Coincidences& rows, int x, int y, std:
   canvas.SetFont(fonts.text);
   // Names as the user reads them, plane names in the Greek font.
   const auto tw = [&](std::string_view text) { return NameWidth(canvas, text, fonts.greek); };
+  // Point labels keep clear of what is written here.
   const auto write = [&](int atX, int atY, std::string_view text) {
-    WriteName(canvas, atX, atY, text, fonts.greek);
+    const int w = WriteName(canvas, atX, atY, text, fonts.greek);
+    rows.Labels().Fixed({atX, atY, atX + w, atY + LabelFontHeight(canvas.Font())});
   };
 
   // The earlier lines with the same ground plan, each followed by "=".

@@ -59,7 +59,7 @@ void DrawPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
       for (const TPointRec* q : row) {
         const std::string_view qName = q->Name.View();
         if (q->Z.Value() != 0) {
-          const std::string text = std::string(qName) + "(" + RowElevationText(q->Z) + ")";
+          const std::string text = std::string(qName) + "(" + ElevationText(q->Z) + ")";
           lx += tw(text) + 4 + 6;
         } else if (!isPoint) {
           lx += tw("P") + 4 + 6;
@@ -69,35 +69,42 @@ void DrawPoint(Canvas& canvas, const Coincidences& rows, const ViewState& view,
           lx += tw(qName) + 6;
         }
       }
-      if (!row.empty()) {
-        Write(canvas, lx, ly, "=", fonts);
-        lx += 6;
-      }
 
-      if (isPoint) {
-        // A rotated point Ao is labelled A with subscript 0; any other point
-        // above or below the plane A with subscript 1 and its elevation.
-        const bool rotated = IsRotated(name);
-        if (rotated) {
-          name = WithoutLast(name);
-          const int w = tw(name);
-          canvas.SetFont(fonts.index);
-          Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "0", fonts);
-          canvas.SetFont(fonts.text);
+      const auto label = [&](Canvas& on, int x, int y) {
+        const auto width = [&](std::string_view text) { return TextWidthOf(on, text, fonts); };
+        std::string_view shown = name;
+        if (!row.empty()) {
+          Write(on, x, y, "=", fonts);
+          x += 6;
         }
-        Write(canvas, lx, ly, name, fonts);
-        if (point.Z.Value() != 0) {
-          const int w = tw(name);
-          if (!rotated) {
-            canvas.SetFont(fonts.index);
-            Write(canvas, lx + w, ly + fonts.pointSubscriptDy, "1", fonts);
-            canvas.SetFont(fonts.text);
+        if (isPoint) {
+          // A rotated point Ao is labelled A with subscript 0; any other
+          // point above or below the plane A with subscript 1 and its
+          // elevation.
+          const bool rotated = IsRotated(shown);
+          if (rotated) {
+            shown = WithoutLast(shown);
+            const int w = width(shown);
+            on.SetFont(fonts.index);
+            Write(on, x + w, y + fonts.pointSubscriptDy, "0", fonts);
+            on.SetFont(fonts.text);
           }
-          Write(canvas, lx + w + 4, ly, "(" + ElevationText(point.Z) + ")", fonts);
+          Write(on, x, y, shown, fonts);
+          if (point.Z.Value() != 0) {
+            const int w = width(shown);
+            if (!rotated) {
+              on.SetFont(fonts.index);
+              Write(on, x + w, y + fonts.pointSubscriptDy, "1", fonts);
+              on.SetFont(fonts.text);
+            }
+            Write(on, x + w + 4, y, "(" + ElevationText(point.Z) + ")", fonts);
+          }
+        } else {
+          WriteTracePointLabel(on, x, y, shown, fonts);
         }
-      } else {
-        WriteTracePointLabel(canvas, lx, ly, name, fonts);
-      }
+      };
+      const auto [dx, dy] = PlaceLabel(canvas, rows.Labels(), 0, sx, sy, lx, ly, label);
+      label(canvas, lx + dx, ly + dy);
     }
   }
   SetBoldStyle(canvas, false);
@@ -117,20 +124,24 @@ void DrawConstructionPoint(Canvas& canvas, const Coincidences& rows, const ViewS
   if (name == " ") return;
   int lx = sx - 3;
   const int ly = sy + 5;
-  if (fonts.printed) {
-    Write(canvas, lx, ly, name, fonts);
-    return;
-  }
-  const auto row = rows.PointsAt(point);
+  const auto row = fonts.printed ? std::vector<const TPointRec*>() : rows.PointsAt(point);
   for (const TPointRec* q : row) lx += TextWidthOf(canvas, q->Name.View(), fonts) + 6;
-  if (!row.empty()) {
-    Write(canvas, lx, ly, "=", fonts);
-    lx += 6;
-  }
-  if (isPoint)
-    Write(canvas, lx, ly, name, fonts);
-  else
-    WriteTracePointLabel(canvas, lx, ly, name, fonts);
+  const auto label = [&](Canvas& on, int x, int y) {
+    if (fonts.printed) {
+      Write(on, x, y, name, fonts);
+      return;
+    }
+    if (!row.empty()) {
+      Write(on, x, y, "=", fonts);
+      x += 6;
+    }
+    if (isPoint)
+      Write(on, x, y, name, fonts);
+    else
+      WriteTracePointLabel(on, x, y, name, fonts);
+  };
+  const auto [dx, dy] = PlaceLabel(canvas, rows.Labels(), 0, sx, sy, lx, ly, label);
+  label(canvas, lx + dx, ly + dy);
 }
 
 void DrawSegment(Canvas& canvas, const ViewState& v, const TSegmentRec& segment) {

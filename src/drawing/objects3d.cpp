@@ -89,6 +89,7 @@ void DrawPoint3D(Canvas& canvas, const Coincidences& rows, const ViewState& view
   }
 
   std::string_view name = point.Name.View();
+  LabelPlaces& places = rows.Labels();
   if (g.first > 0 && g.second > 0) {
     DrawCross(canvas, g.first, g.second);
     if (name != " ") {
@@ -105,30 +106,34 @@ void DrawPoint3D(Canvas& canvas, const Coincidences& rows, const ViewState& view
           lx += TextWidthOf(canvas, qName) + 6;
         if (!hasZ) lx += 4;
       }
-      if (!row.empty()) {
-        Write(canvas, lx, ly, "=");
-        lx += 6;
-      }
-      if (isPoint) {
-        // Above or below the plane the ground projection carries subscript
-        // 1, or 0 for a rotated point; in the plane the point is its own
-        // ground projection and keeps its bare name.
-        const bool dropped = hasZ && IsRotated(name);
-        if (dropped) name = WithoutLast(name);
-        Write(canvas, lx, ly, name);
-        if (hasZ && (dropped || point.Style != kStyleConstruction)) {
-          const int w = TextWidthOf(canvas, name);
-          canvas.SetFont(FontRole::Small);
-          Write(canvas, lx + w, ly + 6, dropped ? "0" : "1");
-          canvas.SetFont(FontRole::Main);
+      // Above or below the plane the ground projection carries subscript 1,
+      // or 0 for a rotated point; in the plane the point is its own ground
+      // projection and keeps its bare name.
+      const bool dropped = isPoint && hasZ && IsRotated(name);
+      if (dropped) name = WithoutLast(name);
+      const auto label = [&](Canvas& on, int x, int y) {
+        if (!row.empty()) {
+          Write(on, x, y, "=");
+          x += 6;
         }
-      } else {
-        Write(canvas, lx, ly, "P");
-        const int w = TextWidthOf(canvas, "P");
-        canvas.SetFont(FontRole::Small);
-        Write(canvas, lx + w, ly - 2, name.size() > 1 ? name.substr(1) : std::string_view());
-        canvas.SetFont(FontRole::Main);
-      }
+        if (isPoint) {
+          Write(on, x, y, name);
+          if (hasZ && (dropped || point.Style != kStyleConstruction)) {
+            const int w = TextWidthOf(on, name);
+            on.SetFont(FontRole::Small);
+            Write(on, x + w, y + 6, dropped ? "0" : "1");
+            on.SetFont(FontRole::Main);
+          }
+        } else {
+          Write(on, x, y, "P");
+          const int w = TextWidthOf(on, "P");
+          on.SetFont(FontRole::Small);
+          Write(on, x + w, y - 2, name.size() > 1 ? name.substr(1) : std::string_view());
+          on.SetFont(FontRole::Main);
+        }
+      };
+      const auto [dx, dy] = PlaceLabel(canvas, places, 0, g.first, g.second, lx, ly, label);
+      label(canvas, lx + dx, ly + dy);
     }
   }
 
@@ -138,7 +143,12 @@ void DrawPoint3D(Canvas& canvas, const Coincidences& rows, const ViewState& view
     canvas.SetFont(FontRole::Main);
     if (s.first > 0 && s.second > 0) {
       DrawCross(canvas, s.first, s.second);
-      if (name != " ") Write(canvas, s.first - 3, s.second + 5, name);
+      if (name != " ") {
+        const auto label = [&](Canvas& on, int x, int y) { Write(on, x, y, name); };
+        const int lx = s.first - 3, ly = s.second + 5;
+        const auto [dx, dy] = PlaceLabel(canvas, places, 1, s.first, s.second, lx, ly, label);
+        label(canvas, lx + dx, ly + dy);
+      }
     }
   }
   SetBoldStyle(canvas, false);

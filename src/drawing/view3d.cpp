@@ -31,8 +31,30 @@ void DrawAxes3D(Canvas& canvas, const View3DState& v3, Rgb axisColour) {
 PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& view,
                           const View3DState& v3, Rgb axisColour) {
   DrawAxes3D(canvas, v3, axisColour);
-  // The same order as in the drawing window, so that points come out on top.
   const Coincidences rows(doc);
+  return DrawObjects3D(canvas, rows, view, v3);
+}
+
+PlanPointLines DrawObjects3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                             const View3DState& v3) {
+  const Document& doc = rows.document();
+  // Labels keep clear of every cross: the ground projections' and, above or
+  // below the plane, the points'.
+  std::vector<std::pair<int, int>> crosses;
+  const auto addCrosses = [&](const auto& table) {
+    for (int i = 1; i <= table.Count(); ++i) {
+      const TPointRec& p = table[i];
+      const auto g = SpaceToScreen(v3, view.Unit, p.X, p.Y, 0);
+      if (g.first > 0 && g.second > 0) crosses.push_back(g);
+      if (p.Z.Value() == 0) continue;
+      const auto s = SpaceToScreen(v3, view.Unit, p.X, p.Y, p.Z);
+      if (s.first > 0 && s.second > 0) crosses.push_back(s);
+    }
+  };
+  addCrosses(doc.Points);
+  addCrosses(doc.TracePoints);
+  rows.Labels().Begin(v3.ClientWidth, v3.ClientHeight, crosses);
+  // The same order as in the drawing window, so that points come out on top.
   PlanPointLines points;
   for (int i = 1; i <= doc.LineCount(); ++i) {
     const TLineRec& l = doc.Lines[i];
@@ -50,6 +72,12 @@ PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& 
   for (int i = 1; i <= doc.TracePointCount(); ++i)
     DrawPoint3D(canvas, rows, view, v3, doc.TracePoints[i], false);
   return points;
+}
+
+void PlaceSpaceLabels(Canvas& widths, const Coincidences& rows, const ViewState& view,
+                      const View3DState& v3) {
+  LabelMeasure nothing(widths);
+  DrawObjects3D(nothing, rows, view, v3);
 }
 
 }  // namespace tekra

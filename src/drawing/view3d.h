@@ -24,5 +24,13 @@ void DrawAxes3D(Canvas& canvas, const View3DState& v3, Rgb axisColour);
 // ground projection is a point, in drawing order.
 PlanPointLines DrawView3D(Canvas& canvas, const Document& doc, const ViewState& view,
                           const View3DState& v3, Rgb axisColour);
+// The records only, with the rows of the paint given: they keep where the
+// points' labels went.
+PlanPointLines DrawObjects3D(Canvas& canvas, const Coincidences& rows, const ViewState& view,
+                             const View3DState& v3);
+// Works out where a paint of the 3D view puts its points' labels, into rows,
+// without drawing anything (see PlaceWindowLabels).
+void PlaceSpaceLabels(Canvas& widths, const Coincidences& rows, const ViewState& view,
+                      const View3DState& v3);
 
 }  // namespace tekra

@@ -1,5 +1,6 @@
 #include "program/drawing_click.h"
 
+#include "program/highlight.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 
@@ -13,7 +14,9 @@ ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
       break;
     case ClickMode::NewCentre:
       RedrawAll(canvas, program, kWhite, true);
+      if (program.highlight) DrawHighlighted(canvas, program.doc(), v, *program.highlight, kWhite);
       SetCentre(canvas, program, px, py);
+      if (program.highlight) DrawHighlighted(canvas, program.doc(), v, *program.highlight);
       result = ClickResult::Redrawn;
       break;
     case ClickMode::PlacePoint: {

@@ -3,23 +3,26 @@
 #include <algorithm>
 
 #include "drawing/coincidence.h"
+#include "drawing/drawing_window.h"
 #include "drawing/lines.h"
 #include "drawing/objects.h"
 #include "drawing/objects3d.h"
+#include "drawing/view3d.h"
 
 namespace tekra {
 
 namespace {
 
-// Passes everything drawn on to the window's canvas in the highlight colour:
-// lines at least two pixels wide, text bold.
+// Passes everything drawn on to the window's canvas in one colour (the
+// highlight's, or white to erase it): lines at least two pixels wide, text
+// bold.
 class HighlightCanvas : public Canvas {
  public:
-  explicit HighlightCanvas(Canvas& target) : target_(target) {}
+  HighlightCanvas(Canvas& target, Rgb colour) : target_(target), colour_(colour) {}
 
-  void SetPixel(int x, int y, Rgb) override { target_.SetPixel(x, y, kHighlight); }
+  void SetPixel(int x, int y, Rgb) override { target_.SetPixel(x, y, colour_); }
   void SetPixels(int cx, int cy, const CurveOutline& outline, Rgb) override {
-    target_.SetPixels(cx, cy, outline, kHighlight);
+    target_.SetPixels(cx, cy, outline, colour_);
   }
   void TextOut(int x, int y, const std::string& text) override {
     Prepare();
@@ -32,7 +35,7 @@ class HighlightCanvas : public Canvas {
 
  protected:
   void DrawLine(int x0, int y0, int x1, int y1) override {
-    target_.SetPenColour(kHighlight);
+    target_.SetPenColour(colour_);
     target_.SetPenWidth(std::max(2, PenWidth()));
     target_.SetPenStyle(GetPenStyle());
     target_.MoveTo(x0, y0);
@@ -42,19 +45,22 @@ class HighlightCanvas : public Canvas {
  private:
   void Prepare() {
     target_.SetFont(Font());
-    target_.SetFontColour(kHighlight);
+    target_.SetFontColour(colour_);
     target_.SetFontBold(true);
   }
   Canvas& target_;
+  Rgb colour_;
 };
 
 }  // namespace
 
 void DrawHighlighted(Canvas& canvas, const Document& doc, const ViewState& view,
-                     const ObjectRef& ref) {
+                     const ObjectRef& ref, Rgb colour) {
   if (!Holds(doc, ref)) return;
-  HighlightCanvas on(canvas);
+  HighlightCanvas on(canvas, colour);
+  // Labels where the paint under the highlight put them.
   const Coincidences rows(doc);
+  PlaceWindowLabels(canvas, rows, view);
   const int i = ref.index;
   switch (ref.table) {
     case TableId::Points:
@@ -87,10 +93,11 @@ void DrawHighlighted(Canvas& canvas, const Document& doc, const ViewState& view,
 }
 
 void DrawHighlighted3D(Canvas& canvas, const Document& doc, const ViewState& view,
-                       const View3DState& v3, const ObjectRef& ref) {
+                       const View3DState& v3, const ObjectRef& ref, Rgb colour) {
   if (!Holds(doc, ref)) return;
-  HighlightCanvas on(canvas);
+  HighlightCanvas on(canvas, colour);
   const Coincidences rows(doc);
+  PlaceSpaceLabels(canvas, rows, view, v3);
   const int i = ref.index;
   switch (ref.table) {
     case TableId::Points:

@@ -12,10 +12,11 @@ namespace tekra {
 inline constexpr Rgb kHighlight{0xFF, 0x80, 0x00};
 
 // The record ref names, drawn as its own routine draws it, in the highlight
-// colour; nothing when the document does not hold it.
+// colour; nothing when the document does not hold it. Drawn in white, it
+// erases the highlight drawn at the same view.
 void DrawHighlighted(Canvas& canvas, const Document& doc, const ViewState& view,
-                     const ObjectRef& ref);
+                     const ObjectRef& ref, Rgb colour = kHighlight);
 void DrawHighlighted3D(Canvas& canvas, const Document& doc, const ViewState& view,
-                       const View3DState& v3, const ObjectRef& ref);
+                       const View3DState& v3, const ObjectRef& ref, Rgb colour = kHighlight);
 
 }  // namespace tekra

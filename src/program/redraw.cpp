@@ -113,16 +113,23 @@ void SetCentre(Canvas& canvas, Program& program, int px, int py) {
   RedrawAll(canvas, program, kSilver, true);
 }
 
+// A point drawn over the picture has its label where a full paint puts it.
 void DrawPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
-  DrawPoint(canvas, program.doc(), program.view, point, isPoint);
+  const Coincidences rows(program.doc());
+  PlaceWindowLabels(canvas, rows, program.view);
+  DrawPoint(canvas, rows, program.view, point, isPoint);
 }
 
 void DrawConstructionPoint(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
-  DrawConstructionPoint(canvas, program.doc(), program.view, point, isPoint);
+  const Coincidences rows(program.doc());
+  PlaceWindowLabels(canvas, rows, program.view);
+  DrawConstructionPoint(canvas, rows, program.view, point, isPoint);
 }
 
 void DrawPoint3D(Canvas& canvas, Program& program, const TPointRec& point, bool isPoint) {
-  DrawPoint3D(canvas, program.doc(), program.view, program.view3d, point, isPoint);
+  const Coincidences rows(program.doc());
+  PlaceSpaceLabels(canvas, rows, program.view, program.view3d);
+  DrawPoint3D(canvas, rows, program.view, program.view3d, point, isPoint);
 }
 
 std::string PerpendicularLineMessage(std::string_view storedName) {

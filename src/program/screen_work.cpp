@@ -12,9 +12,18 @@ void PaintOver(Canvas& drawing, Canvas& space, Program& program, const ScreenWor
   if (work.eraseAt) {
     // The old picture is erased at the view it was drawn at; the view the
     // command chose comes back for the redraw.
+    // The highlight, wider and bolder than what lies under it, is erased
+    // too.
     ViewState now = std::exchange(program.view, *work.eraseAt);
     RedrawAll(drawing, program, kWhite, true);
-    if (work.eraseSpace) Redraw3D(space, program, true);
+    if (program.highlight)
+      DrawHighlighted(drawing, program.doc(), program.view, *program.highlight, kWhite);
+    if (work.eraseSpace) {
+      Redraw3D(space, program, true);
+      if (program.highlight)
+        DrawHighlighted3D(space, program.doc(), program.view, program.view3d, *program.highlight,
+                          kWhite);
+    }
     program.view = std::move(now);
   }
   if (work.over) {

@@ -42,17 +42,32 @@ void LoadProgramFonts() {
 QFont DrawingFont(FontRole role, bool bold) {
   LoadProgramFonts();
   switch (role) {
-    case FontRole::Main: return PixelFont(mainFamily, 13, bold);
-    case FontRole::Small: return PixelFont(smallFamily, 11, bold);
-    case FontRole::Symbol: return PixelFont(QStringLiteral("DejaVu Sans"), 11, bold);
-    case FontRole::PrintSize3: return PixelFont(QStringLiteral("Liberation Sans"), 18, bold);
-    case FontRole::PrintSize2: return PixelFont(QStringLiteral("Liberation Sans"), 12, bold);
-    case FontRole::PrintSize4: return PixelFont(QStringLiteral("Liberation Sans"), 24, bold);
-    case FontRole::PrintSymbol: return PixelFont(QStringLiteral("Liberation Sans"), 12, bold);
+    case FontRole::Main:
+      return PixelFont(mainFamily, 13, bold);
+    case FontRole::Small:
+      return PixelFont(smallFamily, 11, bold);
+    case FontRole::Symbol:
+      return PixelFont(QStringLiteral("DejaVu Sans"), 11, bold);
+    case FontRole::PrintSize3:
+      return PixelFont(QStringLiteral("Liberation Sans"), 18, bold);
+    case FontRole::PrintSize2:
+      return PixelFont(QStringLiteral("Liberation Sans"), 12, bold);
+    case FontRole::PrintSize4:
+      return PixelFont(QStringLiteral("Liberation Sans"), 24, bold);
+    case FontRole::PrintSymbol:
+      return PixelFont(QStringLiteral("Liberation Sans"), 12, bold);
   }
   return PixelFont(mainFamily, 13, bold);
 }
 
-QFont DialogFont() { return DrawingFont(FontRole::Main, false); }
+QFont DialogFont() {
+  return DrawingFont(FontRole::Main, false);
+}
+
+QFont ListFont() {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(12);
+  return f;
+}
 
 }  // namespace tekra

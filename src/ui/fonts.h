@@ -16,5 +16,8 @@ void LoadProgramFonts();
 QFont DrawingFont(FontRole role, bool bold);
 // The font of windows and dialogs ("MS Sans Serif" 8 point).
 QFont DialogFont();
+// The font of the object list, whose names hold Greek letters the dialog
+// font does not have.
+QFont ListFont();
 
 }  // namespace tekra

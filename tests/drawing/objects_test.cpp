@@ -98,8 +98,8 @@ TEST_F(Objects, TheRowAdvanceDependsOnHowEachEarlierPointIsLabelled) {
       {{MakePoint("Ao", 1, 1, 0)}, true, 427 + 6 + 10},
       // Under a trace point every earlier label counts as P with its index.
       {{MakePoint("Abc", 1, 1, 0)}, false, 427 + 6 + 10},
-      // An elevation measured from one decimal: 2.04 counts as "2".
-      {{MakePoint("A", 1, 1, 2.04L)}, true, 427 + 24 + 10},
+      // An elevation measured as the earlier label shows it: 2.04 as "2.0".
+      {{MakePoint("A", 1, 1, 2.04L)}, true, 427 + 36 + 10},
       {{MakePoint("A", 1, 1, -0.5L)}, true, 427 + 42 + 10},
   };
   for (const Case& c : cases) {

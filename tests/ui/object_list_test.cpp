@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -98,6 +102,26 @@ class ObjectListTest : public QObject {
     QCOMPARE(list().table()->rowCount(), 0);
   }
 
+  // Plane names are Greek: the list's font has the letters and draws them
+  // as such. The dialog font claims α but draws it as ά.
+  void theListWritesPlaneNamesInAFontWithGreekLetters() {
+    test::Press(main(), "SeznamObjektu");
+    QCOMPARE(list().table()->item(5, 1)->text(), QString("α"));
+    const QFont font = list().table()->font();
+    const auto drawn = [&](const QString& text) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(5, 20, text);
+      return image;
+    };
+    for (const QChar letter : QString("αβγδπρω"))
+      QVERIFY2(QFontMetrics(font).inFont(letter), qPrintable(QString(letter)));
+    QVERIFY2(drawn("α") != drawn("ά"), "α is drawn as ά");
+  }
+
   void aChosenRowIsHighlightedInBothWindowsUntilTheChoiceChanges() {
     test::Press(main(), "SeznamObjektu");
     QCOMPARE(Highlighted(), 0);
@@ -124,6 +148,62 @@ class ObjectListTest : public QObject {
     test::Press(main(), "SmazPosl");
     QCOMPARE(program->highlight, std::nullopt);
     QCOMPARE(Highlighted(), 0);
+  }
+
+  // Whatever moves the view repaints the highlight with it: the windows'
+  // pictures are those a fresh paint of the same state gives, in the drawing
+  // window and in the 3D view opened afterwards.
+  void aViewChangeLeavesNothingOfTheHighlightBehind_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"wheel", "drag", "Zvetsit", "Zmensit", "Zakladni", "ZakladniStred",
+                               "ZakladniKriz", "ZobrazitVse", "JinyStred", "Osy"})
+      QTest::newRow(change) << QString(change);
+  }
+  void aViewChangeLeavesNothingOfTheHighlightBehind() {
+    QFETCH(QString, change);
+    DrawingWindow& drawing = windows->drawing();
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                           Qt::MouseButtons buttons) {
+      QMouseEvent e(type, QPointF(at), QPointF(drawing.mapToGlobal(at)), button, buttons,
+                    Qt::NoModifier);
+      QApplication::sendEvent(&drawing, &e);
+    };
+    const auto drag = [&](QPoint by) {
+      mouse(QEvent::MouseButtonPress, QPoint(300, 200), Qt::MiddleButton, Qt::MiddleButton);
+      mouse(QEvent::MouseMove, QPoint(300, 200) + by, Qt::NoButton, Qt::MiddleButton);
+      mouse(QEvent::MouseButtonRelease, QPoint(300, 200) + by, Qt::MiddleButton, Qt::NoButton);
+    };
+    // Away from the base view first, so that every change moves something.
+    drag(QPoint(-40, 30));
+    test::Press(main(), "Zmensit");
+    test::Press(main(), "SeznamObjektu");
+    list().table()->selectRow(3);  // the line p
+    QVERIFY(Highlighted() > 100);
+    if (change == "wheel") {
+      // Three notches of the wheel over the drawing.
+      for (int i = 0; i < 3; ++i) {
+        QWheelEvent e(QPointF(250, 180), QPointF(drawing.mapToGlobal(QPoint(250, 180))), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&drawing, &e);
+      }
+    } else if (change == "drag") {
+      drag(QPoint(70, -25));
+    } else if (change == "JinyStred") {
+      test::Press(main(), "JinyStred");
+      QTest::mouseClick(&drawing, Qt::LeftButton, {}, QPoint(480, 150));
+    } else {
+      test::Press(main(), change);
+    }
+    QVERIFY(Highlighted() > 100);
+    const QImage shown = drawing.image().copy();
+    drawing.Repaint();
+    QVERIFY2(shown == drawing.image(), "the drawing window differs from a fresh paint");
+    // The 3D view is opened afterwards: it shows its picture as it is.
+    SpaceWindow& space = windows->space();
+    test::Press(main(), "Vykres3DSpeedBtn");
+    const QImage space3d = space.image().copy();
+    space.Repaint();
+    QVERIFY2(space3d == space.image(), "the 3D view differs from a fresh paint");
   }
 
   void copiesTheChosenRowsAsText() {

@@ -12,6 +12,7 @@
 #include "ui/dialog_test_support.h"
 #include "ui/dialogs/point_dialog.h"
 #include "ui/dialogs/segment_dialog.h"
+#include "ui/windows/space_window.h"
 
 namespace tekra {
 

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "ui/fonts.h"
+
 namespace tekra {
 
 ObjectListWindow::ObjectListWindow(Program& program, std::function<void()> repaint, QWidget* parent)
@@ -13,6 +15,7 @@ ObjectListWindow::ObjectListWindow(Program& program, std::function<void()> repai
   setWindowTitle(QStringLiteral("Seznam objektů"));
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName(QStringLiteral("ObjektyTable"));
+  table_->setFont(ListFont());
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Druh"), QStringLiteral("Jméno"), QStringLiteral("Hodnoty")});
   table_->verticalHeader()->setVisible(false);

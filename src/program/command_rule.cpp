@@ -74,7 +74,8 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
   set({Control::KrokSpeedBtn, Control::KrokKrok}, f.waiting);
 
   // Editing. Delete all stays available during a construction: it ends it.
-  set({Control::SmazPoslSpeedBtn, Control::SmazPosl}, free && f.offers.undo);
+  set({Control::SmazPoslSpeedBtn, Control::SmazPosl},
+      free && (f.offers.undo || f.placementWaiting));
   c.SetEnabled(Control::SmazKonstrSpeedBtn, free && f.offers.constructionButton);
   c.SetEnabled(Control::SmazKonstr, free && f.offers.constructionItem);
   set({Control::SmazVseBitBtn, Control::SmazVse}, f.offers.deleteAll);
@@ -93,6 +94,7 @@ CommandFacts FactsOf(const Program& program) {
   f.unitAboveSmallest = program.view.Unit > kSmallestUnit;
   f.offers = program.offers;
   f.redo = program.removed.Available(*program.document);
+  f.placementWaiting = program.placement.has_value();
   return f;
 }
 

@@ -43,6 +43,8 @@ struct CommandFacts {
   bool unitAboveSmallest = true;
   // Something removed can be brought back ("Obnov smazané").
   bool redo = false;
+  // A point or segment waits for its click; undo gives it up.
+  bool placementWaiting = false;
   CommandOffers offers;
 };
 

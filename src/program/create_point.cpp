@@ -123,6 +123,7 @@ Created CreatePoint(Program& program, const PointRequest& request) {
     program.view.clickMode = ClickMode::PlacePoint;
     SetCursorPoint(program.view, prepared, Real48(), Real48(), Real48(), Real48());
     created.windows.clickMode = true;
+    UpdateCommands(program);  // undo gives the waiting point up
     return created;
   }
 

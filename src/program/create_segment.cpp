@@ -211,6 +211,7 @@ Created CreateSegment(Program& program, const SegmentRequest& request) {
   if (waiting) {
     AwaitSide(program, *waiting, prepared, request.second);
     created.windows.clickMode = true;
+    UpdateCommands(program);  // undo gives the waiting segment up
     return created;
   }
   NoteNewStyle(program, style);

@@ -1,5 +1,6 @@
 #include "program/drawing_click.h"
 
+#include "program/command_rule.h"
 #include "program/highlight.h"
 #include "program/placement.h"
 #include "program/redraw.h"
@@ -48,7 +49,10 @@ ClickResult ClickInDrawing(Canvas& canvas, Program& program, int px, int py) {
     }
   }
   v.clickMode = ClickMode::None;
-  program.placement.reset();
+  if (program.placement) {  // the click fell outside or was refused
+    program.placement.reset();
+    UpdateCommands(program);
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "program/placement.h"
 
 #include "document/shown_names.h"
+#include "program/command_rule.h"
 #include "program/create_point.h"
 #include "program/creation.h"
 
@@ -23,6 +24,7 @@ bool CancelPendingPlacement(Program& program) {
   program.placement.reset();
   ViewState& v = program.view;
   if (Waiting(v.clickMode)) v.clickMode = ClickMode::None;
+  if (waiting) UpdateCommands(program);
   return waiting;
 }
 

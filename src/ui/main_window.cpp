@@ -156,6 +156,9 @@ void MainWindow::ShowFileState() {
   fileState_->setFixedWidth(metrics.horizontalAdvance(text) + kFileStateMargin);
   // The bar places its corner anew only when the corner is set.
   menuBar()->setCornerWidget(fileState_, Qt::TopRightCorner);
+  // While a playback waits, its step's text needs the whole free part of the
+  // bar; the file comes back when the playback ends.
+  fileState_->setVisible(WaitingStepText(program_.step).empty());
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const Command& command) {

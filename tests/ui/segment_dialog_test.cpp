@@ -407,8 +407,11 @@ class SegmentDialogTest : public QObject {
       QCOMPARE(run->program->view.clickMode, ClickMode::ChooseSide);
     }
     QCOMPARE(run->Messages(), QStringList{});
-    // Waiting for the click, nothing is stored yet.
-    QCOMPARE(seen(), before);
+    // Waiting for the click, nothing is stored yet; undo is there to give
+    // the waiting object up.
+    QStringList waiting = before;
+    waiting[3] = QStringLiteral("1");
+    QCOMPARE(seen(), waiting);
 
     if (abandon == "Esc") {
       QTest::keyClick(&run->windows->drawing(), Qt::Key_Escape);
@@ -420,8 +423,11 @@ class SegmentDialogTest : public QObject {
     } else {
       run->main().Button(Control::SmazPoslSpeedBtn)->click();
     }
+    if (abandon == "click in the 3D view") {  // the drawing window still waits
+      QCOMPARE(seen(), waiting);
+      return;
+    }
     QCOMPARE(seen(), before);
-    if (abandon == "click in the 3D view") return;  // the drawing window still waits
     QCOMPARE(run->program->view.clickMode, ClickMode::None);
     QCOMPARE(run->windows->drawing().cursor().shape(), Qt::ArrowCursor);
     // A later click in the drawing completes nothing.

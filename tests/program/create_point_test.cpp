@@ -303,7 +303,8 @@ TEST(PointByCursor, NothingIsStoredUntilTheClickStoresThePoint) {
   EXPECT_EQ(f.doc().PointCount(), 0);
   EXPECT_EQ(f.doc().ActionLog.Text(), "$");
   EXPECT_FALSE(f.program.unsaved);
-  EXPECT_FALSE(f.program.commands.IsEnabled(Control::SmazPosl));
+  // Undo is there only to give the waiting point up.
+  EXPECT_TRUE(f.program.commands.IsEnabled(Control::SmazPosl));
   EXPECT_EQ(f.program.view.clickMode, ClickMode::PlacePoint);
   // The cursor follows the click mode; the windows are not repainted.
   EXPECT_EQ(f.windows, (WindowChanges{.clickMode = true}));

@@ -164,7 +164,7 @@ std::string Difference(const Document& a, const Document& b) {
   };
   const auto table = [&](const char* what, const auto& x, const auto& y) {
     if (x.Count() != y.Count()) where += std::string(" ") + what + " (counter)";
-    bytes(what, x.Data(), y.Data(), sizeof(*x.Data()) * std::size_t{x.kCapacity});
+    bytes(what, x.Data(), y.Data(), sizeof(*x.Data()) * static_cast<std::size_t>(x.kCapacity));
   };
   table("Points", a.Points, b.Points);
   table("TracePoints", a.TracePoints, b.TracePoints);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "document/document.h"
 #include "document/problems.h"
 
 namespace tekra {
@@ -41,16 +42,9 @@ std::vector<std::string> ProgramProblems(const Program& program) {
 }
 
 bool CheckingAfterCommands() {
-#if !defined(NDEBUG) || defined(TEKRA_CHECK_DOCUMENT)
-  return true;
-#else
-  // The tests of the shell switch the check on in any build.
-  static const bool fromEnvironment = [] {
-    const char* v = std::getenv("TEKRA_CHECK_DOCUMENT");
-    return v != nullptr && *v != '\0' && std::string_view(v) != "0";
-  }();
-  return fromEnvironment;
-#endif
+  // One switch for both checks; the tests of the shell turn it on in any
+  // build through the environment.
+  return CheckingRollbacks();
 }
 
 void CheckAfterCommand(const Program& program) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "program/program.h"
+#include "program/script_reader.h"
 #include "ui/dialogs/circle_dialog.h"
 #include "ui/dialogs/dialog_shell.h"
 #include "ui/dialogs/fold_rotate_dialog.h"
@@ -34,6 +35,7 @@ static void InitGlyphResources() {
 namespace tekra {
 
 ProgramWindows::ProgramWindows(Program& program) {
+  forms_ = std::make_unique<FormSet>(program);
   main_ = std::make_unique<MainWindow>(program);
   messages_ = std::make_unique<QtMessages>(main_.get());
   program.messages = messages_.get();
@@ -45,26 +47,32 @@ ProgramWindows::ProgramWindows(Program& program) {
     const char* caption;
     int left, top, width, height;
     // The dialog's own class; an empty shell where there is none yet.
-    QDialog* (*make)(Program&, MainWindow&) = nullptr;
+    QDialog* (*make)(Program&, MainWindow&, FormSet&) = nullptr;
   };
   const DialogPlace dialogs[] = {
       {Id::Bod, "Bod", 0, 342, 273, 201,
-       [](Program& p, MainWindow& m) -> QDialog* { return new PointDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new PointDialog(f.As<PointForm>(ScriptDialog::Point), p, m, &m);
+       }},
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
-       [](Program& p, MainWindow& m) -> QDialog* { return new CircleDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new CircleDialog(p, m, &m); }},
       {Id::Primka, "Přímka", 2, 322, 260, 223,
-       [](Program& p, MainWindow& m) -> QDialog* { return new LineDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new LineDialog(p, m, &m); }},
       {Id::Prunik, "Průnik", 3, 351, 268, 194,
-       [](Program& p, MainWindow& m) -> QDialog* { return new IntersectionDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
+         return new IntersectionDialog(p, m, &m);
+       }},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
-       [](Program& p, MainWindow& m) -> QDialog* { return new PlaneDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new PlaneDialog(p, m, &m); }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
-       [](Program& p, MainWindow& m) -> QDialog* { return new FoldRotateDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
+         return new FoldRotateDialog(p, m, &m);
+       }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
-       [](Program& p, MainWindow& m) -> QDialog* { return new SegmentDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new SegmentDialog(p, m, &m); }},
   };
   for (const DialogPlace& d : dialogs) {
-    main_->SetDialog(d.id, d.make ? d.make(program, *main_)
+    main_->SetDialog(d.id, d.make ? d.make(program, *main_, *forms_)
                                   : new DialogShell(QString::fromUtf8(d.caption), d.left, d.top,
                                                     d.width, d.height, main_.get()));
   }

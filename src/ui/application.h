@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include "program/form_model.h"
+
 namespace tekra {
 
 struct Program;
@@ -27,8 +29,13 @@ class ProgramWindows {
   MainWindow& main() { return *main_; }
   DrawingWindow& drawing() { return *drawing_; }
   SpaceWindow& space() { return *space_; }
+  // The dialogs' form models, which the dialogs show and a script line
+  // typed into the main window plays.
+  FormSet& forms() { return *forms_; }
 
  private:
+  // Made before the dialogs that show them, gone after them.
+  std::unique_ptr<FormSet> forms_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<QtMessages> messages_;
   std::unique_ptr<DrawingWindow> drawing_;

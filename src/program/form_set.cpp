@@ -1,3 +1,4 @@
+#include "program/fold_rotate_form.h"
 #include "program/form_model.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
@@ -15,8 +16,9 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
     case ScriptDialog::Plane:
     case ScriptDialog::Circle:
     case ScriptDialog::Intersection:
-    case ScriptDialog::FoldRotate:
       return nullptr;
+    case ScriptDialog::FoldRotate:
+      return std::make_unique<FoldRotateForm>(program);
   }
   return nullptr;
 }

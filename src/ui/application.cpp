@@ -65,8 +65,8 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new PlaneDialog(p, m, &m); }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
-         return new FoldRotateDialog(p, m, &m);
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new FoldRotateDialog(f.As<FoldRotateForm>(ScriptDialog::FoldRotate), p, m, &m);
        }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new SegmentDialog(p, m, &m); }},

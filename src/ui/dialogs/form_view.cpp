@@ -50,7 +50,11 @@ void FormView::Bind() {
   for (std::size_t i = 0; i < model_.Boxes().size(); ++i) {
     QCheckBox* box = Named<QCheckBox>(this, model_.Boxes()[i].name);
     boxes_.push_back(box);
-    connect(box, &QCheckBox::clicked, this, [this, i] {
+    // Every change of the tick, a click or a tick set by the program, goes
+    // to the model; the view's own Sync, which ticks as the model does,
+    // changes nothing there.
+    connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
+      if (model_.Boxes()[i].checked == checked) return;
       PushTexts();
       model_.ClickBox(static_cast<int>(i));
       AfterEvent();

@@ -36,8 +36,8 @@ bool PlanParallel(const PlanVector& a, const PlanVector& b);
 bool ParallelToPlane(TVector3 d, TVector3 u, TVector3 v);
 
 // Whether a line of direction d is parallel to the projection plane:
-// horizontal within 0.1° (a zero d included). All its points have one
-// elevation, near enough, and it has no point at any other.
+// horizontal within 0.1° (a zero d included). Such a line is taken to
+// have no point at a chosen elevation.
 bool ParallelToProjectionPlane(const TVector3& d);
 
 // Whether the ground plan of P lies on the ground plan of the line L: the

@@ -1,6 +1,8 @@
 #include "program/form_model.h"
+#include "program/line_form.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
+#include "program/segment_form.h"
 
 namespace tekra {
 
@@ -11,7 +13,9 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
     case ScriptDialog::Point:
       return std::make_unique<PointForm>(program);
     case ScriptDialog::Segment:
+      return std::make_unique<SegmentForm>(program);
     case ScriptDialog::Line:
+      return std::make_unique<LineForm>(program);
     case ScriptDialog::Plane:
     case ScriptDialog::Circle:
     case ScriptDialog::Intersection:

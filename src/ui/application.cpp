@@ -57,7 +57,9 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new CircleDialog(p, m, &m); }},
       {Id::Primka, "Přímka", 2, 322, 260, 223,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new LineDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new LineDialog(f.As<LineForm>(ScriptDialog::Line), p, m, &m);
+       }},
       {Id::Prunik, "Průnik", 3, 351, 268, 194,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
          return new IntersectionDialog(p, m, &m);
@@ -69,7 +71,9 @@ ProgramWindows::ProgramWindows(Program& program) {
          return new FoldRotateDialog(p, m, &m);
        }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new SegmentDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new SegmentDialog(f.As<SegmentForm>(ScriptDialog::Segment), p, m, &m);
+       }},
   };
   for (const DialogPlace& d : dialogs) {
     main_->SetDialog(d.id, d.make ? d.make(program, *main_, *forms_)

@@ -1,6 +1,7 @@
 #include "program/line_form.h"
 
 #include "program/default_names.h"
+#include "program/script_reader.h"
 
 namespace tekra {
 
@@ -24,14 +25,16 @@ LineForm::LineForm(Program& program) : FormModel(program, "Přímka") {
 }
 
 const std::vector<FormMode>& LineForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"dvema-body", {"BodyRB"}},
-      {"rovnobezka", {"RovnobezkaRB"}},
-      {"kolmice-na-primku", {"KolmiceRB", "KolPrimRB"}},
-      {"kolmice-k-rovine", {"KolmiceRB", "KolRovRB"}},
-      {"roviny-hlavni", {"RovinaRB", "HlavniRB"}},
-      {"roviny-spadova", {"RovinaRB", "SpadovaRB"}},
-  };
+  // The script's words, in their order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& words = ModeWords(ScriptDialog::Line);
+    return std::vector<FormMode>{{words.at(0), {"BodyRB"}},
+                                 {words.at(1), {"RovnobezkaRB"}},
+                                 {words.at(2), {"KolmiceRB", "KolPrimRB"}},
+                                 {words.at(3), {"KolmiceRB", "KolRovRB"}},
+                                 {words.at(4), {"RovinaRB", "HlavniRB"}},
+                                 {words.at(5), {"RovinaRB", "SpadovaRB"}}};
+  }();
   return modes;
 }
 

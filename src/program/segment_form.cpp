@@ -1,6 +1,7 @@
 #include "program/segment_form.h"
 
 #include "program/create_circle.h"
+#include "program/script_reader.h"
 
 namespace tekra {
 
@@ -21,12 +22,14 @@ SegmentForm::SegmentForm(Program& program) : FormModel(program, "Úsečka") {
 }
 
 const std::vector<FormMode>& SegmentForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"body", {"BodyRB"}},
-      {"velikosti-na-primce", {"VelikostRB", "PrimkaRB"}},
-      {"velikosti-rovnobezna", {"VelikostRB", "RovnobeznaRB"}},
-      {"velikosti-kolma", {"VelikostRB", "KolmaRB"}},
-  };
+  // The script's words, in their order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& words = ModeWords(ScriptDialog::Segment);
+    return std::vector<FormMode>{{words.at(0), {"BodyRB"}},
+                                 {words.at(1), {"VelikostRB", "PrimkaRB"}},
+                                 {words.at(2), {"VelikostRB", "RovnobeznaRB"}},
+                                 {words.at(3), {"VelikostRB", "KolmaRB"}}};
+  }();
   return modes;
 }
 

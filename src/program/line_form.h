@@ -15,10 +15,10 @@ class LineForm : public FormModel {
   explicit LineForm(Program& program);
 
   // The controls, in the model's order.
-  enum Fields { PrvniE, DruhyE, JmenoE };
+  enum FieldId { PrvniE, DruhyE, JmenoE };
   // One group: checking a sub-option takes the check from the option above
   // it, and "Kolmice" and "Roviny" hand theirs on to their first sub-option.
-  enum Radios {
+  enum RadioId {
     BodyRB,
     RovnobezkaRB,
     KolmiceRB,
@@ -28,7 +28,7 @@ class LineForm : public FormModel {
     HlavniRB,
     SpadovaRB
   };
-  enum Boxes { TucneCB, VysledekCB, KrokCB };
+  enum BoxId { TucneCB, VysledekCB, KrokCB };
 
   const std::vector<FormMode>& Modes() const override;
   // The mode whose button is checked; "Kolmice" and "Roviny" only lead to

@@ -13,10 +13,10 @@ class SegmentForm : public FormModel {
   explicit SegmentForm(Program& program);
 
   // The controls, in the model's order.
-  enum Fields { Bod1E, Bod2E, PrimE, VelikostE };
+  enum FieldId { Bod1E, Bod2E, PrimE, VelikostE };
   // One group: "Velikostí" hands its check on to the way the size is given.
-  enum Radios { BodyRB, VelikostRB, PrimkaRB, RovnobeznaRB, KolmaRB };
-  enum Boxes { TucneCB };
+  enum RadioId { BodyRB, VelikostRB, PrimkaRB, RovnobeznaRB, KolmaRB };
+  enum BoxId { TucneCB };
 
   const std::vector<FormMode>& Modes() const override;
   // Between two points unless a way of giving the size is checked.

@@ -22,8 +22,6 @@ struct Fixture {
   RecordingMessages messages;
   LineForm form{program};
   Document& doc() { return program.doc(); }
-  // The form as every model shows itself (its enums hide the lists).
-  const FormModel& model() const { return form; }
 
   Fixture() {
     program.messages = &messages;
@@ -54,8 +52,8 @@ struct Fixture {
   std::string Enabled() const {
     std::string on;
     for (int r : {LineForm::HlavniRB, LineForm::KolPrimRB})
-      on += model().Radios()[static_cast<std::size_t>(r)].enabled ? '1' : '0';
-    on += model().Boxes()[LineForm::VysledekCB].enabled ? '1' : '0';
+      on += form.Radios()[static_cast<std::size_t>(r)].enabled ? '1' : '0';
+    on += form.Boxes()[LineForm::VysledekCB].enabled ? '1' : '0';
     return on;
   }
 };
@@ -86,10 +84,10 @@ TEST(LineForm, EachScriptWordChecksItsSubOption) {
     f.Choose(k == 3 ? "roviny-spadova" : "kolmice-k-rovine");
     f.Choose(c.word);
     EXPECT_EQ(f.form.Mode(), c.mode);
-    for (const FormRadio& r : f.model().Radios())
+    for (const FormRadio& r : f.form.Radios())
       EXPECT_EQ(r.checked, std::string_view(r.name) == c.checked) << r.name;
-    EXPECT_EQ(f.model().Fields()[LineForm::DruhyE].caption, c.second);
-    EXPECT_EQ(f.model().Fields()[LineForm::DruhyE].symbolFont, c.symbol);
+    EXPECT_EQ(f.form.Fields()[LineForm::DruhyE].caption, c.second);
+    EXPECT_EQ(f.form.Fields()[LineForm::DruhyE].symbolFont, c.symbol);
     EXPECT_EQ(f.Enabled(), c.enabled);
   }
 }
@@ -100,12 +98,12 @@ TEST(LineForm, DisabledOptionsAndBoxesTakeNoClick) {
   f.form.ClickRadio(LineForm::KolRovRB);
   EXPECT_EQ(f.form.Mode(), LineMode::TwoPoints);
   f.form.ClickBox(LineForm::KrokCB);
-  EXPECT_FALSE(f.model().Boxes()[LineForm::KrokCB].checked);
+  EXPECT_FALSE(f.form.Boxes()[LineForm::KrokCB].checked);
   // "Roviny" hands its check to "Hlavní"; "Spádová" takes it from there.
   f.form.ClickRadio(LineForm::RovinaRB);
   f.form.ClickRadio(LineForm::SpadovaRB);
   EXPECT_EQ(f.form.Mode(), LineMode::Steepest);
-  EXPECT_FALSE(f.model().Radios()[LineForm::RovinaRB].checked);
+  EXPECT_FALSE(f.form.Radios()[LineForm::RovinaRB].checked);
 }
 
 // Several wrong edits at once: OK reports the first, in the order point,
@@ -170,7 +168,7 @@ TEST(LineForm, LeavingThePointNamesAPrincipalLine) {
   f.Choose("roviny-hlavni");
   f.form.SetText(LineForm::PrvniE, "E");
   f.form.LeaveField(LineForm::PrvniE, FormControl::FieldAt(LineForm::DruhyE));
-  EXPECT_EQ(f.model().Fields()[LineForm::JmenoE].text, "h(2)");
+  EXPECT_EQ(f.form.Fields()[LineForm::JmenoE].text, "h(2)");
   // Leaving it empty for another edit is refused, with the focus back.
   f.form.SetText(LineForm::PrvniE, "");
   f.form.LeaveField(LineForm::PrvniE, FormControl::FieldAt(LineForm::DruhyE));
@@ -184,21 +182,21 @@ TEST(LineForm, LeavingThePointNamesAPrincipalLine) {
 TEST(LineForm, AClosingEmptiesTheObjectsAndAShowingOffersTheName) {
   Fixture f;
   f.form.Show();
-  EXPECT_EQ(f.model().Fields()[LineForm::JmenoE].text, "a");
+  EXPECT_EQ(f.form.Fields()[LineForm::JmenoE].text, "a");
   f.Choose("rovnobezka");
   f.Type({"C", "p", "-"});
   f.form.PressOk(FormControl::FieldAt(LineForm::JmenoE));
   ASSERT_EQ(f.form.State(), FormState::Accepted);
   EXPECT_TRUE(FindLine(f.doc(), "a"));
-  EXPECT_EQ(f.model().Fields()[LineForm::PrvniE].text, "");
-  EXPECT_EQ(f.model().Fields()[LineForm::DruhyE].text, "");
+  EXPECT_EQ(f.form.Fields()[LineForm::PrvniE].text, "");
+  EXPECT_EQ(f.form.Fields()[LineForm::DruhyE].text, "");
   f.form.Show();
-  EXPECT_EQ(f.model().Fields()[LineForm::JmenoE].text, "b");
+  EXPECT_EQ(f.form.Fields()[LineForm::JmenoE].text, "b");
   f.Type({"E", "p", "q"});
   f.form.Cancel();
   EXPECT_EQ(f.form.State(), FormState::Cancelled);
-  EXPECT_EQ(f.model().Fields()[LineForm::PrvniE].text, "");
-  EXPECT_EQ(f.model().Fields()[LineForm::DruhyE].text, "");
+  EXPECT_EQ(f.form.Fields()[LineForm::PrvniE].text, "");
+  EXPECT_EQ(f.form.Fields()[LineForm::DruhyE].text, "");
   EXPECT_EQ(f.form.Mode(), LineMode::Parallel);
   EXPECT_EQ(f.doc().LineCount(), 2);
 }

@@ -21,8 +21,6 @@ struct Fixture {
   RecordingMessages messages;
   SegmentForm form{program};
   Document& doc() { return program.doc(); }
-  // The form as every model shows itself (its enums hide the lists).
-  const FormModel& model() const { return form; }
 
   Fixture() {
     program.messages = &messages;
@@ -42,8 +40,8 @@ struct Fixture {
   }
   std::vector<int> ShownFields() const {
     std::vector<int> shown;
-    for (std::size_t i = 0; i < model().Fields().size(); ++i)
-      if (model().Fields()[i].shown) shown.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < form.Fields().size(); ++i)
+      if (form.Fields()[i].shown) shown.push_back(static_cast<int>(i));
     return shown;
   }
   // Types the shown edits in turn, each left for the next, then OK.
@@ -85,16 +83,16 @@ TEST(SegmentForm, EachScriptWordChecksItsModeWithItsEdits) {
     EXPECT_EQ(f.form.Mode(), c.mode);
     EXPECT_EQ(f.ShownFields(), c.shown);
     if (*c.lineCaption) {
-      EXPECT_EQ(f.model().Fields()[SegmentForm::PrimE].caption, c.lineCaption);
+      EXPECT_EQ(f.form.Fields()[SegmentForm::PrimE].caption, c.lineCaption);
     }
     // One button of the group holds the check; the ways of giving the
     // size take clicks only in the size modes.
     int checked = 0;
-    for (const FormRadio& r : f.model().Radios()) checked += r.checked;
+    for (const FormRadio& r : f.form.Radios()) checked += r.checked;
     EXPECT_EQ(checked, 1);
-    EXPECT_FALSE(f.model().Radios()[SegmentForm::VelikostRB].checked);
+    EXPECT_FALSE(f.form.Radios()[SegmentForm::VelikostRB].checked);
     for (int r : {SegmentForm::PrimkaRB, SegmentForm::RovnobeznaRB, SegmentForm::KolmaRB})
-      EXPECT_EQ(f.model().Radios()[r].enabled, c.mode != SegmentMode::Points);
+      EXPECT_EQ(f.form.Radios()[r].enabled, c.mode != SegmentMode::Points);
   }
 }
 
@@ -102,8 +100,8 @@ TEST(SegmentForm, ADisabledWayOfGivingTheSizeTakesNoClick) {
   Fixture f;
   f.form.ClickRadio(SegmentForm::KolmaRB);
   EXPECT_EQ(f.form.Mode(), SegmentMode::Points);
-  EXPECT_TRUE(f.model().Radios()[SegmentForm::BodyRB].checked);
-  EXPECT_FALSE(f.model().Fields()[SegmentForm::PrimE].shown);
+  EXPECT_TRUE(f.form.Radios()[SegmentForm::BodyRB].checked);
+  EXPECT_FALSE(f.form.Fields()[SegmentForm::PrimE].shown);
 }
 
 // Leaving the line's edit decides whether a perpendicular needs its size:
@@ -118,7 +116,7 @@ TEST(SegmentForm, LeavingTheLineHidesTheSizeOfAPerpendicularToTheFoot) {
   f.form.SetText(SegmentForm::PrimE, "r");
   f.form.LeaveField(SegmentForm::PrimE, FormControl::FieldAt(SegmentForm::VelikostE));
   EXPECT_EQ(f.form.State(), FormState::Pending);
-  EXPECT_FALSE(f.model().Fields()[SegmentForm::VelikostE].shown);
+  EXPECT_FALSE(f.form.Fields()[SegmentForm::VelikostE].shown);
   EXPECT_TRUE(f.form.PressOk(FormControl::FieldAt(SegmentForm::PrimE)));
   EXPECT_EQ(f.form.State(), FormState::Accepted);
   EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{});
@@ -132,11 +130,11 @@ TEST(SegmentForm, LeavingTheLineHidesTheSizeOfAPerpendicularToTheFoot) {
   // From a point on the line the size is asked for again; the showing
   // emptied the edits.
   f.form.Show();
-  for (const FormField& field : f.model().Fields()) EXPECT_EQ(field.text, "");
+  for (const FormField& field : f.form.Fields()) EXPECT_EQ(field.text, "");
   f.form.SetText(SegmentForm::Bod1E, "K");
   f.form.SetText(SegmentForm::PrimE, "r");
   f.form.LeaveField(SegmentForm::PrimE, FormControl::FieldAt(SegmentForm::Bod2E));
-  EXPECT_TRUE(f.model().Fields()[SegmentForm::VelikostE].shown);
+  EXPECT_TRUE(f.form.Fields()[SegmentForm::VelikostE].shown);
 }
 
 // Several wrong edits at once: OK reports the first of its checks, in the
@@ -210,8 +208,8 @@ TEST(SegmentForm, ASizeLineWaitsForTheClickAndBoldFollowsTheDrawingMode) {
   f.form.ClickBox(SegmentForm::TucneCB);
   f.program.commands.SetModeButton(DrawingMode::Construction);
   f.form.Show();
-  EXPECT_FALSE(f.model().Boxes()[SegmentForm::TucneCB].checked);
-  EXPECT_FALSE(f.model().Boxes()[SegmentForm::TucneCB].enabled);
+  EXPECT_FALSE(f.form.Boxes()[SegmentForm::TucneCB].checked);
+  EXPECT_FALSE(f.form.Boxes()[SegmentForm::TucneCB].enabled);
   f.Choose("velikosti-na-primce");
   f.Play({"A", "C", "p", "5"});
   EXPECT_EQ(f.form.State(), FormState::Accepted);
@@ -222,7 +220,7 @@ TEST(SegmentForm, ASizeLineWaitsForTheClickAndBoldFollowsTheDrawingMode) {
   EXPECT_TRUE(waits);
   f.program.commands.SetModeButton(DrawingMode::Normal);
   f.form.Show();
-  EXPECT_TRUE(f.model().Boxes()[SegmentForm::TucneCB].enabled);
+  EXPECT_TRUE(f.form.Boxes()[SegmentForm::TucneCB].enabled);
   EXPECT_EQ(f.program.view.clickMode, ClickMode::None);  // the showing gave it up
 }
 

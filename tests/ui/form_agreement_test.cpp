@@ -140,6 +140,15 @@ const char* const kPoints =
     "bod udanim-souradnic B 4 5 3\n"
     "bod udanim-souradnic C 2 6 2\n";
 
+// A line p through A and B, a plane a through A, B and C, and E.
+const char* const kLines =
+    "bod udanim-souradnic A 1 2 1\n"
+    "bod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\n"
+    "bod udanim-souradnic E 5 1 1\n"
+    "primka dvema-body A B p\n"
+    "rovina body A B C a\n";
+
 // Every mode of every dialog with a valid line, and refused lines. The
 // point dialog's cursor mode waits for a click, which typing and the script
 // give alike.
@@ -166,6 +175,30 @@ const TypedLine kTypedLines[] = {
      "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
      "primka dvema-body A B p\n",
      "bod stred-usecky S p", true},
+    // C lies off the line p (y = x + 1 in the ground plan), A on it; E lies
+    // off the plane a.
+    {"usecka/body", kLines, "usecka body A C zobrazit-tucne"},
+    {"usecka/body/stejny-bod", kLines, "usecka body A A", true},
+    {"usecka/body/neni", kLines, "usecka body A X", true},
+    {"usecka/na-primce", kLines, "usecka velikosti-na-primce C D p 2"},
+    {"usecka/na-primce/velikost", kLines, "usecka velikosti-na-primce C D p x", true},
+    {"usecka/rovnobezna", kLines, "usecka velikosti-rovnobezna C D p \"A B\""},
+    {"usecka/rovnobezna/obsazeny-bod", kLines, "usecka velikosti-rovnobezna C A p 2", true},
+    {"usecka/kolma/k-pate", kLines, "usecka velikosti-kolma C D p -"},
+    {"usecka/kolma/z-primky", kLines, "usecka velikosti-kolma A D p 2"},
+    {"usecka/kolma/neni-primka", kLines, "usecka velikosti-kolma C D q 2", true},
+    {"primka/dvema-body", kLines, "primka dvema-body A C q zobrazit-tucne"},
+    {"primka/dvema-body/obsazene", kLines, "primka dvema-body A C p", true},
+    {"primka/rovnobezka", kLines, "primka rovnobezka C p q"},
+    {"primka/rovnobezka/neni", kLines, "primka rovnobezka C r q", true},
+    {"primka/kolmice-na-primku", kLines, "primka kolmice-na-primku C p q"},
+    {"primka/kolmice-na-primku/bod-na-primce", kLines, "primka kolmice-na-primku A p q", true},
+    {"primka/kolmice-k-rovine", kLines, "primka kolmice-k-rovine E a q jen-vysledek"},
+    {"primka/kolmice-k-rovine/neni", kLines, "primka kolmice-k-rovine E b q", true},
+    {"primka/roviny-hlavni", kLines, "primka roviny-hlavni A a -"},
+    {"primka/roviny-hlavni/mimo", kLines, "primka roviny-hlavni E a -", true},
+    {"primka/roviny-spadova", kLines, "primka roviny-spadova A a s"},
+    {"primka/roviny-spadova/jmeno", kLines, "primka roviny-spadova A a Q", true},
 };
 
 std::string Bytes(const std::string& file) {
@@ -282,8 +315,8 @@ class FormAgreementTest : public QObject {
     const Played made = PlayScript(folder.path(), std::string(typed.setup) + "uloz setup.tkr\n");
     QVERIFY2(made.status == 0, made.err.c_str());
 
-    // The script: the line is its second; a click completes a point that
-    // waits for one.
+    // The script: the line is its second; a click completes a point or a
+    // segment that waits for one.
     const Played played = PlayScript(folder.path(), "otevri setup.tkr\n" + std::string(typed.line) +
                                                         "\nklik 2 2\nuloz script.tkr\n");
     const QStringList scriptSaid = MessagesOfLine(played.err, 2) + MessagesOfLine(played.out, 2);
@@ -334,7 +367,7 @@ class FormAgreementTest : public QObject {
       if (shown.kind != RecordingMessages::Shown::Question)
         userSaw << QString::fromStdString(shown.text);
     if (view->isVisible()) view->reject();
-    if (run.program->view.clickMode == ClickMode::PlacePoint) {
+    if (run.program->view.clickMode != ClickMode::None) {
       const auto [px, py] = WorldToScreen(run.program->view, 2, 2);
       QTest::mouseClick(&run.windows->drawing(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
     }

@@ -29,7 +29,7 @@ LineDialog::LineDialog(LineForm& model, Program& program, WindowHost& host, QWid
   Bind();
 }
 
-void LineDialog::OKBtnClick() {
+void LineDialog::OkWith(QWidget* left) {
   // A box ticked by the program rather than clicked counts as clicked: OK
   // reads the ticks the dialog shows.
   const auto& boxes = Model().Boxes();
@@ -37,7 +37,7 @@ void LineDialog::OKBtnClick() {
     auto* check = findChild<QCheckBox*>(QString::fromLatin1(boxes[i].name));
     if (check && check->isChecked() != boxes[i].checked) Model().ClickBox(static_cast<int>(i));
   }
-  FormView::OKBtnClick();
+  FormView::OkWith(left);
 }
 
 }  // namespace tekra

@@ -16,7 +16,7 @@ class LineDialog : public FormView {
   std::optional<LineMode> Mode() const { return form_.Mode(); }
 
  protected:
-  void OKBtnClick() override;
+  void OkWith(QWidget* left) override;
 
  private:
   LineForm& form_;

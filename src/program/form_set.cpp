@@ -1,3 +1,4 @@
+#include "program/circle_form.h"
 #include "program/form_model.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
@@ -10,10 +11,11 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
   switch (dialog) {
     case ScriptDialog::Point:
       return std::make_unique<PointForm>(program);
+    case ScriptDialog::Circle:
+      return std::make_unique<CircleForm>(program);
     case ScriptDialog::Segment:
     case ScriptDialog::Line:
     case ScriptDialog::Plane:
-    case ScriptDialog::Circle:
     case ScriptDialog::Intersection:
     case ScriptDialog::FoldRotate:
       return nullptr;

@@ -55,7 +55,9 @@ ProgramWindows::ProgramWindows(Program& program) {
          return new PointDialog(f.As<PointForm>(ScriptDialog::Point), p, m, &m);
        }},
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new CircleDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new CircleDialog(f.As<CircleForm>(ScriptDialog::Circle), p, m, &m);
+       }},
       {Id::Primka, "Přímka", 2, 322, 260, 223,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new LineDialog(p, m, &m); }},
       {Id::Prunik, "Průnik", 3, 351, 268, 194,

@@ -166,6 +166,14 @@ const TypedLine kTypedLines[] = {
      "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
      "primka dvema-body A B p\n",
      "bod stred-usecky S p", true},
+    {"kruznice/body", kPoints, "kruznice body A B C k"},
+    {"kruznice/body/neni", kPoints, "kruznice body A B X k", true},
+    {"kruznice/stredem-a-bodem", kPoints, "kruznice stredem-a-bodem A B k zobrazit-tucne"},
+    {"kruznice/stredem-a-bodem/jmeno", kPoints, "kruznice stredem-a-bodem A B K", true},
+    {"kruznice/stredem-a-polomerem", kPoints, "kruznice stredem-a-polomerem A \"B C\" k"},
+    {"kruznice/stredem-a-polomerem/nula", kPoints, "kruznice stredem-a-polomerem A 0 k", true},
+    {"kruznice/elipsa", kPoints, "kruznice elipsa A 3 2,5 e"},
+    {"kruznice/elipsa/necislo", kPoints, "kruznice elipsa A 3 x e", true},
 };
 
 std::string Bytes(const std::string& file) {

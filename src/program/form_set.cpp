@@ -1,5 +1,6 @@
 #include "program/circle_form.h"
 #include "program/form_model.h"
+#include "program/intersection_form.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
 
@@ -13,10 +14,11 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
       return std::make_unique<PointForm>(program);
     case ScriptDialog::Circle:
       return std::make_unique<CircleForm>(program);
+    case ScriptDialog::Intersection:
+      return std::make_unique<IntersectionForm>(program);
     case ScriptDialog::Segment:
     case ScriptDialog::Line:
     case ScriptDialog::Plane:
-    case ScriptDialog::Intersection:
     case ScriptDialog::FoldRotate:
       return nullptr;
   }

@@ -61,8 +61,9 @@ ProgramWindows::ProgramWindows(Program& program) {
       {Id::Primka, "Přímka", 2, 322, 260, 223,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new LineDialog(p, m, &m); }},
       {Id::Prunik, "Průnik", 3, 351, 268, 194,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
-         return new IntersectionDialog(p, m, &m);
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new IntersectionDialog(f.As<IntersectionForm>(ScriptDialog::Intersection), p, m,
+                                       &m);
        }},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new PlaneDialog(p, m, &m); }},

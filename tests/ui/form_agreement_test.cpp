@@ -140,6 +140,16 @@ const char* const kPoints =
     "bod udanim-souradnic B 4 5 3\n"
     "bod udanim-souradnic C 2 6 2\n";
 
+// Lines, circles and planes for the intersections: p and q meet in A,
+// d pierces α, k and m meet, β and χ have parallel traces.
+const char* const kObjects =
+    "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\nbod udanim-souradnic D 0 0 5\n"
+    "bod udanim-souradnic E 1 1 -2\n"
+    "primka dvema-body A B p\nprimka dvema-body A C q\nprimka dvema-body D E d\n"
+    "kruznice stredem-a-polomerem A 3 k\nkruznice stredem-a-polomerem B 3 m\n"
+    "rovina body A B C a\nrovina souradnicemi 2 3 4 b\nrovina souradnicemi 4 6 2 c\n";
+
 // Every mode of every dialog with a valid line, and refused lines. The
 // point dialog's cursor mode waits for a click, which typing and the script
 // give alike.
@@ -174,6 +184,19 @@ const TypedLine kTypedLines[] = {
     {"kruznice/stredem-a-polomerem/nula", kPoints, "kruznice stredem-a-polomerem A 0 k", true},
     {"kruznice/elipsa", kPoints, "kruznice elipsa A 3 2,5 e"},
     {"kruznice/elipsa/necislo", kPoints, "kruznice elipsa A 3 x e", true},
+    {"prunik/primek", kObjects, "prunik primek p q X zobrazit-tucne"},
+    {"prunik/primek/neni", kObjects, "prunik primek p r X", true},
+    {"prunik/primek/obsazene", kObjects, "prunik primek p q A", true},
+    {"prunik/primky-s-kruznici", kObjects, "prunik primky-s-kruznici p k Y"},
+    {"prunik/primky-s-kruznici/neni", kObjects, "prunik primky-s-kruznici p n Y", true},
+    {"prunik/primky-s-rovinou", kObjects, "prunik primky-s-rovinou d a Z"},
+    {"prunik/primky-s-rovinou/neni", kObjects, "prunik primky-s-rovinou d z Z", true},
+    {"prunik/rovin", kObjects, "prunik rovin a b s"},
+    {"prunik/rovin/jen-vysledek", kObjects, "prunik rovin b c t jen-vysledek"},
+    {"prunik/rovin/krok-po-kroku", kObjects, "prunik rovin b c t krok-po-kroku"},
+    {"prunik/rovin/neni", kObjects, "prunik rovin a z s", true},
+    {"prunik/kruznic", kObjects, "prunik kruznic k m W"},
+    {"prunik/kruznic/neni", kObjects, "prunik kruznic k n W", true},
 };
 
 std::string Bytes(const std::string& file) {

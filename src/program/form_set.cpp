@@ -1,6 +1,7 @@
 #include "program/circle_form.h"
 #include "program/form_model.h"
 #include "program/intersection_form.h"
+#include "program/plane_form.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
 
@@ -16,9 +17,10 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
       return std::make_unique<CircleForm>(program);
     case ScriptDialog::Intersection:
       return std::make_unique<IntersectionForm>(program);
+    case ScriptDialog::Plane:
+      return std::make_unique<PlaneForm>(program);
     case ScriptDialog::Segment:
     case ScriptDialog::Line:
-    case ScriptDialog::Plane:
     case ScriptDialog::FoldRotate:
       return nullptr;
   }

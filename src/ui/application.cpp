@@ -66,7 +66,9 @@ ProgramWindows::ProgramWindows(Program& program) {
                                        &m);
        }},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new PlaneDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new PlaneDialog(f.As<PlaneForm>(ScriptDialog::Plane), p, m, &m);
+       }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
          return new FoldRotateDialog(p, m, &m);

@@ -197,6 +197,21 @@ const TypedLine kTypedLines[] = {
     {"prunik/rovin/neni", kObjects, "prunik rovin a z s", true},
     {"prunik/kruznic", kObjects, "prunik kruznic k m W"},
     {"prunik/kruznic/neni", kObjects, "prunik kruznic k n W", true},
+    {"rovina/body", kObjects, "rovina body A B D e"},
+    {"rovina/body/neni", kObjects, "rovina body A B X e", true},
+    {"rovina/body/zadne-jmeno", kObjects, "rovina body A B D \"\"", true},
+    {"rovina/bodem-a-primkou", kObjects, "rovina bodem-a-primkou C d e zobrazit-tucne"},
+    {"rovina/bodem-a-primkou/obsazene", kObjects, "rovina bodem-a-primkou C p a", true},
+    {"rovina/souradnicemi", kObjects, "rovina souradnicemi 4 3 6 e"},
+    {"rovina/souradnicemi/necislo", kObjects, "rovina souradnicemi 4 x 6 e", true},
+    {"rovina/rovnobezna-s-primkou", kObjects, "rovina rovnobezna-s-primkou p d e"},
+    {"rovina/rovnobezna-s-primkou/neni", kObjects, "rovina rovnobezna-s-primkou p r e", true},
+    {"rovina/rovnobezna-s-rovinou", kObjects, "rovina rovnobezna-s-rovinou D a e"},
+    {"rovina/rovnobezna-s-rovinou/neni", kObjects, "rovina rovnobezna-s-rovinou D z e", true},
+    {"rovina/kolma-na-primku", kObjects, "rovina kolma-na-primku D p e"},
+    {"rovina/kolma-na-primku/neni", kObjects, "rovina kolma-na-primku D r e", true},
+    {"rovina/kolma-na-rovinu", kObjects, "rovina kolma-na-rovinu d a e"},
+    {"rovina/kolma-na-rovinu/neni", kObjects, "rovina kolma-na-rovinu d z e", true},
 };
 
 std::string Bytes(const std::string& file) {

@@ -1,5 +1,7 @@
 #include "program/circle_form.h"
 
+#include "program/script_reader.h"
+
 namespace tekra {
 
 CircleForm::CircleForm(Program& program) : FormModel(program, "Kružnice") {
@@ -15,12 +17,16 @@ CircleForm::CircleForm(Program& program) : FormModel(program, "Kružnice") {
 }
 
 const std::vector<FormMode>& CircleForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"body", {"BodyRB"}},
-      {"stredem-a-bodem", {"StredaBodRB"}},
-      {"stredem-a-polomerem", {"StredaPolRB"}},
-      {"elipsa", {"ElipsaRB"}},
-  };
+  // The words are the script's, in its order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& w = ModeWords(ScriptDialog::Circle);
+    return std::vector<FormMode>{
+        {w.at(0), {"BodyRB"}},
+        {w.at(1), {"StredaBodRB"}},
+        {w.at(2), {"StredaPolRB"}},
+        {w.at(3), {"ElipsaRB"}},
+    };
+  }();
   return modes;
 }
 

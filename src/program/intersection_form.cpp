@@ -1,5 +1,7 @@
 #include "program/intersection_form.h"
 
+#include "program/script_reader.h"
+
 namespace tekra {
 
 IntersectionForm::IntersectionForm(Program& program) : FormModel(program, "Průnik") {
@@ -20,13 +22,14 @@ IntersectionForm::IntersectionForm(Program& program) : FormModel(program, "Průn
 }
 
 const std::vector<FormMode>& IntersectionForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"primek", {"PrimkyRB"}},
-      {"primky-s-kruznici", {"PrimKruzRB"}},
-      {"primky-s-rovinou", {"PrimRovRB"}},
-      {"rovin", {"RovinyRB"}},
-      {"kruznic", {"KruzniceRB"}},
-  };
+  // The words are the script's, in its order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& w = ModeWords(ScriptDialog::Intersection);
+    return std::vector<FormMode>{
+        {w.at(0), {"PrimkyRB"}}, {w.at(1), {"PrimKruzRB"}}, {w.at(2), {"PrimRovRB"}},
+        {w.at(3), {"RovinyRB"}}, {w.at(4), {"KruzniceRB"}},
+    };
+  }();
   return modes;
 }
 

@@ -1,6 +1,7 @@
 #include "program/plane_form.h"
 
 #include "document/names.h"
+#include "program/script_reader.h"
 
 namespace tekra {
 
@@ -28,15 +29,19 @@ PlaneForm::PlaneForm(Program& program) : FormModel(program, "Rovina") {
 }
 
 const std::vector<FormMode>& PlaneForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"body", {"BodyRB"}},
-      {"bodem-a-primkou", {"BodaprimkaRB"}},
-      {"souradnicemi", {"SouradniceRB"}},
-      {"rovnobezna-s-primkou", {"RovnobeznaRB", "RovPrimRB"}},
-      {"rovnobezna-s-rovinou", {"RovnobeznaRB", "RovRovRB"}},
-      {"kolma-na-primku", {"KolmaRB", "KolPrimRB"}},
-      {"kolma-na-rovinu", {"KolmaRB", "KolRovRB"}},
-  };
+  // The words are the script's, in its order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& w = ModeWords(ScriptDialog::Plane);
+    return std::vector<FormMode>{
+        {w.at(0), {"BodyRB"}},
+        {w.at(1), {"BodaprimkaRB"}},
+        {w.at(2), {"SouradniceRB"}},
+        {w.at(3), {"RovnobeznaRB", "RovPrimRB"}},
+        {w.at(4), {"RovnobeznaRB", "RovRovRB"}},
+        {w.at(5), {"KolmaRB", "KolPrimRB"}},
+        {w.at(6), {"KolmaRB", "KolRovRB"}},
+    };
+  }();
   return modes;
 }
 

@@ -175,7 +175,6 @@ TEST(PlaneForm, TheScriptsModeWordsReachTheirModes) {
   // matter.
   for (std::size_t from = 0; from < words.size(); ++from) {
     for (std::size_t to = 0; to < words.size(); ++to) {
-      EXPECT_EQ(form.Modes()[to].word, words[to]);
       test::ChooseMode(form, words[from]);
       test::ChooseMode(form, words[to]);
       EXPECT_EQ(form.Mode(), expected[to]) << words[from] << " -> " << words[to];

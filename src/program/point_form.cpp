@@ -2,6 +2,7 @@
 
 #include "document/names.h"
 #include "document/shown_names.h"
+#include "program/script_reader.h"
 
 namespace tekra {
 
@@ -21,11 +22,14 @@ PointForm::PointForm(Program& program) : FormModel(program, "Bod") {
 }
 
 const std::vector<FormMode>& PointForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"udanim-souradnic", {"SouradniceRB"}}, {"kurzorem", {"MysRB"}},
-      {"lezi-na-primce", {"PrimkaRB"}},       {"lezi-v-rovine", {"RovinaRB"}},
-      {"stred-usecky", {"UseckaRB"}},
-  };
+  // The words are the script's, in its order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& w = ModeWords(ScriptDialog::Point);
+    return std::vector<FormMode>{
+        {w.at(0), {"SouradniceRB"}}, {w.at(1), {"MysRB"}},    {w.at(2), {"PrimkaRB"}},
+        {w.at(3), {"RovinaRB"}},     {w.at(4), {"UseckaRB"}},
+    };
+  }();
   return modes;
 }
 

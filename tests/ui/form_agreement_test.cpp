@@ -148,6 +148,15 @@ const char* const kLines =
     "bod udanim-souradnic E 5 1 1\n"
     "primka dvema-body A B p\n"
     "rovina body A B C a\n";
+// Lines, circles and planes for the intersections: p and q meet in A,
+// d pierces α, k and m meet, β and χ have parallel traces.
+const char* const kObjects =
+    "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\nbod udanim-souradnic D 0 0 5\n"
+    "bod udanim-souradnic E 1 1 -2\n"
+    "primka dvema-body A B p\nprimka dvema-body A C q\nprimka dvema-body D E d\n"
+    "kruznice stredem-a-polomerem A 3 k\nkruznice stredem-a-polomerem B 3 m\n"
+    "rovina body A B C a\nrovina souradnicemi 2 3 4 b\nrovina souradnicemi 4 6 2 c\n";
 
 // Every mode of every dialog with a valid line, and refused lines. The
 // point dialog's cursor mode waits for a click, which typing and the script
@@ -199,6 +208,42 @@ const TypedLine kTypedLines[] = {
     {"primka/roviny-hlavni/mimo", kLines, "primka roviny-hlavni E a -", true},
     {"primka/roviny-spadova", kLines, "primka roviny-spadova A a s"},
     {"primka/roviny-spadova/jmeno", kLines, "primka roviny-spadova A a Q", true},
+    {"kruznice/body", kPoints, "kruznice body A B C k"},
+    {"kruznice/body/neni", kPoints, "kruznice body A B X k", true},
+    {"kruznice/stredem-a-bodem", kPoints, "kruznice stredem-a-bodem A B k zobrazit-tucne"},
+    {"kruznice/stredem-a-bodem/jmeno", kPoints, "kruznice stredem-a-bodem A B K", true},
+    {"kruznice/stredem-a-polomerem", kPoints, "kruznice stredem-a-polomerem A \"B C\" k"},
+    {"kruznice/stredem-a-polomerem/nula", kPoints, "kruznice stredem-a-polomerem A 0 k", true},
+    {"kruznice/elipsa", kPoints, "kruznice elipsa A 3 2,5 e"},
+    {"kruznice/elipsa/necislo", kPoints, "kruznice elipsa A 3 x e", true},
+    {"prunik/primek", kObjects, "prunik primek p q X zobrazit-tucne"},
+    {"prunik/primek/neni", kObjects, "prunik primek p r X", true},
+    {"prunik/primek/obsazene", kObjects, "prunik primek p q A", true},
+    {"prunik/primky-s-kruznici", kObjects, "prunik primky-s-kruznici p k Y"},
+    {"prunik/primky-s-kruznici/neni", kObjects, "prunik primky-s-kruznici p n Y", true},
+    {"prunik/primky-s-rovinou", kObjects, "prunik primky-s-rovinou d a Z"},
+    {"prunik/primky-s-rovinou/neni", kObjects, "prunik primky-s-rovinou d z Z", true},
+    {"prunik/rovin", kObjects, "prunik rovin a b s"},
+    {"prunik/rovin/jen-vysledek", kObjects, "prunik rovin b c t jen-vysledek"},
+    {"prunik/rovin/krok-po-kroku", kObjects, "prunik rovin b c t krok-po-kroku"},
+    {"prunik/rovin/neni", kObjects, "prunik rovin a z s", true},
+    {"prunik/kruznic", kObjects, "prunik kruznic k m W"},
+    {"prunik/kruznic/neni", kObjects, "prunik kruznic k n W", true},
+    {"rovina/body", kObjects, "rovina body A B D e"},
+    {"rovina/body/neni", kObjects, "rovina body A B X e", true},
+    {"rovina/body/zadne-jmeno", kObjects, "rovina body A B D \"\"", true},
+    {"rovina/bodem-a-primkou", kObjects, "rovina bodem-a-primkou C d e zobrazit-tucne"},
+    {"rovina/bodem-a-primkou/obsazene", kObjects, "rovina bodem-a-primkou C p a", true},
+    {"rovina/souradnicemi", kObjects, "rovina souradnicemi 4 3 6 e"},
+    {"rovina/souradnicemi/necislo", kObjects, "rovina souradnicemi 4 x 6 e", true},
+    {"rovina/rovnobezna-s-primkou", kObjects, "rovina rovnobezna-s-primkou p d e"},
+    {"rovina/rovnobezna-s-primkou/neni", kObjects, "rovina rovnobezna-s-primkou p r e", true},
+    {"rovina/rovnobezna-s-rovinou", kObjects, "rovina rovnobezna-s-rovinou D a e"},
+    {"rovina/rovnobezna-s-rovinou/neni", kObjects, "rovina rovnobezna-s-rovinou D z e", true},
+    {"rovina/kolma-na-primku", kObjects, "rovina kolma-na-primku D p e"},
+    {"rovina/kolma-na-primku/neni", kObjects, "rovina kolma-na-primku D r e", true},
+    {"rovina/kolma-na-rovinu", kObjects, "rovina kolma-na-rovinu d a e"},
+    {"rovina/kolma-na-rovinu/neni", kObjects, "rovina kolma-na-rovinu d z e", true},
 };
 
 std::string Bytes(const std::string& file) {

@@ -29,15 +29,4 @@ LineDialog::LineDialog(LineForm& model, Program& program, WindowHost& host, QWid
   Bind();
 }
 
-void LineDialog::OkWith(QWidget* left) {
-  // A box ticked by the program rather than clicked counts as clicked: OK
-  // reads the ticks the dialog shows.
-  const auto& boxes = Model().Boxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    auto* check = findChild<QCheckBox*>(QString::fromLatin1(boxes[i].name));
-    if (check && check->isChecked() != boxes[i].checked) Model().ClickBox(static_cast<int>(i));
-  }
-  FormView::OkWith(left);
-}
-
 }  // namespace tekra

@@ -15,8 +15,6 @@ class LineDialog : public FormView {
   // their first sub-option, so nothing while one of them holds the check.
   std::optional<LineMode> Mode() const { return form_.Mode(); }
 
- protected:
-  void OkWith(QWidget* left) override;
 
  private:
   LineForm& form_;

@@ -27,13 +27,4 @@ SegmentDialog::SegmentDialog(SegmentForm& model, Program& program, WindowHost& h
   Bind();
 }
 
-void SegmentDialog::OkWith(QWidget* left) {
-  // A box ticked by the program rather than clicked counts as clicked: OK
-  // reads the tick the dialog shows.
-  auto* bold = findChild<QCheckBox*>(QStringLiteral("TucneCB"));
-  if (bold && bold->isChecked() != Model().Boxes()[SegmentForm::TucneCB].checked)
-    Model().ClickBox(SegmentForm::TucneCB);
-  FormView::OkWith(left);
-}
-
 }  // namespace tekra

@@ -13,8 +13,6 @@ class SegmentDialog : public FormView {
 
   SegmentMode Mode() const { return form_.Mode(); }
 
- protected:
-  void OkWith(QWidget* left) override;
 
  private:
   SegmentForm& form_;

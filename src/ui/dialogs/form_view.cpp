@@ -27,19 +27,10 @@ W* Named(QWidget* dialog, const char* name) {
 
 void FormView::Bind() {
   const auto& fields = model_.Fields();
-  std::vector<std::pair<Field, QWidget*>> fieldEdits;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     DialogEdit* edit = Named<DialogEdit>(this, fields[i].edit);
     edits_.push_back(edit);
     fieldLabels_.push_back(Named<QLabel>(this, fields[i].label));
-    const int field = static_cast<int>(i);
-    // The leaving rules are the base's; the check is the model's.
-    if (model_.HasExitCheck(field))
-      OnExit(edit, [this, field] {
-        PushTexts();
-        model_.RunExitCheck(field);
-        AfterEvent();
-      });
   }
   for (std::size_t i = 0; i < model_.Radios().size(); ++i) {
     QRadioButton* radio = Named<QRadioButton>(this, model_.Radios()[i].name);

@@ -46,16 +46,6 @@ void ObjectDialog::FocusMoved(QWidget* old, QWidget* now) {
       Qt::QueuedConnection);
 }
 
-bool ObjectDialog::Watched(QWidget* control) const {
-  return control && exits_.contains(control);
-}
-
-void ObjectDialog::EditLeft(QWidget* edit, QWidget* next) {
-  if (next == StornoBtn) return;
-  if (qobject_cast<QAbstractButton*>(next) && static_cast<DialogEdit*>(edit)->Empty()) return;
-  exits_.at(edit)();
-}
-
 void ObjectDialog::LeaveEdit(DialogEdit* edit, QWidget* next) {
   state_ = ValidationState::Pending;
   if (!Watched(edit)) return;
@@ -71,17 +61,6 @@ void ObjectDialog::OkPressed() {
   QWidget* left = Watched(focusWidget()) ? focusWidget() : leftForOk_;
   leftForOk_ = nullptr;
   OkWith(left);
-}
-
-void ObjectDialog::OkWith(QWidget* left) {
-  if (left) {
-    state_ = ValidationState::Pending;
-    exits_.at(left)();
-    if (state_ == ValidationState::Failed) return;
-  }
-  OKBtnClick();
-  CheckAfterCommand(program_);
-  host_.CommandDone();
 }
 
 void ObjectDialog::SetCaption(QLabel* label, const QString& text) {
@@ -162,12 +141,6 @@ QButtonGroup* ObjectDialog::NewGroup() {
   return g;
 }
 
-void ObjectDialog::Fail(QWidget* edit, const std::string& message) {
-  program_.Say().Error(message);
-  if (edit) FocusBack(edit);
-  state_ = ValidationState::Failed;
-}
-
 void ObjectDialog::FocusBack(QWidget* control) {
   // The user has not left the control the focus is taken from: its check
   // would refuse in turn, and the two would take the focus from each other
@@ -175,36 +148,6 @@ void ObjectDialog::FocusBack(QWidget* control) {
   returningFocus_ = true;
   control->setFocus(Qt::OtherFocusReason);
   returningFocus_ = false;
-}
-
-void ObjectDialog::SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits) {
-  fieldEdits_ = std::map<Field, QWidget*>(edits.begin(), edits.end());
-}
-
-void ObjectDialog::Fail(const Refusal& refusal) {
-  const auto edit = fieldEdits_.find(refusal.field);
-  Fail(edit != fieldEdits_.end() ? edit->second : OKBtn, refusal.message);
-}
-
-bool ObjectDialog::CheckEdit(DialogEdit* edit, std::string_view kind) {
-  std::string text = edit->Text();
-  if (!CheckObjectName(program_.doc(), program_.commands.Mode(), program_.Say(), text, kind)) {
-    FocusBack(edit);
-    state_ = ValidationState::Failed;
-    return false;
-  }
-  edit->SetText(text);
-  return true;
-}
-
-bool ObjectDialog::NotEmpty(DialogEdit* edit) {
-  if (!edit->Empty()) return true;
-  Fail(edit, "Nejdříve něco zadej!");
-  return false;
-}
-
-void ObjectDialog::OnExit(DialogEdit* edit, std::function<void()> handler) {
-  exits_[edit] = std::move(handler);
 }
 
 bool ObjectDialog::NormalMode() const {

@@ -44,7 +44,8 @@ class ObjectDialog : public DialogShell {
   void reject() override;
 
   // A script plays the user through these: the focus leaves an edit for
-  // another control of the dialog (its exit check runs as OnExit says), and
+  // another control of the dialog (its exit check runs by the leaving
+  // rules of the form model), and
   // OK is pressed while the focus is in a control (the exit check of that
   // control, if it is an edit, runs first). A refusal leaves the state
   // Failed, its message said.
@@ -72,30 +73,9 @@ class ObjectDialog : public DialogShell {
   // A label's new text: the label takes the width of it, its left edge stays.
   static void SetCaption(QLabel* label, const QString& text);
 
-  // An error box, the focus back to the edit, and Failed.
-  void Fail(QWidget* edit, const std::string& message);
   // The focus back to a refused edit; that runs no check of the control it
   // leaves.
   void FocusBack(QWidget* control);
-  // Which edit each field of a refusal concerns.
-  void SetFieldEdits(std::initializer_list<std::pair<Field, QWidget*>> edits);
-  // A refused creation: the error box, the focus on the edit of its field
-  // (on OK when it concerns none), and Failed.
-  void Fail(const Refusal& refusal);
-  // CheckObjectName on an edit: accepted texts go back into the edit (they
-  // may have been rewritten); a refusal fails on the edit.
-  bool CheckEdit(DialogEdit* edit, std::string_view kind);
-  // An empty edit fails with "Nejdříve něco zadej!".
-  bool NotEmpty(DialogEdit* edit);
-
-  // Runs the handler when the focus leaves the edit for another control of
-  // this dialog. Leaving for Storno runs nothing, nor leaving an empty edit
-  // for a button (the user is choosing a mode, not done with the edit; OK
-  // reports an empty edit). OK, clicked or pressed with Enter, first runs
-  // the handler of the edit it takes the focus from (or that still has it),
-  // as if that edit had been left, and then, unless that failed, its own
-  // checks: a name proposed on leaving is there when OK needs it.
-  void OnExit(DialogEdit* edit, std::function<void()> handler);
 
   // The mode of the main window.
   bool NormalMode() const;
@@ -112,15 +92,14 @@ class ObjectDialog : public DialogShell {
   virtual void StornoBtnClick() = 0;
 
   // Whether leaving this control runs a check (it is an edit with one).
-  virtual bool Watched(QWidget* control) const;
+  virtual bool Watched(QWidget* control) const = 0;
   // The focus has left a watched edit for another control of the dialog
-  // (OK excepted, which runs the check itself): the leaving rules of
-  // OnExit, then the check.
-  virtual void EditLeft(QWidget* edit, QWidget* next);
+  // (OK excepted, which runs the check itself).
+  virtual void EditLeft(QWidget* edit, QWidget* next) = 0;
   // OK pressed; left is the watched edit the focus was in, if any: its
-  // check first, then, unless it refused, OKBtnClick and the end of the
-  // command.
-  virtual void OkWith(QWidget* left);
+  // check first, then, unless it refused, OK's own checks and the end of
+  // the command.
+  virtual void OkWith(QWidget* left) = 0;
 
   void showEvent(QShowEvent* event) override;
 
@@ -138,11 +117,9 @@ class ObjectDialog : public DialogShell {
   void FocusFirstCheckedButton();
 
   QMetaObject::Connection focusWatch_;
-  std::map<QWidget*, std::function<void()>> exits_;
   // The edit whose focus OK took and whose exit handler has not run yet.
   QWidget* leftForOk_ = nullptr;
   bool returningFocus_ = false;
-  std::map<Field, QWidget*> fieldEdits_;
 };
 
 }  // namespace tekra

@@ -11,6 +11,7 @@
 #include "constructions/rotate_plane.h"
 #include "document/cp1250.h"
 #include "document/names.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
@@ -56,18 +57,12 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
   return n;
 }
 
-// "Nejdříve něco zadej!" for an empty edit.
-Refusal EnterSomething(Field field) {
-  return Refusal{"Nejdříve něco zadej!", field};
-}
-
 // The plane to rotate (folding a plane is refused).
 Refused ResolvePlane(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
                      Arguments& x) {
   if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
   const auto plane = FindPlane(doc, names.first);
-  if (!plane)
-    return Refusal{"Rovina " + ShownPlaneName(r.first) + " ještě neexistuje!", Field::First};
+  if (!plane) return NoSuchObject(NamedKind::Plane, r.first, Field::First);
   x.plane = std::make_unique<TPlaneRec>(plane->record);
   if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
   return std::nullopt;
@@ -82,7 +77,7 @@ Refused ResolveLine(const Document& doc, const FoldRotateRequest& r, const FoldR
   if (!found) {
     if (FindSegment(doc, names.first))
       return Refusal{"Sklopit nebo otočit lze jen přímku, " + first + " je úsečka!", Field::First};
-    return Refusal{"Přímka " + first + " ještě neexistuje!", Field::First};
+    return NoSuchObject(NamedKind::Line, r.first, Field::First);
   }
   x.L = found->record;
   const char* const cannot = fold ? ", nelze ji sklopit!" : ", nelze ji otočit!";
@@ -105,7 +100,7 @@ Refused ResolveIntoPlane(const Document& doc, const FoldRotateRequest& r,
                          const FoldRotateNames& names, Arguments& x) {
   const std::string plane = ShownPlaneName(r.second);
   const auto found = FindPlane(doc, names.second);
-  if (!found) return Refusal{"Rovina " + plane + " ještě neexistuje!", Field::Second};
+  if (!found) return NoSuchObject(NamedKind::Plane, r.second, Field::Second);
   x.plane = std::make_unique<TPlaneRec>(found->record);
   const auto S = SteepestLineOver(x.P, *x.plane);
   if (!S) {
@@ -127,8 +122,7 @@ Refused ResolveIntoPlane(const Document& doc, const FoldRotateRequest& r,
 Refused ResolvePointOnLine(const FoldRotateRequest& r, const FoldRotateNames& names, Arguments& x) {
   const std::string first = ShownText(r.first), second = ShownText(r.second);
   const bool fold = r.operation == FoldOperation::Fold;
-  if (!names.secondLine)
-    return Refusal{"Přímka nebo úsečka " + second + " ještě neexistuje!", Field::Second};
+  if (!names.secondLine) return NoSuchObject(NamedKind::LineOrSegment, r.second, Field::Second);
   x.L = *names.secondLine;
   const std::string line = LineWord(names, second);
   if (Vertical(x.L))
@@ -149,15 +143,15 @@ Refused ResolvePointOnLine(const FoldRotateRequest& r, const FoldRotateNames& na
 // The typed names are shown as messages write them (planes in Greek).
 Refused Resolve(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
                 Arguments& x) {
-  if (r.first.empty()) return EnterSomething(Field::First);
+  if (r.first.empty()) return EmptyField(Field::First);
   if (r.object == FoldObject::Plane) return ResolvePlane(doc, r, names, x);
-  if (r.name.empty()) return EnterSomething(Field::Name);
+  if (r.name.empty()) return EmptyField(Field::Name);
   x.name = names.name;
   if (r.object == FoldObject::Line) return ResolveLine(doc, r, names, x);
   const auto P = FindPoint(doc, names.first);
-  if (!P) return Refusal{"Bod " + ShownText(r.first) + " ještě neexistuje!", Field::First};
+  if (!P) return NoSuchObject(NamedKind::Point, r.first, Field::First);
   x.P = *P;
-  if (r.second.empty()) return EnterSomething(Field::Second);
+  if (r.second.empty()) return EmptyField(Field::Second);
   if (r.operation == FoldOperation::Rotate && r.intoPlane)
     return ResolveIntoPlane(doc, r, names, x);
   return ResolvePointOnLine(r, names, x);

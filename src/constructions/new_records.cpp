@@ -5,6 +5,7 @@
 
 #include "document/cp1250.h"
 #include "document/names.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 
 namespace tekra {
@@ -233,11 +234,11 @@ std::string Cut15(const std::string& name) {
 }
 
 std::string FoldedName(const std::string& name) {
-  return Cut15("(" + name + ")");
+  return Cut15(AddFoldedForm(name));
 }
 
 std::string RotatedName(const std::string& name) {
-  return Cut15(name + "o");
+  return Cut15(AddRotatedForm(name));
 }
 
 Refused RefuseTakenNames(const NamesToCheck& names,
@@ -245,7 +246,7 @@ Refused RefuseTakenNames(const NamesToCheck& names,
   for (std::size_t i = 0; i < names.size(); ++i) {
     bool twice = exists(names[i].first);
     for (std::size_t j = 0; j < i; ++j) twice = twice || names[j].first == names[i].first;
-    if (twice) return Refusal{ShownName(names[i].first) + " již existuje!", names[i].second};
+    if (twice) return NameTaken(ShownName(names[i].first), names[i].second);
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "constructions/phases.h"
 #include "document/cp1250.h"
 #include "document/names.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/elevation_text.h"
 #include "geometry/intersections.h"
@@ -346,7 +347,7 @@ std::optional<std::string> PlaneRefusal(const Document& doc, const TPointRec& A,
 // document: a table that would overflow in any phase shows there.
 Refused Check(const Document& doc, const TPointRec& A, const TPlaneRec& rho, const std::string& n,
               DriveMode drive) {
-  if (n.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  if (n.empty()) return EmptyField(Field::Name);
   if (auto why = PlaneRefusal(doc, A, rho)) return Refusal{*why, Field::Second};
 
   // The perpendicular's own name, as typed; the names the construction

@@ -11,6 +11,7 @@
 #include "constructions/planes_intersection_roles.h"
 #include "document/cp1250.h"
 #include "document/names.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
@@ -64,7 +65,7 @@ std::optional<std::string> ParallelPlanes(const TPlaneRec& p1, const TPlaneRec& 
 Refused RefuseTakenNamesOf(const Document& doc, const std::string& n) {
   const std::string result = Cut15(n);
   if (FindLine(doc, result) || FindCircle(doc, result))
-    return Refusal{ShownName(result) + " již existuje!", Field::Third};
+    return NameTaken(ShownName(result), Field::Third);
   return std::nullopt;
 }
 
@@ -110,8 +111,7 @@ Refused Check(const Document& doc, const TPlaneRec& p1, const TPlaneRec& p2, con
 // it has one, logged, and listed in both planes.
 Refused StoreResultOnly(Document& doc, int i1, int i2, const std::string& n, int style) {
   const std::string name = Cut15(n);
-  if (FindLine(doc, name) || FindCircle(doc, name))
-    return Refusal{ShownName(name) + " již existuje!", Field::Third};
+  if (FindLine(doc, name) || FindCircle(doc, name)) return NameTaken(ShownName(name), Field::Third);
   return AllOrNothing(doc, [&]() -> Refused {
     // Parallel planes were reported before.
     TLineRec L = Required(PlaneIntersection(doc.Planes[i1], doc.Planes[i2]));
@@ -135,8 +135,9 @@ std::optional<std::string> PlanesIntersectionRefusal(const Document& doc, const 
 }
 IntersectionRun RunPlanesIntersection(Document& doc, StepState& state, int i1, int i2,
                                       const std::string& n, int style, DriveMode drive) {
-  if (i1 < 1 || i1 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::First}};
-  if (i2 < 1 || i2 > doc.PlaneCount()) return {Refusal{"Rovina ještě neexistuje!", Field::Second}};
+  if (i1 < 1 || i1 > doc.PlaneCount()) return {NoSuchObject(NamedKind::AnyPlane, "", Field::First)};
+  if (i2 < 1 || i2 > doc.PlaneCount())
+    return {NoSuchObject(NamedKind::AnyPlane, "", Field::Second)};
   // The name as the dialog keeps it for the construction.
   const std::string name = ShortString<25>(n).Bytes();
   const auto p1 = std::make_unique<TPlaneRec>(doc.Planes[i1]);

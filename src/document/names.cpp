@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "document/shown_names.h"
+#include "document/refusal_texts.h"
 
 namespace tekra {
 
@@ -91,30 +91,29 @@ std::optional<std::string> CheckObjectName(const Document& doc, PointNameForm fo
     return std::nullopt;
   }
   if (kind == "Jmeno") {
-    if (fold && text.size() >= 2 && text.front() == '(' && text.back() == ')')
-      text = text.substr(1, text.size() - 2);
-    if (rotation && !text.empty() && text.back() == 'o') text.pop_back();
+    if (fold) text = WithoutFoldedForm(text);
+    if (rotation) text = WithoutRotatedForm(text);
     if (!IsValidName(text, true)) return text + " není vhodný název bodu!";
-    if (fold && text.front() != '(') text = "(" + text + ")";
-    if (rotation && text.back() != 'o') text += "o";
-    if (FindPoint(doc, text)) return text + " již existuje!";
+    if (fold) text = FoldedForm(text);
+    if (rotation) text = RotatedForm(text);
+    if (FindPoint(doc, text)) return NameTakenText(text);
     return std::nullopt;
   }
   if (kind == "Bod") {
-    if (!FindPoint(doc, stored)) return "Bod " + ShownText(text) + " ještě neexistuje!";
+    if (!FindPoint(doc, stored)) return NoSuchObjectText(NamedKind::Point, text);
     return std::nullopt;
   }
   if (kind == "Primka") {
     if (!FindLine(doc, stored) && !FindSegment(doc, stored))
-      return "Přímka nebo úsečka " + ShownText(text) + " ještě neexistuje!";
+      return NoSuchObjectText(NamedKind::LineOrSegment, text);
     return std::nullopt;
   }
   if (kind == "Rovina") {
-    if (!FindPlane(doc, stored)) return "Rovina " + ShownPlaneName(text) + " ještě neexistuje!";
+    if (!FindPlane(doc, stored)) return NoSuchObjectText(NamedKind::Plane, text);
     return std::nullopt;
   }
   if (kind == "Kružnice") {
-    if (!FindCircle(doc, stored)) return "Kružnice " + ShownText(text) + " ještě neexistuje!";
+    if (!FindCircle(doc, stored)) return NoSuchObjectText(NamedKind::Circle, text);
     return std::nullopt;
   }
   return std::nullopt;

@@ -41,14 +41,22 @@ Refusal NameTaken(std::string_view shown, Field field) {
   return {NameTakenText(shown), field};
 }
 
+std::string AddFoldedForm(std::string_view name) {
+  return "(" + std::string(name) + ")";
+}
+
+std::string AddRotatedForm(std::string_view name) {
+  return std::string(name) + "o";
+}
+
 std::string FoldedForm(std::string_view name) {
   if (!name.empty() && name.front() == '(') return std::string(name);
-  return "(" + std::string(name) + ")";
+  return AddFoldedForm(name);
 }
 
 std::string RotatedForm(std::string_view name) {
   if (!name.empty() && name.back() == 'o') return std::string(name);
-  return std::string(name) + "o";
+  return AddRotatedForm(name);
 }
 
 std::string WithoutFoldedForm(std::string_view name) {

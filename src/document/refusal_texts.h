@@ -37,6 +37,10 @@ Refusal NameTaken(std::string_view shown, Field field);
 // has the form already keeps it.
 std::string FoldedForm(std::string_view name);
 std::string RotatedForm(std::string_view name);
+// The form put on whatever the name is: "(A)" -> "((A))", "Ao" -> "Aoo",
+// as a construction names what it derives from a derived object.
+std::string AddFoldedForm(std::string_view name);
+std::string AddRotatedForm(std::string_view name);
 // The name without the form: "(A)" -> "A", "Ao" -> "A"; other names as
 // they are.
 std::string WithoutFoldedForm(std::string_view name);

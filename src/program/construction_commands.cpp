@@ -2,6 +2,7 @@
 
 #include "constructions/perpendicular.h"
 #include "constructions/planes_intersection.h"
+#include "program/commit.h"
 #include "program/creation.h"
 #include "program/step_command.h"
 
@@ -21,43 +22,32 @@ FoldRotateNames NamesOf(const Document& doc, const FoldRotateRequest& request) {
   return names;
 }
 
-// A construction that ended at once leaves its records for undo and delete
-// all.
-void OfferUndoAndDeleteAll(Program& program) {
-  program.offers.undo = program.offers.deleteAll = true;
-  UpdateCommands(program);
-}
-
 }  // namespace
 
 Refused StartFoldOrRotation(Program& program, const FoldRotateRequest& request) {
+  const CommandScope command(program);
   program.ConstructionStarts();
   program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunFoldOrRotation(program.doc(), program.step, request, NamesOf(program.doc(), request));
   ShowStepState(program);
-  if (refused) return refused;
-  program.unsaved = true;
-  if (!program.step.waiting) {
-    OfferUndoAndDeleteAll(program);
-    NoteNewStyle(program, static_cast<std::uint8_t>(request.style));
-  }
-  return std::nullopt;
+  return refused;
 }
 
 Refused StartPerpendicularToPlane(Program& program, const TPointRec& A, const TPlaneRec& rho,
                                   const std::string& n, int style, DriveMode drive) {
+  const CommandScope command(program);
   program.ConstructionStarts();
   program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const Refused refused =
       RunPerpendicularToPlane(program.doc(), program.step, A, rho, StoredName(n), style, drive);
   ShowStepState(program);
-  if (!refused) program.unsaved = true;
   return refused;
 }
 
 Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::string& n, int style,
                                 DriveMode drive) {
+  const CommandScope command(program);
   program.ConstructionStarts();
   program.doc().ActionLog.BeginCommand();  // ends when the playback does
   const IntersectionRun run =
@@ -67,15 +57,7 @@ Refused StartPlanesIntersection(Program& program, int i1, int i2, const std::str
     program.Say().Information(*run.information);
     return std::nullopt;
   }
-  if (run.refused) return run.refused;
-  program.unsaved = true;
-  if (!program.step.waiting) {
-    OfferUndoAndDeleteAll(program);
-    // All at once the construction lines stay.
-    if (!LeavesResultOnly(drive)) NoteNewStyle(program, kStyleConstruction);
-    NoteNewStyle(program, static_cast<std::uint8_t>(style));
-  }
-  return std::nullopt;
+  return run.refused;
 }
 
 }  // namespace tekra

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
+#include "program/commit.h"
 
 namespace tekra {
 
@@ -11,7 +13,7 @@ namespace {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
+  if (!p) return NoSuchObject(NamedKind::Point, typed, field);
   out = *p;
   return std::nullopt;
 }
@@ -47,17 +49,17 @@ std::string NotALength(const std::string& text) {
 }
 
 Refused CheckCircleName(const Document& doc, DrawingMode mode, std::string& name) {
-  if (name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  if (name.empty()) return EmptyField(Field::Name);
   if (name.back() == ' ') name.pop_back();
   if (!IsValidName(name, false)) return Refusal{name + " není vhodný název kružnice.", Field::Name};
-  if (mode == DrawingMode::Rotation && name.back() != 'o') name += "o";
+  if (mode == DrawingMode::Rotation) name = RotatedForm(name);
   const std::string stored = ShortString<10>(StoredName(name)).Bytes();
-  if (FindLine(doc, stored) || FindCircle(doc, stored))
-    return Refusal{name + " již existuje!", Field::Name};
+  if (FindLine(doc, stored) || FindCircle(doc, stored)) return NameTaken(name, Field::Name);
   return std::nullopt;
 }
 
 Created CreateCircle(Program& program, const CircleRequest& request) {
+  const CommandScope command(program);
   Document& doc = program.doc();
   const std::uint8_t style = NewStyle(program, request.bold);
   const Refused refused = RunCreation(doc, [&]() -> Refused {
@@ -112,9 +114,6 @@ Created CreateCircle(Program& program, const CircleRequest& request) {
   });
   if (refused) return {refused, {}};
 
-  NoteNewStyle(program, style);
-  program.offers.intersection = true;
-  UpdateCommands(program);
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

@@ -4,11 +4,13 @@
 
 #include "constructions/new_records.h"
 #include "document/cp1250.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/commit.h"
 #include "program/construction_commands.h"
 
 namespace tekra {
@@ -29,13 +31,13 @@ std::string Stored(const std::string& utf8) {
 }
 
 Refusal NoLine(const std::string& typed, Field field) {
-  return {"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
+  return NoSuchObject(NamedKind::LineOrSegment, typed, field);
 }
 Refusal NoPlane(const std::string& typed, Field field) {
-  return {"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", field};
+  return NoSuchObject(NamedKind::Plane, typed, field);
 }
 Refusal NoCircle(const std::string& typed, Field field) {
-  return {"Kružnice " + ShownText(typed) + " ještě neexistuje!", field};
+  return NoSuchObject(NamedKind::Circle, typed, field);
 }
 
 bool UseConstruction(const TPlaneRec& a, const TPlaneRec& b) {
@@ -236,26 +238,24 @@ std::string ResultPointName(const std::string& n, int i) {
 
 Refused CheckResultName(const Document& doc, DrawingMode drawingMode, IntersectionMode mode,
                         std::string& name) {
-  if (name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Third};
+  if (name.empty()) return EmptyField(Field::Third);
   if (mode == IntersectionMode::Planes) {
     if (!IsValidName(name, false))
       return Refusal{name + " není vhodný název přímky.", Field::Third};
     if (FindLine(doc, Stored(name)) || FindCircle(doc, StoredName(name)))
-      return Refusal{name + " již existuje!", Field::Third};
+      return NameTaken(name, Field::Third);
     return std::nullopt;
   }
 
   // In fold mode a name may come as the program shows it, in parentheses;
   // its letters are what is checked.
   const bool fold = drawingMode == DrawingMode::Fold;
-  std::string letters = name;
-  if (fold && letters.size() >= 2 && letters.front() == '(' && letters.back() == ')')
-    letters = letters.substr(1, letters.size() - 2);
+  const std::string letters = fold ? WithoutFoldedForm(name) : name;
   if (!IsValidName(letters, true)) return Refusal{name + " není vhodný název bodu!", Field::Third};
-  if (fold && name.front() != '(') name = "(" + name + ")";
-  if (drawingMode == DrawingMode::Rotation && name.back() != 'o') name += "o";
+  if (fold) name = FoldedForm(name);
+  if (drawingMode == DrawingMode::Rotation) name = RotatedForm(name);
 
-  if (FindPoint(doc, Stored(name))) return Refusal{name + " již existuje!", Field::Third};
+  if (FindPoint(doc, Stored(name))) return NameTaken(name, Field::Third);
   if (TwoPoints(mode)) {
     const std::string first = ResultPointName(name, 1);
     const std::string second = ResultPointName(name, 2);
@@ -263,7 +263,7 @@ Refused CheckResultName(const Document& doc, DrawingMode drawingMode, Intersecti
     if (first == second)
       return Refusal{"Název " + name + " je pro dva body příliš dlouhý!", Field::Third};
     for (const std::string& n : {first, second})
-      if (FindPoint(doc, n)) return Refusal{ShownName(n) + " již existuje!", Field::Third};
+      if (FindPoint(doc, n)) return NameTaken(ShownName(n), Field::Third);
   }
   return std::nullopt;
 }
@@ -275,6 +275,7 @@ bool TracesParallel(const Document& doc, const std::string& first, const std::st
 }
 
 Created CreateIntersection(Program& program, const IntersectionRequest& request) {
+  const CommandScope command(program);
   std::string name = request.name;
   if (Refused r = CheckResultName(program.doc(), program.commands.Mode(), request.mode, name))
     return {r, {}};
@@ -301,15 +302,6 @@ Created CreateIntersection(Program& program, const IntersectionRequest& request)
   }
   if (refused) return {refused, {}};
 
-  if (outcome.stored) {
-    NoteNewStyle(program, style);
-    // What was logged can be undone; a construction going step by step has
-    // locked these commands until its end.
-    if (!outcome.stepping) {
-      program.offers.undo = program.offers.deleteAll = true;
-      UpdateCommands(program);
-    }
-  }
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

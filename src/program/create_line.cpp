@@ -5,12 +5,14 @@
 #include "constructions/new_records.h"
 #include "constructions/step_state.h"
 #include "document/cp1250.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "drawing/objects.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/commit.h"
 #include "program/construction_commands.h"
 
 namespace tekra {
@@ -33,17 +35,16 @@ bool EndsWith(const std::string& s, char c) {
 
 // The name without the parentheses of a folded or the "o" of a rotated line.
 std::string Undecorated(std::string name, DrawingMode mode) {
-  if (mode == DrawingMode::Fold && name.size() >= 2 && name.front() == '(' && EndsWith(name, ')'))
-    name = name.substr(1, name.size() - 2);
-  if (mode == DrawingMode::Rotation && EndsWith(name, 'o')) name.pop_back();
+  if (mode == DrawingMode::Fold) return WithoutFoldedForm(name);
+  if (mode == DrawingMode::Rotation) return WithoutRotatedForm(name);
   return name;
 }
 
 // The name in the form the mode stores it: "(b)" when folding, "bo" when
 // rotating.
 std::string Decorated(std::string name, DrawingMode mode) {
-  if (mode == DrawingMode::Fold && (name.empty() || name.front() != '(')) name = "(" + name + ")";
-  if (mode == DrawingMode::Rotation && !EndsWith(name, 'o')) name += "o";
+  if (mode == DrawingMode::Fold) return FoldedForm(name);
+  if (mode == DrawingMode::Rotation) return RotatedForm(name);
   return name;
 }
 
@@ -58,15 +59,14 @@ bool LineOrCircleNamed(const Document& doc, const std::string& stored) {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
+  if (!p) return NoSuchObject(NamedKind::Point, typed, field);
   out = *p;
   return std::nullopt;
 }
 
 Refused NeedLine(const Document& doc, const std::string& typed, GivenLine& out) {
   const auto l = LineByName(doc, typed);
-  if (!l)
-    return Refusal{"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", Field::Second};
+  if (!l) return NoSuchObject(NamedKind::LineOrSegment, typed, Field::Second);
   out = *l;
   return std::nullopt;
 }
@@ -74,8 +74,7 @@ Refused NeedLine(const Document& doc, const std::string& typed, GivenLine& out) 
 // Plane records are large: the copy is kept on the heap.
 Refused NeedPlane(const Document& doc, const std::string& typed, std::unique_ptr<FoundPlane>& out) {
   const auto found = FindPlane(doc, StoredName(typed));
-  if (!found)
-    return Refusal{"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", Field::Second};
+  if (!found) return NoSuchObject(NamedKind::Plane, typed, Field::Second);
   out = std::make_unique<FoundPlane>(*found);
   return std::nullopt;
 }
@@ -150,7 +149,7 @@ Refused NameToStore(const Program& program, const LineRequest& request, const Li
   if (request.mode != LineMode::Principal) return std::nullopt;
   stored = ShortString<15>(stored + in.pi->record.Name.Bytes()).Bytes();
   if (LineOrCircleNamed(*program.document, stored))
-    return Refusal{ShownName(stored) + " již existuje!", Field::Name};
+    return NameTaken(ShownName(stored), Field::Name);
   return std::nullopt;
 }
 
@@ -277,7 +276,7 @@ std::string PrincipalLineName(const Document& doc, const std::string& first) {
 }
 
 Refused CheckLineName(const Program& program, LineMode mode, std::string& name) {
-  if (name.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  if (name.empty()) return EmptyField(Field::Name);
   if (mode == LineMode::Principal) return std::nullopt;
   if (EndsWith(name, ' ')) name.pop_back();
   const DrawingMode drawing = program.commands.Mode();
@@ -285,7 +284,7 @@ Refused CheckLineName(const Program& program, LineMode mode, std::string& name) 
     return Refusal{name + " není vhodný název přímky.", Field::Name};
   name = Decorated(name, drawing);
   if (LineOrCircleNamed(*program.document, StoredLineName(name)))
-    return Refusal{name + " již existuje!", Field::Name};
+    return NameTaken(name, Field::Name);
   return std::nullopt;
 }
 
@@ -301,6 +300,7 @@ Refused CheckPerpendicularToLine(const Program& program, const std::string& firs
 }
 
 Created CreateLine(Program& program, const LineRequest& request) {
+  const CommandScope command(program);
   const std::uint8_t style = NewStyle(program, request.bold);
   bool offPlane = false;
   const Refused refused = request.mode == LineMode::PerpendicularPlane
@@ -311,15 +311,7 @@ Created CreateLine(Program& program, const LineRequest& request) {
   if (refused) return {refused, {}};
   if (offPlane) program.Say().Information("Zadaný bod neleží v zadané rovině.");
 
-  NoteNewStyle(program, style);
   AdvanceLineLetter(program, request.name);
-  // While a step-by-step construction waits, the commands stay locked; its
-  // end makes them available again.
-  if (!program.step.waiting) {
-    CommandOffers& o = program.offers;
-    o.undo = o.deleteAll = o.foldRotate = o.intersection = true;
-    UpdateCommands(program);
-  }
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "constructions/new_records.h"
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/intersections.h"
 #include "geometry/tolerance.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/commit.h"
 
 namespace tekra {
 
@@ -29,21 +31,21 @@ bool Spans(const TVector3& u, const TVector3& v) {
 
 Refused NeedPoint(const Document& doc, const std::string& typed, Field field, TPointRec& out) {
   const auto p = FindPoint(doc, StoredName(typed));
-  if (!p) return Refusal{"Bod " + ShownText(typed) + " ještě neexistuje!", field};
+  if (!p) return NoSuchObject(NamedKind::Point, typed, field);
   out = *p;
   return std::nullopt;
 }
 
 Refused NeedLine(const Document& doc, const std::string& typed, Field field, GivenLine& out) {
   const auto l = LineByName(doc, typed);
-  if (!l) return Refusal{"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
+  if (!l) return NoSuchObject(NamedKind::LineOrSegment, typed, field);
   out = *l;
   return std::nullopt;
 }
 
 Refused NeedPlane(const Document& doc, const std::string& typed, Field field, TPlaneRec& out) {
   const auto p = FindPlane(doc, StoredName(typed));
-  if (!p) return Refusal{"Rovina " + ShownPlaneName(typed) + " ještě neexistuje!", field};
+  if (!p) return NoSuchObject(NamedKind::Plane, typed, field);
   out = p->record;
   return std::nullopt;
 }
@@ -282,26 +284,22 @@ Refused StorePlane(Program& program, const PlaneRequest& request, std::uint8_t s
 }  // namespace
 
 Refused CheckPlaneName(const Document& doc, const std::string& typed) {
-  if (typed.empty()) return Refusal{"Nejdříve něco zadej!", Field::Name};
+  if (typed.empty()) return EmptyField(Field::Name);
   if (!IsValidName(typed, false))
     return Refusal{ShownPlaneName(typed) + " není vhodný název roviny!", Field::Name};
   // Compared as stored: a long name is cut, and must not meet an existing one then.
-  if (FindPlane(doc, StoredPlaneName(typed)))
-    return Refusal{"Tato rovina již existuje!", Field::Name};
+  if (FindPlane(doc, StoredPlaneName(typed))) return NameTaken("Tato rovina", Field::Name);
   return std::nullopt;
 }
 
 Created CreatePlane(Program& program, const PlaneRequest& request) {
+  const CommandScope command(program);
   const std::uint8_t style = request.bold ? kStyleBold : kStyleNormal;
   const Refused refused =
       RunCreation(program.doc(), [&] { return StorePlane(program, request, style); });
   if (refused) return {refused, {}};
 
-  program.unsaved = true;
   AdvancePlaneLetter(program, request.name);
-  CommandOffers& o = program.offers;
-  o.undo = o.deleteAll = o.foldRotate = o.intersection = true;
-  UpdateCommands(program);
   return {std::nullopt, WindowChanges{.repaint = true}};
 }
 

@@ -1,8 +1,10 @@
 #include "program/create_point.h"
 
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/commit.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 
@@ -11,7 +13,7 @@ namespace tekra {
 namespace {
 
 Refusal NoLineOrSegment(const std::string& typed, Field field) {
-  return {"Přímka nebo úsečka " + ShownText(typed) + " ještě neexistuje!", field};
+  return NoSuchObject(NamedKind::LineOrSegment, typed, field);
 }
 
 // Fills P by the mode; the point record is already in Points.
@@ -40,9 +42,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
     }
     case PointMode::InPlane: {
       const auto plane = FindPlane(doc, StoredName(request.object));
-      if (!plane)
-        return Refusal{"Rovina " + ShownPlaneName(request.object) + " ještě neexistuje!",
-                       Field::Third};
+      if (!plane) return NoSuchObject(NamedKind::Plane, request.object, Field::Third);
       // The vertical line through (x, y) pierces the plane at the point's
       // elevation; a vertical plane is pierced nowhere or everywhere.
       TLineRec vertical{};
@@ -90,6 +90,7 @@ Refused CheckLineForElevation(const Document& doc, const std::string& lineName) 
 }
 
 Created CreatePoint(Program& program, const PointRequest& request) {
+  const CommandScope command(program);
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
   const long double z = normal ? request.z : 0.0L;
@@ -104,7 +105,7 @@ Created CreatePoint(Program& program, const PointRequest& request) {
   int index = 0;
   TPointRec prepared{};
   const auto store = [&]() -> Refused {
-    if (FindPoint(doc, name)) return Refusal{request.name + " již existuje!", Field::Name};
+    if (FindPoint(doc, name)) return NameTaken(request.name, Field::Name);
     TPointRec& P = doc.Points.Append();
     index = doc.PointCount();
     P.Name = name;
@@ -125,11 +126,9 @@ Created CreatePoint(Program& program, const PointRequest& request) {
     program.view.clickMode = ClickMode::PlacePoint;
     SetCursorPoint(program.view, prepared, Real48(), Real48(), Real48(), Real48());
     created.windows.clickMode = true;
-    UpdateCommands(program);  // undo gives the waiting point up
     return created;
   }
 
-  NoteNewStyle(program, style);
   switch (request.mode) {
     case PointMode::Coordinates:
       created.windows.newPoint = index;
@@ -142,8 +141,6 @@ Created CreatePoint(Program& program, const PointRequest& request) {
       break;
   }
   AdvancePointLetter(program, request.name);
-  program.offers.undo = program.offers.deleteAll = true;
-  UpdateCommands(program);
   return created;
 }
 

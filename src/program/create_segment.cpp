@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "geometry/traces.h"
 #include "geometry/vectors.h"
+#include "program/commit.h"
 #include "program/placement.h"
 
 namespace tekra {
@@ -42,8 +44,7 @@ struct Waiting {
 
 Refused CheckSecondPoint(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
   in.B = FindPoint(doc, StoredName(request.second));
-  if (!in.B)
-    return Refusal{"Bod " + ShownText(request.second) + " ještě neexistuje!", Field::Second};
+  if (!in.B) return NoSuchObject(NamedKind::Point, request.second, Field::Second);
   if (in.B->Name == in.A.Name)
     return Refusal{"Úsečka musí mít dva různé krajní body!", Field::Second};
   return std::nullopt;
@@ -52,16 +53,14 @@ Refused CheckSecondPoint(const Document& doc, const SegmentRequest& request, Seg
 Refused CheckLineAndSize(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
   if (auto r = CheckNewEndPoint(doc, request.second)) return r;
   in.M = LineByName(doc, request.line);
-  if (!in.M)
-    return Refusal{"Přímka nebo úsečka " + ShownText(request.line) + " ještě neexistuje!",
-                   Field::Third};
+  if (!in.M) return NoSuchObject(NamedKind::LineOrSegment, request.line, Field::Third);
   // Sizes are measured along the ground plan of the line, which a line
   // perpendicular to the projection plane does not have.
   if (Vertical(in.M->line.Dir))
     return Refusal{ShownText(request.line) + " je kolmá k průmětně!", Field::Third};
   in.needsSize = SegmentNeedsSize(doc, request.mode, request.first, request.line);
   if (!in.needsSize) return std::nullopt;
-  if (request.size.empty()) return Refusal{"Nejdříve něco zadej!", Field::Fourth};
+  if (request.size.empty()) return EmptyField(Field::Fourth);
   const auto length = LengthOfText(doc, request.size);
   if (!length) return Refusal{request.size + " není číslo ani existující úsečka!", Field::Fourth};
   if (!(*length > 0)) return Refusal{kLengthNotPositive, Field::Fourth};
@@ -72,7 +71,7 @@ Refused CheckLineAndSize(const Document& doc, const SegmentRequest& request, Seg
 // Everything that can be refused, before anything is stored.
 Refused CheckSegment(const Document& doc, const SegmentRequest& request, SegmentInputs& in) {
   const auto A = FindPoint(doc, StoredName(request.first));
-  if (!A) return Refusal{"Bod " + ShownText(request.first) + " ještě neexistuje!", Field::First};
+  if (!A) return NoSuchObject(NamedKind::Point, request.first, Field::First);
   in.A = *A;
   if (request.mode == SegmentMode::Points) return CheckSecondPoint(doc, request, in);
   return CheckLineAndSize(doc, request, in);
@@ -174,12 +173,12 @@ bool SegmentNeedsSize(const Document& doc, SegmentMode mode, const std::string& 
 
 Refused CheckNewEndPoint(const Document& doc, const std::string& name) {
   if (!IsValidName(name, true)) return Refusal{name + " není vhodný název bodu!", Field::Second};
-  if (FindPoint(doc, StoredName(name)))
-    return Refusal{"Bod " + name + " již existuje!", Field::Second};
+  if (FindPoint(doc, StoredName(name))) return NameTaken("Bod " + name, Field::Second);
   return std::nullopt;
 }
 
 Created CreateSegment(Program& program, const SegmentRequest& request) {
+  const CommandScope command(program);
   Document& doc = program.doc();
   const bool normal = program.commands.Mode() == DrawingMode::Normal;
   const std::uint8_t style = NewStyle(program, request.bold);
@@ -211,13 +210,9 @@ Created CreateSegment(Program& program, const SegmentRequest& request) {
   if (waiting) {
     AwaitSide(program, *waiting, prepared, request.second);
     created.windows.clickMode = true;
-    UpdateCommands(program);  // undo gives the waiting segment up
     return created;
   }
-  NoteNewStyle(program, style);
   created.windows.repaint = true;
-  program.offers.intersection = true;
-  UpdateCommands(program);
   return created;
 }
 

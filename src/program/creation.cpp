@@ -14,12 +14,6 @@ std::uint8_t NewStyle(const Program& program, bool bold) {
   return bold ? kStyleBold : kStyleNormal;
 }
 
-void NoteNewStyle(Program& program, std::uint8_t style) {
-  program.unsaved = true;
-  if (style == kStyleConstruction) program.offers.ConstructionRecords(true);
-  UpdateCommands(program);
-}
-
 std::string StoredName(std::string_view utf8) {
   return Utf8ToCp1250(utf8).value_or(std::string("\x01", 1));
 }

@@ -24,9 +24,6 @@ extern const char* const kLengthNotPositive;
 // Style of a new record: 2 in construction mode (whatever the check box
 // says), 1 when bold was asked for, else 0.
 std::uint8_t NewStyle(const Program& program, bool bold);
-// A new record was stored: the drawing has unsaved changes, and one of
-// style 2 makes "Smaž pomocnou konstrukci" available.
-void NoteNewStyle(Program& program, std::uint8_t style);
 
 // A name typed in a dialog (UTF-8) as the tables store it (Windows-1250).
 // A text the code page cannot hold gives a byte no name contains.

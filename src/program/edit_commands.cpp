@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "document/action_log.h"
+#include "program/commit.h"
 #include "program/program.h"
 
 namespace tekra {
@@ -20,54 +22,38 @@ void Kept(Program& program, const Remove& remove) {
 
 }  // namespace
 
-void FollowLog(Program& program, const LogChange& change) {
-  if (change.logEmpty) {
-    CommandOffers& o = program.offers;
-    o.undo = false;
-    // The objects of an opened drawing are in no log: while they are there,
-    // there is still something to delete.
-    if (!change.recordsLeft) {
-      o.deleteAll = false;
-      o.ConstructionRecords(false);
-    }
-  }
-  UpdateCommands(program);
-}
-
 void UndoLastAction(Program& program) {
-  program.unsaved = true;
-  LogChange change;
-  Kept(program, [&] { change = UndoLastAction(program.doc()); });
-  FollowLog(program, change);
+  const CommandScope command(program, CommandScope::Removing);
+  Kept(program, [&] { UndoLastAction(program.doc()); });
 }
 
 void DeleteConstruction(Program& program) {
-  program.unsaved = true;
+  const CommandScope command(program, CommandScope::Removing);
   Kept(program, [&] { DeleteConstruction(program.doc()); });
+  // The button goes off; the menu item stays.
   program.offers.constructionButton = false;
-  UpdateCommands(program);
 }
 
 void DeleteAll(Program& program) {
-  program.unsaved = true;
+  const CommandScope command(program, CommandScope::Removing);
   Kept(program, [&] { DeleteAll(program.doc()); });
+  // A fresh start: nothing offered but the mode, the first letters again.
   const DrawingMode modeButton = program.offers.modeButton;
   program.offers = CommandOffers{};
   program.offers.modeButton = modeButton;
   program.names.Reset();
-  UpdateCommands(program);
 }
 
 bool BringBackRemoved(Program& program) {
+  const CommandScope command(program);
   auto step = program.removed.TakeNewest(program.doc());
   if (!step) return false;
   step->patch.Restore(program.doc());
-  program.unsaved = true;
+  // The offers and letters as they were before the removal.
   const DrawingMode modeButton = program.offers.modeButton;
   program.offers = step->offers;
   program.offers.modeButton = modeButton;
   program.names = step->names;
-  UpdateCommands(program);
   return true;
 }
 

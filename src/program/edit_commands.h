@@ -3,16 +3,9 @@
 // changes, and what they offer follows what is left.
 #pragma once
 
-#include "document/action_log.h"
-
 namespace tekra {
 
 struct Program;
-
-// The offers after the log changed: with the log empty, undo goes, and
-// delete all and delete construction too unless records the log does not
-// name remain. The commands follow.
-void FollowLog(Program& program, const LogChange& change);
 
 // Undo of the last command, and the commands follow the log. What it
 // removed can be brought back.

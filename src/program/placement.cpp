@@ -1,7 +1,9 @@
 #include "program/placement.h"
 
+#include "document/refusal_texts.h"
 #include "document/shown_names.h"
 #include "program/command_rule.h"
+#include "program/commit.h"
 #include "program/create_point.h"
 #include "program/creation.h"
 
@@ -29,6 +31,7 @@ bool CancelPendingPlacement(Program& program) {
 }
 
 bool CompletePlacement(Program& program, const TPointRec& placed) {
+  const CommandScope command(program);
   if (!program.placement) return false;
   const Placement waiting = std::move(*program.placement);
   program.placement.reset();
@@ -37,7 +40,7 @@ bool CompletePlacement(Program& program, const TPointRec& placed) {
   // its end point, logged in that order.
   const Refused refused = RunCreation(doc, [&]() -> Refused {
     if (FindPoint(doc, placed.Name.Bytes()))
-      return Refusal{ShownName(placed.Name.View()) + " již existuje!", Field::None};
+      return NameTaken(ShownName(placed.Name.View()), Field::None);
     if (waiting.segment) {
       TSegmentRec& S = doc.Segments.Append();
       S = *waiting.segment;
@@ -53,14 +56,7 @@ bool CompletePlacement(Program& program, const TPointRec& placed) {
     program.Say().Error(refused->message);
     return false;
   }
-  NoteNewStyle(program, placed.Style);
-  if (waiting.segment) {
-    program.offers.intersection = true;
-  } else {
-    AdvancePointLetter(program, waiting.typedName);
-    program.offers.undo = program.offers.deleteAll = true;
-  }
-  UpdateCommands(program);
+  if (!waiting.segment) AdvancePointLetter(program, waiting.typedName);
   return true;
 }
 

@@ -20,9 +20,10 @@ std::optional<std::string> OpenDrawing(Program& program, const std::string& file
   // The file holds no action log: what was read cannot be taken back one
   // action at a time, so undo waits for the first new action.
   program.offers.undo = false;
-  UpdateCommands(program);
   // Either the file's drawing or an empty one: nothing to save either way.
   program.unsaved = false;
+  StartAfresh(program);
+  UpdateCommands(program);
   return error;
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/view.h"
 #include "program/command_rule.h"
 #include "program/command_state.h"
+#include "program/commit.h"
 #include "program/default_names.h"
 #include "program/messages.h"
 #include "program/object_rows.h"
@@ -51,10 +52,12 @@ struct Program {
   // The object chosen in the object list, drawn highlighted in both
   // windows until the choice changes.
   std::optional<ObjectRef> highlight;
-  // Whether the drawing has changes that no file holds: every command that
-  // changes the document sets it; saving, opening and a new drawing clear
-  // it. View commands and redraws leave it alone.
+  // Whether the drawing has changes that no file holds: the commit after
+  // every command that changed the document sets it; saving, opening and a
+  // new drawing clear it. View commands and redraws leave it alone.
   bool unsaved = false;
+  // The command that runs, for its commit (see CommandScope).
+  RunningCommand command;
   // Called just before a construction starts (the shell keeps a recovery
   // copy of the drawing then); may be empty.
   std::function<void()> beforeConstruction;

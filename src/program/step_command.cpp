@@ -5,6 +5,7 @@
 #include "constructions/step_texts.h"
 #include "document/names.h"
 #include "document/shown_names.h"
+#include "program/commit.h"
 #include "program/redraw.h"
 
 namespace tekra {
@@ -56,6 +57,7 @@ void ShowStepState(Program& program) {
 }
 
 ScreenWork StepCommand(Program& program) {
+  const CommandScope command(program);
   StepState& step = program.step;
   step.topic.performed = 0;
   if (step.phase == 0) {
@@ -68,7 +70,6 @@ ScreenWork StepCommand(Program& program) {
   // marked as erased, as the erase before a redraw leaves them.
   StoreShown(program.doc(), 0);
   ++step.phase;
-  program.unsaved = true;
   const Refused failed = AllOrNothing(program.doc(), step, [&] {
     ContinueConstruction(program.doc(), program.step);
     return Refused{};

@@ -19,6 +19,7 @@
 
 #include "constructions/step_texts.h"
 #include "document/drawing_file.h"
+#include "program/commit.h"
 #include "program/problems.h"
 #include "program/step_command.h"
 #include "ui/dropped_drawing.h"
@@ -83,10 +84,13 @@ MainWindow::MainWindow(Program& program)
   for (const Command& command : Commands()) {
     if (!command.run) continue;
     const auto run = command.run;
-    // Every command ends with the program's rules checked (in a checking
-    // build).
+    // Every command ends with its commit and the program's rules checked
+    // (in a checking build).
     const auto handler = [this, run] {
-      run(*this);
+      {
+        const CommandScope command(program_);
+        run(*this);
+      }
       CheckAfterCommand(program_);
       CommandDone();
     };

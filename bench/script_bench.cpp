@@ -22,6 +22,7 @@
 #include <ctime>
 #include <fstream>
 #include <istream>
+#include <map>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -183,6 +184,7 @@ int RunPlayer(const char* const (&lines_of_block)[N], const char* name, std::siz
   tekra::ScriptPlayer player(program, forms, host);
   std::vector<tekra::ScriptCommand> block;
   std::vector<bool> dialogLine;
+  std::vector<std::string> lineText;
   std::string left;
   for (const char* text : lines_of_block) {
     const tekra::ScriptLineRead read = tekra::ReadScriptLine(text);
@@ -193,6 +195,7 @@ int RunPlayer(const char* const (&lines_of_block)[N], const char* name, std::siz
     }
     block.push_back(*read.command);
     dialogLine.push_back(dialog != nullptr);
+    lineText.emplace_back(text);
   }
   if (!left.empty()) std::printf("left out (no form model yet): %s\n", left.c_str());
   std::printf("%zu lines of the %zu-line %s through the script player\n", lines, block.size(),
@@ -200,12 +203,26 @@ int RunPlayer(const char* const (&lines_of_block)[N], const char* name, std::siz
   const double start = CpuSeconds();
   double lastCpu = 0;
   std::size_t lastLines = 0, dialogs = 0;
+  // Where the time goes: the CPU time of each kind of line (the dialog
+  // lines by dialog, the main window's commands by their word).
+  std::map<std::string, std::pair<std::size_t, double>> byKind;
+  std::vector<std::string> kindOf;
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    if (const auto* dialog = std::get_if<tekra::DialogLine>(&block[i]))
+      kindOf.push_back("dialog " + std::string(tekra::DialogWord(dialog->dialog)));
+    else
+      kindOf.push_back(lineText[i]);
+  }
   for (std::size_t n = 0; n < lines; ++n) {
     const std::size_t i = n % block.size();
+    const double before = CpuSeconds();
     if (auto refused = player.Run(block[i])) {
       std::fprintf(stderr, "line %zu refused: %s\n", n + 1, refused->c_str());
       return 1;
     }
+    auto& kind = byKind[kindOf[i]];
+    ++kind.first;
+    kind.second += CpuSeconds() - before;
     if (dialogLine[i]) ++dialogs;
     const std::size_t done = n + 1;
     if (done == 1000 || done == 10000 || done == 100000 || done == lines) {
@@ -222,6 +239,10 @@ int RunPlayer(const char* const (&lines_of_block)[N], const char* name, std::siz
       lastLines = done;
     }
   }
+  for (const auto& [kind, spent] : byKind)
+    std::printf("  %-40s %9zu lines  %8.1f us CPU each  %5.1f %% of the time\n", kind.c_str(),
+                spent.first, spent.second / static_cast<double>(spent.first) * 1e6,
+                spent.second / (CpuSeconds() - start) * 100);
   return 0;
 }
 

@@ -42,6 +42,14 @@ std::optional<TPointRec> LineTracePoint(const TLineRec& L, const TPlaneRec& E) {
   return RoundedPoint(*at);
 }
 
+std::optional<Vec3> PointAtElevation(const TLineRec& L, long double z) {
+  if (ParallelToProjectionPlane(L.Dir)) return std::nullopt;
+  const Vec3 base = VecOf(L.Base), d = VecOf(L.Dir);
+  const long double t = (z - base.z) / d.z;
+  // The elevation is the one asked for, not one recomputed from t.
+  return Vec3{base.x + t * d.x, base.y + t * d.y, z};
+}
+
 std::optional<Vec3> GroundPlanCrossing(const TLineRec& L1, const TLineRec& L2) {
   const Vec3 b1 = VecOf(L1.Base), d1 = VecOf(L1.Dir);
   const Vec3 b2 = VecOf(L2.Base), d2 = VecOf(L2.Dir);

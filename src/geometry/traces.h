@@ -25,6 +25,12 @@ std::optional<Vec3> PiercePoint(const TLineRec& L, const TPlaneRec& E);
 // no name. With E the projection plane its Z is 0: the line's trace point.
 std::optional<TPointRec> LineTracePoint(const TLineRec& L, const TPlaneRec& E);
 
+// The point of L at elevation z, exactly: where L pierces the horizontal
+// plane at that height. Nothing when L is parallel to the projection plane
+// (ParallelToProjectionPlane: horizontal within 0.1°, or no direction).
+// A point beyond a Real48's reach is the storing caller's to refuse.
+std::optional<Vec3> PointAtElevation(const TLineRec& L, long double z);
+
 // The point of L1 above (or below) the crossing of the ground plans of L1
 // and L2, exactly. When the ground plans are parallel within 0.1° the two
 // lines can meet only in one vertical plane: the result is then the point

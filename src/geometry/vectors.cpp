@@ -40,4 +40,12 @@ bool ParallelToPlane(TVector3 d, TVector3 u, TVector3 v) {
   return ParallelToNormal(VecOf(d), n);
 }
 
+bool ParallelToProjectionPlane(const TVector3& d) {
+  return HorizontalVec(VecOf(d));
+}
+
+bool GroundPlanOnLine(const TPointRec& P, const TLineRec& L) {
+  return PlanParallelVec(VecOf(L.Dir), VecOf(P) - VecOf(L.Base));
+}
+
 }  // namespace tekra

@@ -35,4 +35,15 @@ bool PlanParallel(const PlanVector& a, const PlanVector& b);
 // (within 0.1°). A zero d, or u and v that span no plane, make it so.
 bool ParallelToPlane(TVector3 d, TVector3 u, TVector3 v);
 
+// Whether a line of direction d is parallel to the projection plane:
+// horizontal within 0.1° (a zero d included). Such a line is taken to
+// have no point at a chosen elevation.
+bool ParallelToProjectionPlane(const TVector3& d);
+
+// Whether the ground plan of P lies on the ground plan of the line L: the
+// ground plan of the way from L's base point to P is parallel to L's
+// ground plan within 0.1° (P above the base point, and a vertical L, pass).
+// Elevations are not compared.
+bool GroundPlanOnLine(const TPointRec& P, const TLineRec& L);
+
 }  // namespace tekra

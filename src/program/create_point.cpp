@@ -2,6 +2,7 @@
 
 #include "document/shown_names.h"
 #include "geometry/traces.h"
+#include "geometry/vectors.h"
 #include "program/placement.h"
 #include "program/redraw.h"
 
@@ -28,11 +29,12 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
     case PointMode::OnLine: {
       if (auto refused = CheckLineForElevation(doc, request.object)) return refused;
       const GivenLine given = *LineByName(doc, request.object);
-      const TLineRec& L = given.line;
       P.Z = Real48(z);
-      const long double t = ToReal48((P.Z - L.Base.Z) / L.Dir.Z);
-      P.X = Real48(L.Base.X + t * L.Dir.X);
-      P.Y = Real48(L.Base.Y + t * L.Dir.Y);
+      // The check above refuses by the same rule as the kernel: the line
+      // has a point at every elevation.
+      const Vec3 at = *PointAtElevation(given.line, P.Z.Value());
+      P.X = Real48(at.x);
+      P.Y = Real48(at.y);
       if (TLineRec* owner = ListOwner(doc, given)) AppendOnPoint(doc, *owner, P);
       return std::nullopt;
     }
@@ -82,7 +84,7 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
 Refused CheckLineForElevation(const Document& doc, const std::string& lineName) {
   const auto given = LineByName(doc, lineName);
   if (!given) return NoLineOrSegment(lineName, Field::First);
-  if (given->line.Dir.Z.Value() == 0.0L)
+  if (ParallelToProjectionPlane(given->line.Dir))
     return Refusal{"Přímka je rovnoběžná s průmětnou!", Field::First};
   return std::nullopt;
 }

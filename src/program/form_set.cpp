@@ -1,4 +1,5 @@
 #include "program/circle_form.h"
+#include "program/fold_rotate_form.h"
 #include "program/form_model.h"
 #include "program/line_form.h"
 #include "program/intersection_form.h"
@@ -26,7 +27,7 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
     case ScriptDialog::Line:
       return std::make_unique<LineForm>(program);
     case ScriptDialog::FoldRotate:
-      return nullptr;
+      return std::make_unique<FoldRotateForm>(program);
   }
   return nullptr;
 }

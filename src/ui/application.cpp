@@ -72,8 +72,8 @@ ProgramWindows::ProgramWindows(Program& program) {
          return new PlaneDialog(f.As<PlaneForm>(ScriptDialog::Plane), p, m, &m);
        }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
-         return new FoldRotateDialog(p, m, &m);
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new FoldRotateDialog(f.As<FoldRotateForm>(ScriptDialog::FoldRotate), p, m, &m);
        }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
        [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {

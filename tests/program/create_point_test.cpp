@@ -183,6 +183,31 @@ TEST(PointOnLine, ASegmentNameMeansTheLineThroughTheSegment) {
   EXPECT_EQ(p.Z.Value(), 6.0L);
 }
 
+// A line tilted less than 0.1° from the horizontal is parallel to the
+// projection plane by the kernel's rule: it has no point at another
+// elevation. Just beyond the tolerance it has one, far out along it.
+TEST(PointOnLine, ALineWithinATenthOfADegreeOfTheHorizontalHasNoPointAtAnElevation) {
+  Fixture f;
+  // tan 0.09° = 0.00157, tan 0.11° = 0.00192.
+  f.AddLine("h", MakePoint("K", 0, 0, 2), 1, 0, 0.00157L);
+  f.AddLine("k", MakePoint("K", 0, 0, 2), 1, 0, 0.00192L);
+  const Refused r = f.Take(CreatePoint(f.program, Request(PointMode::OnLine, "A", 0, 0, 3, "h")));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->message, "Přímka je rovnoběžná s průmětnou!");
+  EXPECT_EQ(r->field, Field::First);
+  EXPECT_EQ(f.doc().PointCount(), 0);
+  EXPECT_TRUE(CheckLineForElevation(f.doc(), "h").has_value());
+  EXPECT_FALSE(CheckLineForElevation(f.doc(), "k").has_value());
+
+  ASSERT_EQ(f.Take(CreatePoint(f.program, Request(PointMode::OnLine, "B", 0, 0, 3, "k"))),
+            std::nullopt);
+  const TPointRec& p = f.doc().Points[1];
+  const long double t = 1 / f.doc().Lines[2].Dir.Z.Value();
+  EXPECT_EQ(p.X, Real48(t));
+  EXPECT_EQ(p.Y.Value(), 0.0L);
+  EXPECT_EQ(p.Z.Value(), 3.0L);
+}
+
 // Inputs that must be refused before anything is stored.
 struct RefusedCase {
   const char* label;

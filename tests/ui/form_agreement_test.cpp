@@ -157,6 +157,16 @@ const char* const kObjects =
     "primka dvema-body A B p\nprimka dvema-body A C q\nprimka dvema-body D E d\n"
     "kruznice stredem-a-polomerem A 3 k\nkruznice stredem-a-polomerem B 3 m\n"
     "rovina body A B C a\nrovina souradnicemi 2 3 4 b\nrovina souradnicemi 4 6 2 c\n";
+const char* const kFoldSetup =
+    "bod udanim-souradnic A 1 2 1\n"
+    "bod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\n"
+    "primka dvema-body A B p\n";
+const char* const kFoldPlaneSetup =
+    "bod udanim-souradnic A 1 2 1\n"
+    "bod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\n"
+    "rovina body A B C a\n";
 
 // Every mode of every dialog with a valid line, and refused lines. The
 // point dialog's cursor mode waits for a click, which typing and the script
@@ -244,6 +254,32 @@ const TypedLine kTypedLines[] = {
     {"rovina/kolma-na-primku/neni", kObjects, "rovina kolma-na-primku D r e", true},
     {"rovina/kolma-na-rovinu", kObjects, "rovina kolma-na-rovinu d a e"},
     {"rovina/kolma-na-rovinu/neni", kObjects, "rovina kolma-na-rovinu d z e", true},
+    // "Sklop nebo otoč": A and B on p, C off it; the plane a through A, B
+    // and C.
+    {"sklop-nebo-otoc/sklopeni-bodu", kFoldSetup,
+     "sklop-nebo-otoc sklopeni-bodu A p - jen-vysledek"},
+    {"sklop-nebo-otoc/sklopeni-bodu/nelezi", kFoldSetup, "sklop-nebo-otoc sklopeni-bodu C p -",
+     true},
+    {"sklop-nebo-otoc/sklopeni-bodu/neni", kFoldSetup, "sklop-nebo-otoc sklopeni-bodu Z p -", true},
+    {"sklop-nebo-otoc/sklopeni-primky", kFoldSetup,
+     "sklop-nebo-otoc sklopeni-primky p - zobrazit-tucne"},
+    {"sklop-nebo-otoc/sklopeni-primky/obsazene",
+     "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
+     "primka dvema-body A B p\nsklop-nebo-otoc sklopeni-primky p -\n",
+     "sklop-nebo-otoc sklopeni-primky p -", true},
+    {"sklop-nebo-otoc/otoceni-bodu", kFoldSetup, "sklop-nebo-otoc otoceni-bodu A p -"},
+    {"sklop-nebo-otoc/otoceni-bodu/do-roviny",
+     "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
+     "bod udanim-souradnic C 2 6 2\nrovina body A B C a\nsklop-nebo-otoc otoceni-roviny a\n",
+     "sklop-nebo-otoc otoceni-bodu Ao a K"},
+    {"sklop-nebo-otoc/otoceni-bodu/bez-primky", kFoldSetup,
+     "sklop-nebo-otoc otoceni-bodu A \"\" Ao", true},
+    {"sklop-nebo-otoc/otoceni-primky", kFoldSetup,
+     "sklop-nebo-otoc otoceni-primky p - jen-vysledek"},
+    {"sklop-nebo-otoc/otoceni-primky/neni", kFoldSetup, "sklop-nebo-otoc otoceni-primky q -", true},
+    {"sklop-nebo-otoc/otoceni-roviny", kFoldPlaneSetup, "sklop-nebo-otoc otoceni-roviny a"},
+    {"sklop-nebo-otoc/otoceni-roviny/neni", kFoldPlaneSetup, "sklop-nebo-otoc otoceni-roviny b",
+     true},
 };
 
 std::string Bytes(const std::string& file) {

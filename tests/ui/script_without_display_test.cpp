@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "program/form_model.h"
 #include "program/script_reader.h"
 #include "ui/script_runner.h"
 
@@ -85,16 +84,7 @@ class Output : public std::stringbuf {
   }
 };
 
-bool EveryDialogHasModel() {
-  Program program;
-  FormSet forms(program);
-  for (int d = 0; d <= static_cast<int>(ScriptDialog::FoldRotate); ++d)
-    if (!forms.Of(static_cast<ScriptDialog>(d))) return false;
-  return true;
-}
-
 TEST(ScriptWithoutDisplay, TenThousandLinesNeedNoQtApplication) {
-  if (!EveryDialogHasModel()) GTEST_SKIP() << "a dialog is still played through its widgets";
   ASSERT_EQ(std::getenv("DISPLAY"), nullptr);
   ASSERT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
   Lines lines(10000);

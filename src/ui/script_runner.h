@@ -1,7 +1,9 @@
 // The command line "tekra1 --script SCRIPT [--keep-going]": the lines of a
 // drawing script played, without a display, on an empty drawing through the
-// program's own windows and dialogs, as a user would click and type them
-// (see program/script_reader.h for a line's words).
+// dialogs' form models and the main window's commands, as a user would click
+// and type them (see program/script_reader.h for a line's words and
+// program/script_player.h for how they are played). Qt is started only for
+// a picture export.
 #pragma once
 
 #include <istream>

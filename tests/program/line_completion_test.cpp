@@ -73,9 +73,9 @@ TEST(LineCompletion, CompletesDialogAndModeWords) {
 // the whole word, or as far as the words it is offered among agree; the
 // whole word read back names that dialog and mode.
 TEST(LineCompletion, EveryModeWordCompletesTowardsItself) {
-  for (ScriptDialog d : {ScriptDialog::Point, ScriptDialog::Segment, ScriptDialog::Line,
-                         ScriptDialog::Plane, ScriptDialog::Circle, ScriptDialog::Intersection,
-                         ScriptDialog::FoldRotate}) {
+  for (ScriptDialog d :
+       {ScriptDialog::Point, ScriptDialog::Segment, ScriptDialog::Line, ScriptDialog::Plane,
+        ScriptDialog::Circle, ScriptDialog::Intersection, ScriptDialog::FoldRotate}) {
     const std::string dialog = std::string(DialogWord(d)) + " ";
     const std::vector<std::string_view>& modes = ModeWords(d);
     for (std::size_t m = 0; m < modes.size(); ++m) {
@@ -89,8 +89,7 @@ TEST(LineCompletion, EveryModeWordCompletesTowardsItself) {
         } else {
           EXPECT_EQ(word.rfind(got->line.substr(dialog.size()), 0), 0u) << line;
           EXPECT_GE(got->line.size(), line.size()) << line;
-          EXPECT_NE(std::find(got->choices.begin(), got->choices.end(), word),
-                    got->choices.end())
+          EXPECT_NE(std::find(got->choices.begin(), got->choices.end(), word), got->choices.end())
               << line;
         }
       }

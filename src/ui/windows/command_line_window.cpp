@@ -93,7 +93,8 @@ void CommandLineWindow::RunLine() {
   }
   ShowNote({});
   output_->appendPlainText(QStringLiteral("> ") + line);
-  for (const std::string& told : result.told) output_->appendPlainText(QString::fromStdString(told));
+  for (const std::string& told : result.told)
+    output_->appendPlainText(QString::fromStdString(told));
   edit_->clear();
   edit_->setFocus();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "program/drawing_click.h"
 #include "program/export_options.h"
 #include "program/form_model.h"
 #include "program/messages.h"
@@ -51,6 +52,13 @@ class ScriptHost {
   // view's axis colour and labels) and tell of lines perpendicular to the
   // projection plane, as the windows do.
   virtual void Show(Program& program, const ScreenWork& work);
+  // A press of the left button at the pixel (px, py) of the drawing window
+  // (ClickInDrawing on the window's canvas; without windows, on one that
+  // draws nothing).
+  virtual ClickResult Click(Program& program, int px, int py);
+  // A command has ended, before the program's rules are checked: a host
+  // with windows lets them catch up.
+  virtual void CommandDone() {}
   // A dialog line of a dialog that has no form model yet; the default
   // refuses it.
   virtual std::optional<std::string> PlayWithoutModel(const DialogLine& line);
@@ -61,6 +69,12 @@ class ScriptHost {
 // its centre with the base unit, the 3D view's size (371 x 300), each drawn
 // once.
 void SetUpWithoutWindows(Program& program);
+
+// A word typed into a dialog's edit as the edit keeps it and the program
+// reads it back: at most 32767 UTF-16 units, and the Greek letters of the
+// symbol font read as their Latin letters (an edit in the symbol font shows
+// a Latin letter typed as its Greek letter).
+std::string TypedIntoEdit(std::string_view typed, bool symbolFont);
 
 class ScriptPlayer {
  public:

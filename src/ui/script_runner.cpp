@@ -21,16 +21,20 @@
 #include "document/drawing_file.h"
 #include "document/safe_file.h"
 #include "program/document_listing.h"
+#include "program/drawing_click.h"
 #include "program/export_options.h"
+#include "program/form_model.h"
 #include "program/main_commands.h"
 #include "program/messages.h"
 #include "program/program.h"
+#include "program/script_player.h"
 #include "program/script_reader.h"
 #include "ui/application.h"
 #include "ui/dialogs/dialog_edit.h"
 #include "ui/dialogs/object_dialog.h"
 #include "ui/main_window.h"
 #include "ui/picture_export.h"
+#include "ui/window_host.h"
 #include "ui/windows/drawing_window.h"
 
 namespace tekra {
@@ -125,37 +129,22 @@ std::string Quoted(const QString& text) {
   return QuotedWord(text.toStdString());
 }
 
-// What the program says during one line: error boxes refuse the line, the
-// rest is told. No question is asked by a script's commands; should one
-// come, it is answered Cancel, which changes nothing.
-class ScriptMessages : public Messages {
+// Records what the program says while a widget plays a dialog, and passes
+// it on to the player's messages.
+class PassedMessages : public Messages {
  public:
-  void Error(const std::string& text) override { errors.push_back(text); }
-  void Information(const std::string& text) override { told.push_back(text); }
-  Answer Question(const std::string& text) override {
-    told.push_back(text);
-    return Answer::Cancel;
+  explicit PassedMessages(Messages& next) : next_(next) {}
+  void Error(const std::string& text) override {
+    errors.push_back(text);
+    next_.Error(text);
   }
-  void Clear() {
-    errors.clear();
-    told.clear();
-  }
-  std::vector<std::string> errors, told;
-};
+  void Information(const std::string& text) override { next_.Information(text); }
+  Answer Question(const std::string& text) override { return next_.Question(text); }
+  std::vector<std::string> errors;
 
-// The control a user finds enabled for a command: its button, else its menu
-// item; null when neither is.
-bool PressEnabled(MainWindow& main, Control button, Control item) {
-  if (QToolButton* b = main.Button(button); b && b->isEnabled()) {
-    b->click();
-    return true;
-  }
-  if (QAction* a = main.Action(item); a && a->isEnabled()) {
-    a->trigger();
-    return true;
-  }
-  return false;
-}
+ private:
+  Messages& next_;
+};
 
 // The edits a dialog shows now, from the top of the dialog to the bottom
 // (left to right on one height).
@@ -184,11 +173,61 @@ QString EditCaption(QDialog* dialog, DialogEdit* edit) {
   return edit->objectName();
 }
 
-class ScriptSession {
+// The Qt application a picture export draws with: the one running, or an
+// offscreen one made for the rest of the run. Qt's own diagnostics stay out
+// of the script's messages.
+class ScriptApplication {
  public:
-  ScriptSession(QString folder, std::ostream& out) : folder_(std::move(folder)), out_(out) {
-    windows_ = std::make_unique<ProgramWindows>(program_);
-    program_.messages = &messages_;
+  void Need() {
+    if (app_ || QCoreApplication::instance()) return;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    PrepareQtApplication();
+    static int argc = 1;
+    static char program[] = "tekra1";
+    static char* argv[] = {program, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+    SetUpQtApplication();
+  }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+// Whether every object dialog has its form model: then a script needs no
+// dialog window.
+bool EveryDialogHasModel() {
+  Program program;
+  FormSet forms(program);
+  for (int d = 0; d <= static_cast<int>(ScriptDialog::FoldRotate); ++d)
+    if (!forms.Of(static_cast<ScriptDialog>(d))) return false;
+  return true;
+}
+
+// The script runner's side of the player: files relative to the script's
+// folder, pictures drawn with Qt (made on the first export), the listing on
+// standard output. While a dialog has no form model, the windows are made
+// as the program makes them and that dialog is played through its widgets.
+class RunnerHost : public ScriptHost {
+ public:
+  RunnerHost(QString folder, std::ostream& out, ScriptApplication& app)
+      : folder_(std::move(folder)), out_(out), app_(app) {}
+  ~RunnerHost() override {
+    // The windows go before the program they show.
+    windows_.reset();
+  }
+
+  // The windows of the program, with what they set up in it, and its
+  // dialogs' widgets.
+  void OpenWindows(Program& program) {
+    app_.Need();
+    windows_ = std::make_unique<ProgramWindows>(program);
+    program_ = &program;
+    program.messages = &silent_;  // never a message box: the player's line records
     // The dialogs open and close once a line. With no user to keep away
     // from the other windows they are not modal (opening and closing a
     // modal one blocks and unblocks every widget of every window), and
@@ -202,62 +241,80 @@ class ScriptSession {
     windows_->main().show();
     windows_->drawing().show();
   }
-  ~ScriptSession() {
-    // The windows go before the program they show.
-    windows_.reset();
+  FormSet* Forms() { return windows_ ? &windows_->forms() : nullptr; }
+
+  std::string PathOf(const std::string& file) override {
+    const QString name = QString::fromStdString(file);
+    return (QDir::isAbsolutePath(name) ? name : QDir(folder_).filePath(name)).toStdString();
   }
 
-  // Runs one command; the reason it was refused, or nothing. What else the
-  // program said is in told().
-  std::optional<std::string> Run(const ScriptCommand& command) {
-    messages_.Clear();
-    std::optional<std::string> refused =
-        std::visit([this](const auto& c) { return Do(c); }, command);
-    DeliverPostedEvents();
-    if (!refused && !messages_.errors.empty()) refused = messages_.errors.front();
-    return refused;
+  std::optional<std::string> ExportPicture(const Program& program,
+                                           const ScriptPicture& picture) override {
+    app_.Need();
+    PictureOptions options;
+    options.view = picture.view == ExportView::Space ? PictureView::Space : PictureView::Plan;
+    options.width = picture.width;
+    options.height = picture.height;
+    options.axes = picture.axes;
+    options.shownView = picture.shownView;
+    return ExportPictureOfCopy(program, picture.file, picture.extension, options);
   }
-  const std::vector<std::string>& told() const { return messages_.told; }
 
- private:
-  MainWindow& main() { return windows_->main(); }
+  void Print(const std::string& text) override { out_ << text; }
+
+  void Show(Program& program, const ScreenWork& work) override {
+    if (windows_)
+      ShowWork(main(), program, work);
+    else
+      ScriptHost::Show(program, work);
+  }
+
+  ClickResult Click(Program& program, int px, int py) override {
+    if (!windows_) return ScriptHost::Click(program, px, py);
+    const ClickResult result = ClickInDrawing(main().DrawingCanvas(), program, px, py);
+    main().ClickModeChanged();
+    return result;
+  }
 
   // What the line left for the event loop (layouts, repaints, queued focus
   // checks of a dialog now hidden, objects to delete) is delivered before
   // the next line, as a user's event loop would between two clicks: Qt's
   // queue never grows, and posting an event never scans a long one.
-  static void DeliverPostedEvents() {
+  void CommandDone() override {
+    if (!windows_) return;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  QString PathOf(const std::string& file) const {
-    const QString name = QString::fromStdString(file);
-    return QDir::isAbsolutePath(name) ? name : QDir(folder_).filePath(name);
-  }
-
-  std::optional<std::string> Do(const DialogLine& line) {
+  std::optional<std::string> PlayWithoutModel(const DialogLine& line) override {
+    if (!windows_) return ScriptHost::PlayWithoutModel(line);
+    PassedMessages messages(program_->Say());
+    Messages* const kept = std::exchange(program_->messages, &messages);
     const DialogPlay& play = PlayOf(line.dialog);
-    const std::string word(DialogWord(line.dialog));
-    const bool enabled = [&] {
-      QToolButton* b = main().Button(play.button);
-      QAction* a = main().Action(play.item);
-      return (b && b->isEnabled()) || (a && a->isEnabled());
-    }();
-    if (!enabled) return "Dialog " + word + " teď nelze otevřít (jeho příkaz je vypnutý).";
-    auto* dialog = qobject_cast<ObjectDialog*>(main().Dialog(play.id));
-    if (!dialog) return "Dialog " + word + " není k dispozici.";
-    // As the main window opens a dialog, without the modal loop: a script
-    // plays the user.
-    main().Show(GiveUpPlacement(program_));
-    dialog->show();
-    const auto refused = Play(*dialog, play, line);
-    if (dialog->isVisible()) dialog->reject();  // "Storno" after a refusal
+    std::optional<std::string> refused;
+    if (auto* dialog = qobject_cast<ObjectDialog*>(main().Dialog(play.id))) {
+      // As the main window opens a dialog, without the modal loop: a script
+      // plays the user.
+      main().Show(GiveUpPlacement(*program_));
+      dialog->show();
+      refused = Play(*dialog, play, line, messages);
+      if (dialog->isVisible()) dialog->reject();  // "Storno" after a refusal
+    } else {
+      refused = "Dialog " + std::string(DialogWord(line.dialog)) + " není k dispozici.";
+    }
+    program_->messages = kept;
     return refused;
   }
 
+ private:
+  MainWindow& main() { return windows_->main(); }
+
   std::optional<std::string> Play(ObjectDialog& dialog, const DialogPlay& play,
-                                  const DialogLine& line) {
+                                  const DialogLine& line, const PassedMessages& messages) {
+    const auto refusal = [&]() -> std::optional<std::string> {
+      if (!messages.errors.empty()) return messages.errors.front();
+      return std::string("Dialog odmítl zadání.");
+    };
     const std::string modeWord(ModeWords(line.dialog).at(static_cast<std::size_t>(line.mode)));
     if (auto refused = ChooseMode(dialog, play.modes.at(static_cast<std::size_t>(line.mode))))
       return "Režim " + modeWord + " teď nelze zvolit (volba " + *refused + " je vypnutá).";
@@ -289,7 +346,7 @@ class ScriptSession {
         edits[i]->SetText(line.words[i].text);
       if (i + 1 < edits.size()) {
         dialog.LeaveEdit(edits[i], edits[i + 1]);
-        if (dialog.validationState() == ObjectDialog::ValidationState::Failed) return Refusal();
+        if (dialog.validationState() == ObjectDialog::ValidationState::Failed) return refusal();
       }
     }
     QWidget* focus = edits.empty() ? nullptr : edits.back();
@@ -304,7 +361,7 @@ class ScriptSession {
       // offer the box), then the box is clicked.
       if (auto* edit = qobject_cast<DialogEdit*>(focus)) {
         dialog.LeaveEdit(edit, check);
-        if (dialog.validationState() == ObjectDialog::ValidationState::Failed) return Refusal();
+        if (dialog.validationState() == ObjectDialog::ValidationState::Failed) return refusal();
         focus = check;
       }
       if (!check->isVisibleTo(&dialog) || !check->isEnabled())
@@ -313,7 +370,7 @@ class ScriptSession {
       focus = check;
     }
     dialog.PressOk(focus);
-    if (dialog.validationState() != ObjectDialog::ValidationState::Accepted) return Refusal();
+    if (dialog.validationState() != ObjectDialog::ValidationState::Accepted) return refusal();
     return std::nullopt;
   }
 
@@ -349,151 +406,12 @@ class ScriptSession {
     return std::nullopt;
   }
 
-  // The message of a refused dialog.
-  std::optional<std::string> Refusal() {
-    if (!messages_.errors.empty()) return messages_.errors.front();
-    return std::string("Dialog odmítl zadání.");
-  }
-
-  std::optional<std::string> Press(Control button, Control item, const std::string& word) {
-    if (PressEnabled(main(), button, item)) return std::nullopt;
-    return "Příkaz " + word + " teď není k dispozici.";
-  }
-
-  std::optional<std::string> Do(const ModeLine& line) {
-    switch (line.mode) {
-      case DrawingMode::Normal:
-        return Press(Control::NormalSpeedBtn, Control::Normal,
-                     WordOf("Režim") + " " + WordOf("Normální"));
-      case DrawingMode::Construction:
-        return Press(Control::KonstrSpeedBtn, Control::Konstrukce,
-                     WordOf("Režim") + " " + WordOf("Konstrukce"));
-      case DrawingMode::Fold:
-        return Press(Control::SklopeniSpeedBtn, Control::Sklopeni,
-                     WordOf("Režim") + " " + WordOf("Sklopení"));
-      case DrawingMode::Rotation:
-        return Press(Control::OtoceniSpeedBtn, Control::Otoceni,
-                     WordOf("Režim") + " " + WordOf("Otočení"));
-    }
-    return std::nullopt;
-  }
-  std::optional<std::string> Do(const StepLine&) {
-    if (!program_.step.waiting) return std::string("Žádná konstrukce nečeká na další krok.");
-    if (auto refused = Press(Control::KrokSpeedBtn, Control::KrokKrok, "krok-za-krokem"))
-      return refused;
-    // What the phase was, as the main window shows it while it waits.
-    if (std::string text = PerformedStepText(program_.step); !text.empty())
-      messages_.told.push_back(text);
-    return std::nullopt;
-  }
-  std::optional<std::string> Do(const UndoLine&) {
-    return Press(Control::SmazPoslSpeedBtn, Control::SmazPosl, "smaz-posledni-akci");
-  }
-  std::optional<std::string> Do(const DeleteConstructionLine&) {
-    return Press(Control::SmazKonstrSpeedBtn, Control::SmazKonstr, "smaz-pomocnou-konstrukci");
-  }
-  std::optional<std::string> Do(const DeleteAllLine&) {
-    return Press(Control::SmazVseBitBtn, Control::SmazVse, "smaz-vse");
-  }
-
-  static constexpr const char* kClickOutside = "Bod kliknutí leží mimo okno výkresu.";
-
-  // Whether the world point x, y is a pixel of the drawing window.
-  bool InDrawingWindow(long double x, long double y) const {
-    const ViewState& view = program_.view;
-    const auto [px, py] = WorldToScreen(view, x, y);
-    return px >= 0 && py >= 0 && px < view.ViewWidth && py < view.ViewHeight;
-  }
-
-  std::optional<std::string> Do(const ClickLine& line) {
-    const ViewState& view = program_.view;
-    if (view.clickMode == ClickMode::None)
-      return std::string("Na kliknutí do výkresu teď nic nečeká.");
-    if (!InDrawingWindow(line.x, line.y)) return kClickOutside;
-    const auto [px, py] = WorldToScreen(view, line.x, line.y);
-    DrawingWindow& drawing = windows_->drawing();
-    const QPointF at(px, py);
-    QMouseEvent press(QEvent::MouseButtonPress, at, drawing.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&drawing, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, drawing.mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&drawing, &release);
-    return std::nullopt;
-  }
-
-  std::optional<std::string> Do(const OpenLine& line) {
-    main().Show(GiveUpPlacement(program_));
-    main().OpenFile(PathOf(line.file));
-    return std::nullopt;  // a refused file said so
-  }
-  std::optional<std::string> Do(const SaveLine& line) {
-    main().SaveTo(PathOf(line.file));
-    return std::nullopt;  // a failed write said so
-  }
-
-  std::optional<std::string> Do(const ExportLine& line) {
-    if (std::string problem = ExportFormatProblem(line.file); !problem.empty()) return problem;
-    const QString file = PathOf(line.file);
-    const std::string ext = FileExtension(line.file);
-    if (ext == "tkr") return WriteDrawingFile(program_.doc(), file.toStdString());
-    // The windows' view and the records stay as they are.
-    PictureOptions picture;
-    picture.view = line.options.view == ExportView::Space ? PictureView::Space : PictureView::Plan;
-    picture.width = line.options.width;
-    picture.height = line.options.height;
-    picture.axes = line.options.axes;
-    if (picture.view == PictureView::Plan && !line.sized) {
-      // The drawing window as the script left it: its size, centre, unit
-      // and axes.
-      picture.shownView = true;
-      picture.width = program_.view.ViewWidth;
-      picture.height = program_.view.ViewHeight;
-      picture.axes = line.options.axes && program_.commands.AxesShown();
-    }
-    return ExportPictureOfCopy(program_, file.toStdString(), ext, picture);
-  }
-
-  std::optional<std::string> Do(const ViewLine& line) {
-    constexpr Control none = Control::kCount;  // a menu item without a button
-    switch (line.command) {
-      case ViewCommand::ShowAll:
-        return Press(none, Control::ZobrazitVse, WordOf("Zobrazit vše"));
-      case ViewCommand::Enlarge:
-        return Press(Control::ZvetsitBitBtn, Control::Zvetsit, WordOf("Zvětšit"));
-      case ViewCommand::Reduce:
-        return Press(Control::ZmensitBitBtn, Control::Zmensit, WordOf("Zmenšit"));
-      case ViewCommand::Axes:
-        return Press(Control::OsySpeedBtn, none, WordOf("Osy"));
-      case ViewCommand::NoAxes:
-        return Press(Control::BezosSpeedBtn, none, WordOf("Bez os"));
-      case ViewCommand::DefaultCross:
-        return Press(none, Control::ZakladniKriz, WordOf("Základní kříž"));
-      case ViewCommand::DefaultCentre:
-        return Press(Control::ZaklStredBitBtn, Control::ZakladniStred, WordOf("Základní střed"));
-      case ViewCommand::OtherCentre:
-        // A click that cannot be made leaves the view as it was, not
-        // waiting for a click.
-        if (line.clicked && !InDrawingWindow(line.x, line.y)) return kClickOutside;
-        if (auto refused =
-                Press(Control::JinyStredBitBtn, Control::JinyStred, WordOf("Jiný střed")))
-          return refused;
-        if (!line.clicked) return std::nullopt;
-        return Do(ClickLine{line.x, line.y});
-    }
-    return std::nullopt;
-  }
-
-  std::optional<std::string> Do(const ListLine&) {
-    out_ << DocumentListing(program_.doc());
-    return std::nullopt;
-  }
-
   QString folder_;
   std::ostream& out_;
-  Program program_;
-  ScriptMessages messages_;
+  ScriptApplication& app_;
   std::unique_ptr<ProgramWindows> windows_;
+  Program* program_ = nullptr;
+  NullMessages silent_;
 };
 
 // Opens a script file for reading, or says why it cannot be read.
@@ -540,27 +458,25 @@ int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
   std::istream& source = name == "-" ? in : file;
 
-  // The windows and dialogs need Qt, not a display. Qt's own diagnostics
-  // stay out of the script's messages.
-  std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance()) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-      if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    PrepareQtApplication();
-    static int argc = 1;
-    static char program[] = "tekra1";
-    static char* argv[] = {program, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-    SetUpQtApplication();
-  }
-
+  // A script plays the program without its windows; Qt is started only
+  // for a picture export (or while a dialog is still played through its
+  // widgets).
+  ScriptApplication app;
   const QString folder =
       name == "-" ? QDir::currentPath() : QFileInfo(QString::fromStdString(name)).absolutePath();
-  ScriptSession session(folder, out);
+  Program program;  // outlives the windows that show it
+  RunnerHost host(folder, out, app);
+  std::unique_ptr<FormSet> ownForms;
+  FormSet* forms = nullptr;
+  if (EveryDialogHasModel()) {
+    ownForms = std::make_unique<FormSet>(program);
+    forms = ownForms.get();
+    SetUpWithoutWindows(program);
+  } else {
+    host.OpenWindows(program);
+    forms = host.Forms();
+  }
+  ScriptPlayer session(program, *forms, host);
   // The lines are read one at a time as they are played, so that a long
   // or endless script never piles up in memory.
   bool anyRefused = false;

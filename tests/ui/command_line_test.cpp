@@ -102,7 +102,10 @@ class CommandLineTest : public QObject {
   std::vector<std::string> Errors() {
     std::vector<std::string> errors;
     for (const auto& s : messages.shown)
-      if (s.kind == RecordingMessages::Shown::Error) errors.push_back(s.text);
+      if (s.kind == RecordingMessages::Shown::Error) {
+        errors.push_back(s.text);
+        qInfo("error shown: %s", s.text.c_str());
+      }
     return errors;
   }
 
@@ -111,6 +114,7 @@ class CommandLineTest : public QObject {
     program = std::make_unique<Program>();
     windows = std::make_unique<ProgramWindows>(*program);
     program->messages = &messages;
+    messages.shown.clear();
     main().show();
     windows->drawing().show();
     dir = std::make_unique<QTemporaryDir>();
@@ -146,7 +150,11 @@ class CommandLineTest : public QObject {
     // the guide on a 1280 x 1024 screen.
     main().ShowObjectList();
     const QRect at = line().frameGeometry();
-    QVERIFY(QRect(0, 0, 1280, 1024).contains(at));
+    QVERIFY2(QRect(0, 0, 1280, 1024).contains(at), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                  .arg(at.x())
+                                                                  .arg(at.y())
+                                                                  .arg(at.width())
+                                                                  .arg(at.height())));
     for (QWidget* w : std::initializer_list<QWidget*>{&main(), &windows->drawing(),
                                                       main().ObjectList(), ShowHelp(&main())})
       QVERIFY2(!at.intersects(w->frameGeometry()), qPrintable(w->windowTitle()));
@@ -304,7 +312,7 @@ class CommandLineTest : public QObject {
                                   "bod udanim-souradnic B 4 5 6\n"
                                   "smaz-posledni-akci\n"
                                   "rezim konstrukce\n"
-                                  "bod udanim-souradnic C 7 8 9\n"));
+                                  "bod udanim-souradnic C 7 8\n"));
     QVERIFY(Errors().empty());
     QVERIFY(HasPoint("A") && !HasPoint("B") && HasPoint("C"));
     QCOMPARE(program->commands.Mode(), DrawingMode::Construction);

@@ -55,6 +55,9 @@ CommandLineWindow::CommandLineWindow(Runner run, QWidget* parent)
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("ZpravaLbl"));
   message_->setWordWrap(true);
+  // A long message wraps within the window; it does not widen it.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  message_->setMinimumWidth(1);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   output_ = new QPlainTextEdit(this);
   output_->setObjectName(QStringLiteral("VypisTE"));

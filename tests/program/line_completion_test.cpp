@@ -39,12 +39,13 @@ TEST(LineCompletion, CompletesDialogAndModeWords) {
       {"bod u|", "bod udanim-souradnic |", ""},
       {"bod l|", "bod lezi-|", "lezi-na-primce lezi-v-rovine"},
       {"Bod Leží-v|", "Bod lezi-v-rovine |", ""},
-      {"primka k|", "primka kolmice-k|", "kolmice-na-primku kolmice-k-rovine"},
+      {"primka k|", "primka kolmice-|", "kolmice-na-primku kolmice-k-rovine"},
       {"sklop-nebo-otoc otoceni-r|", "sklop-nebo-otoc otoceni-roviny |", ""},
       {"prunik |", "prunik |", "primek primky-s-kruznici primky-s-rovinou rovin kruznic"},
-      // The cursor inside the line: what follows stays.
-      {"bo| udanim-souradnic A", "bod| udanim-souradnic A", ""},
-      {"bod ku| A", "bod kurzorem| A", ""},
+      // The cursor inside the line: what follows stays, the cursor goes
+      // over the blank to the next word.
+      {"bo| udanim-souradnic A", "bod |udanim-souradnic A", ""},
+      {"bod ku| A", "bod kurzorem |A", ""},
       // Nothing fits.
       {"x|", nullptr, ""},
       {"bod x|", nullptr, ""},

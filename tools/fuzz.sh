@@ -4,7 +4,7 @@
 # in "build-fuzz" and runs them for the given number of seconds in all
 # (default 180): two thirds for the file reader, on the seed corpus in
 # fuzz/corpus plus every .tkr file of the tests, one third for the script
-# reader, on the scripts in fuzz/script_corpus. What they find new stays in
+# player, on the scripts in fuzz/script_corpus. What they find new stays in
 # build-fuzz/corpus and build-fuzz/script_corpus for the next run; an input
 # that crashes a reader is kept in build-fuzz/artifacts (crash-* for the file
 # reader, script-crash-* for the script reader) and fails the run.
@@ -55,7 +55,7 @@ fuzz() {
 failed=0
 echo "Fuzzing the file reader for $reader_seconds s on $(ls build-fuzz/corpus | wc -l) inputs"
 fuzz read_fuzz "$reader_seconds" build-fuzz/corpus 600000 build-fuzz/artifacts/ || failed=1
-echo "Fuzzing the script reader for $script_seconds s on $(ls build-fuzz/script_corpus | wc -l) inputs"
+echo "Fuzzing the script player for $script_seconds s on $(ls build-fuzz/script_corpus | wc -l) inputs"
 fuzz script_fuzz "$script_seconds" build-fuzz/script_corpus 4096 build-fuzz/artifacts/script- ||
   failed=1
 [ "$failed" -eq 0 ] || exit 1

@@ -15,9 +15,9 @@ class PointForm : public FormModel {
   explicit PointForm(Program& program);
 
   // The controls, in the model's order.
-  enum Fields { JmenoE, PrvniE, DruhyE, TretiE };
-  enum Radios { SouradniceRB, MysRB, PrimkaRB, RovinaRB, UseckaRB };
-  enum Boxes { TucneCB };
+  enum FieldId { JmenoE, PrvniE, DruhyE, TretiE };
+  enum RadioId { SouradniceRB, MysRB, PrimkaRB, RovinaRB, UseckaRB };
+  enum BoxId { TucneCB };
 
   const std::vector<FormMode>& Modes() const override;
   // The mode whose button is checked; nothing when none is.

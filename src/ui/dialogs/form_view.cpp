@@ -1,6 +1,9 @@
 #include "ui/dialogs/form_view.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "program/problems.h"
 
 namespace tekra {
 
@@ -159,14 +162,51 @@ void FormView::FormShow() {
   }
 }
 
+FormControl FormView::ControlOf(QWidget* widget) const {
+  const auto at = [widget](const auto& widgets) {
+    const auto it = std::find(widgets.begin(), widgets.end(), widget);
+    return it == widgets.end() ? -1 : static_cast<int>(it - widgets.begin());
+  };
+  if (const int i = at(edits_); i >= 0) return FormControl::FieldAt(i);
+  if (const int i = at(radios_); i >= 0) return FormControl::RadioAt(i);
+  if (const int i = at(boxes_); i >= 0) return FormControl::BoxAt(i);
+  if (widget && widget == OKBtn) return FormControl::Ok();
+  if (widget && widget == StornoBtn) return FormControl::Cancel();
+  return {};
+}
+
+bool FormView::Watched(QWidget* control) const {
+  const FormControl c = ControlOf(control);
+  return c.kind == FormControl::Kind::Field && model_.HasExitCheck(c.index);
+}
+
+void FormView::EditLeft(QWidget* edit, QWidget* next) {
+  PushTexts();
+  model_.LeaveField(ControlOf(edit).index, ControlOf(next));
+  AfterEvent();
+}
+
+void FormView::CloseIfAccepted() {
+  if (model_.State() != FormState::Accepted) return;
+  Finish(ValidationState::Accepted);
+  RefreshWindows();
+}
+
+void FormView::OkWith(QWidget* left) {
+  PushTexts();
+  const bool ran = model_.PressOk(ControlOf(left));
+  AfterEvent();
+  if (!ran) return;
+  CloseIfAccepted();
+  CheckAfterCommand(program_);
+  host_.CommandDone();
+}
+
 void FormView::OKBtnClick() {
   PushTexts();
   model_.RunOk();
   AfterEvent();
-  if (model_.State() == FormState::Accepted) {
-    Finish(ValidationState::Accepted);
-    RefreshWindows();
-  }
+  CloseIfAccepted();
 }
 
 void FormView::StornoBtnClick() {

@@ -33,6 +33,10 @@ class FormView : public ObjectDialog {
   void FormShow() override;
   void OKBtnClick() override;
   void StornoBtnClick() override;
+  // The leaving rules and the checks are the model's.
+  bool Watched(QWidget* control) const override;
+  void EditLeft(QWidget* edit, QWidget* next) override;
+  void OkWith(QWidget* left) override;
 
  private:
   // The edits' texts as the user typed them, into the model.
@@ -41,6 +45,9 @@ class FormView : public ObjectDialog {
   // windows' work, and the validation state taken over.
   void AfterEvent();
   QWidget* Widget(FormControl control) const;
+  FormControl ControlOf(QWidget* widget) const;
+  // OK accepted: the dialog closes and the windows show the new object.
+  void CloseIfAccepted();
 
   FormModel& model_;
   std::vector<DialogEdit*> edits_;

@@ -31,39 +31,49 @@ void ObjectDialog::FocusMoved(QWidget* old, QWidget* now) {
   if (!isVisible() || !now || now->window() != this) return;
   if (now != OKBtn) leftForOk_ = nullptr;
   if (returningFocus_) return;
-  const auto it = exits_.find(old);
-  if (it == exits_.end() || now == StornoBtn) return;
+  if (!Watched(old)) return;
   if (now == OKBtn) {
     leftForOk_ = old;  // OK runs it before its own checks
     return;
   }
-  if (qobject_cast<QAbstractButton*>(now) && static_cast<DialogEdit*>(old)->Empty()) return;
   // After the focus change has settled: the check may show a box and put
   // the focus back.
   QMetaObject::invokeMethod(
       this,
-      [this, handler = it->second] {
-        if (isVisible()) handler();
+      [this, old, now] {
+        if (isVisible()) EditLeft(old, now);
       },
       Qt::QueuedConnection);
 }
 
+bool ObjectDialog::Watched(QWidget* control) const {
+  return control && exits_.contains(control);
+}
+
+void ObjectDialog::EditLeft(QWidget* edit, QWidget* next) {
+  if (next == StornoBtn) return;
+  if (qobject_cast<QAbstractButton*>(next) && static_cast<DialogEdit*>(edit)->Empty()) return;
+  exits_.at(edit)();
+}
+
 void ObjectDialog::LeaveEdit(DialogEdit* edit, QWidget* next) {
   state_ = ValidationState::Pending;
-  const auto it = exits_.find(edit);
-  if (it == exits_.end() || next == StornoBtn) return;
-  if (qobject_cast<QAbstractButton*>(next) && edit->Empty()) return;
-  it->second();
+  if (!Watched(edit)) return;
+  EditLeft(edit, next);
 }
 
 void ObjectDialog::PressOk(QWidget* focus) {
-  leftForOk_ = exits_.contains(focus) ? focus : nullptr;
+  leftForOk_ = Watched(focus) ? focus : nullptr;
   OkPressed();
 }
 
 void ObjectDialog::OkPressed() {
-  QWidget* left = exits_.contains(focusWidget()) ? focusWidget() : leftForOk_;
+  QWidget* left = Watched(focusWidget()) ? focusWidget() : leftForOk_;
   leftForOk_ = nullptr;
+  OkWith(left);
+}
+
+void ObjectDialog::OkWith(QWidget* left) {
   if (left) {
     state_ = ValidationState::Pending;
     exits_.at(left)();

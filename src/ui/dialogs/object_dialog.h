@@ -111,6 +111,17 @@ class ObjectDialog : public DialogShell {
   virtual void OKBtnClick() = 0;
   virtual void StornoBtnClick() = 0;
 
+  // Whether leaving this control runs a check (it is an edit with one).
+  virtual bool Watched(QWidget* control) const;
+  // The focus has left a watched edit for another control of the dialog
+  // (OK excepted, which runs the check itself): the leaving rules of
+  // OnExit, then the check.
+  virtual void EditLeft(QWidget* edit, QWidget* next);
+  // OK pressed; left is the watched edit the focus was in, if any: its
+  // check first, then, unless it refused, OKBtnClick and the end of the
+  // command.
+  virtual void OkWith(QWidget* left);
+
   void showEvent(QShowEvent* event) override;
 
   Program& program_;

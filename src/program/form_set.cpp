@@ -1,6 +1,11 @@
+#include "program/circle_form.h"
 #include "program/form_model.h"
+#include "program/line_form.h"
+#include "program/intersection_form.h"
+#include "program/plane_form.h"
 #include "program/point_form.h"
 #include "program/script_reader.h"
+#include "program/segment_form.h"
 
 namespace tekra {
 
@@ -10,11 +15,16 @@ std::unique_ptr<FormModel> MakeForm(ScriptDialog dialog, Program& program) {
   switch (dialog) {
     case ScriptDialog::Point:
       return std::make_unique<PointForm>(program);
-    case ScriptDialog::Segment:
-    case ScriptDialog::Line:
-    case ScriptDialog::Plane:
     case ScriptDialog::Circle:
+      return std::make_unique<CircleForm>(program);
     case ScriptDialog::Intersection:
+      return std::make_unique<IntersectionForm>(program);
+    case ScriptDialog::Plane:
+      return std::make_unique<PlaneForm>(program);
+    case ScriptDialog::Segment:
+      return std::make_unique<SegmentForm>(program);
+    case ScriptDialog::Line:
+      return std::make_unique<LineForm>(program);
     case ScriptDialog::FoldRotate:
       return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include "document/names.h"
 #include "document/shown_names.h"
+#include "program/script_reader.h"
 
 namespace tekra {
 
@@ -21,11 +22,15 @@ PointForm::PointForm(Program& program) : FormModel(program, "Bod") {
 }
 
 const std::vector<FormMode>& PointForm::Modes() const {
-  static const std::vector<FormMode> modes = {
-      {"udanim-souradnic", {"SouradniceRB"}}, {"kurzorem", {"MysRB"}},
-      {"lezi-na-primce", {"PrimkaRB"}},       {"lezi-v-rovine", {"RovinaRB"}},
-      {"stred-usecky", {"UseckaRB"}},
-  };
+  // The script's words, in their order.
+  static const std::vector<FormMode> modes = [] {
+    const auto& words = ModeWords(ScriptDialog::Point);
+    return std::vector<FormMode>{{words.at(0), {"SouradniceRB"}},
+                                 {words.at(1), {"MysRB"}},
+                                 {words.at(2), {"PrimkaRB"}},
+                                 {words.at(3), {"RovinaRB"}},
+                                 {words.at(4), {"UseckaRB"}}};
+  }();
   return modes;
 }
 

@@ -56,21 +56,30 @@ ProgramWindows::ProgramWindows(Program& program) {
          return new PointDialog(f.As<PointForm>(ScriptDialog::Point), p, m, &m);
        }},
       {Id::Kruznice, "Kružnice", 1, 341, 264, 204,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new CircleDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new CircleDialog(f.As<CircleForm>(ScriptDialog::Circle), p, m, &m);
+       }},
       {Id::Primka, "Přímka", 2, 322, 260, 223,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new LineDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new LineDialog(f.As<LineForm>(ScriptDialog::Line), p, m, &m);
+       }},
       {Id::Prunik, "Průnik", 3, 351, 268, 194,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
-         return new IntersectionDialog(p, m, &m);
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new IntersectionDialog(f.As<IntersectionForm>(ScriptDialog::Intersection), p, m,
+                                       &m);
        }},
       {Id::Rovina, "Rovina", 2, 314, 273, 231,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new PlaneDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new PlaneDialog(f.As<PlaneForm>(ScriptDialog::Plane), p, m, &m);
+       }},
       {Id::SklopOtoc, "Sklop nebo otoč", 2, 322, 248, 250,
        [](Program& p, MainWindow& m, FormSet&) -> QDialog* {
          return new FoldRotateDialog(p, m, &m);
        }},
       {Id::Usecka, "Úsečka", 2, 347, 267, 198,
-       [](Program& p, MainWindow& m, FormSet&) -> QDialog* { return new SegmentDialog(p, m, &m); }},
+       [](Program& p, MainWindow& m, FormSet& f) -> QDialog* {
+         return new SegmentDialog(f.As<SegmentForm>(ScriptDialog::Segment), p, m, &m);
+       }},
   };
   for (const DialogPlace& d : dialogs) {
     main_->SetDialog(d.id, d.make ? d.make(program, *main_, *forms_)

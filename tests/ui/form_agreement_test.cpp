@@ -140,6 +140,24 @@ const char* const kPoints =
     "bod udanim-souradnic B 4 5 3\n"
     "bod udanim-souradnic C 2 6 2\n";
 
+// A line p through A and B, a plane a through A, B and C, and E.
+const char* const kLines =
+    "bod udanim-souradnic A 1 2 1\n"
+    "bod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\n"
+    "bod udanim-souradnic E 5 1 1\n"
+    "primka dvema-body A B p\n"
+    "rovina body A B C a\n";
+// Lines, circles and planes for the intersections: p and q meet in A,
+// d pierces α, k and m meet, β and χ have parallel traces.
+const char* const kObjects =
+    "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
+    "bod udanim-souradnic C 2 6 2\nbod udanim-souradnic D 0 0 5\n"
+    "bod udanim-souradnic E 1 1 -2\n"
+    "primka dvema-body A B p\nprimka dvema-body A C q\nprimka dvema-body D E d\n"
+    "kruznice stredem-a-polomerem A 3 k\nkruznice stredem-a-polomerem B 3 m\n"
+    "rovina body A B C a\nrovina souradnicemi 2 3 4 b\nrovina souradnicemi 4 6 2 c\n";
+
 // Every mode of every dialog with a valid line, and refused lines. The
 // point dialog's cursor mode waits for a click, which typing and the script
 // give alike.
@@ -166,6 +184,66 @@ const TypedLine kTypedLines[] = {
      "bod udanim-souradnic A 1 2 1\nbod udanim-souradnic B 4 5 3\n"
      "primka dvema-body A B p\n",
      "bod stred-usecky S p", true},
+    // C lies off the line p (y = x + 1 in the ground plan), A on it; E lies
+    // off the plane a.
+    {"usecka/body", kLines, "usecka body A C zobrazit-tucne"},
+    {"usecka/body/stejny-bod", kLines, "usecka body A A", true},
+    {"usecka/body/neni", kLines, "usecka body A X", true},
+    {"usecka/na-primce", kLines, "usecka velikosti-na-primce C D p 2"},
+    {"usecka/na-primce/velikost", kLines, "usecka velikosti-na-primce C D p x", true},
+    {"usecka/rovnobezna", kLines, "usecka velikosti-rovnobezna C D p \"A B\""},
+    {"usecka/rovnobezna/obsazeny-bod", kLines, "usecka velikosti-rovnobezna C A p 2", true},
+    {"usecka/kolma/k-pate", kLines, "usecka velikosti-kolma C D p -"},
+    {"usecka/kolma/z-primky", kLines, "usecka velikosti-kolma A D p 2"},
+    {"usecka/kolma/neni-primka", kLines, "usecka velikosti-kolma C D q 2", true},
+    {"primka/dvema-body", kLines, "primka dvema-body A C q zobrazit-tucne"},
+    {"primka/dvema-body/obsazene", kLines, "primka dvema-body A C p", true},
+    {"primka/rovnobezka", kLines, "primka rovnobezka C p q"},
+    {"primka/rovnobezka/neni", kLines, "primka rovnobezka C r q", true},
+    {"primka/kolmice-na-primku", kLines, "primka kolmice-na-primku C p q"},
+    {"primka/kolmice-na-primku/bod-na-primce", kLines, "primka kolmice-na-primku A p q", true},
+    {"primka/kolmice-k-rovine", kLines, "primka kolmice-k-rovine E a q jen-vysledek"},
+    {"primka/kolmice-k-rovine/neni", kLines, "primka kolmice-k-rovine E b q", true},
+    {"primka/roviny-hlavni", kLines, "primka roviny-hlavni A a -"},
+    {"primka/roviny-hlavni/mimo", kLines, "primka roviny-hlavni E a -", true},
+    {"primka/roviny-spadova", kLines, "primka roviny-spadova A a s"},
+    {"primka/roviny-spadova/jmeno", kLines, "primka roviny-spadova A a Q", true},
+    {"kruznice/body", kPoints, "kruznice body A B C k"},
+    {"kruznice/body/neni", kPoints, "kruznice body A B X k", true},
+    {"kruznice/stredem-a-bodem", kPoints, "kruznice stredem-a-bodem A B k zobrazit-tucne"},
+    {"kruznice/stredem-a-bodem/jmeno", kPoints, "kruznice stredem-a-bodem A B K", true},
+    {"kruznice/stredem-a-polomerem", kPoints, "kruznice stredem-a-polomerem A \"B C\" k"},
+    {"kruznice/stredem-a-polomerem/nula", kPoints, "kruznice stredem-a-polomerem A 0 k", true},
+    {"kruznice/elipsa", kPoints, "kruznice elipsa A 3 2,5 e"},
+    {"kruznice/elipsa/necislo", kPoints, "kruznice elipsa A 3 x e", true},
+    {"prunik/primek", kObjects, "prunik primek p q X zobrazit-tucne"},
+    {"prunik/primek/neni", kObjects, "prunik primek p r X", true},
+    {"prunik/primek/obsazene", kObjects, "prunik primek p q A", true},
+    {"prunik/primky-s-kruznici", kObjects, "prunik primky-s-kruznici p k Y"},
+    {"prunik/primky-s-kruznici/neni", kObjects, "prunik primky-s-kruznici p n Y", true},
+    {"prunik/primky-s-rovinou", kObjects, "prunik primky-s-rovinou d a Z"},
+    {"prunik/primky-s-rovinou/neni", kObjects, "prunik primky-s-rovinou d z Z", true},
+    {"prunik/rovin", kObjects, "prunik rovin a b s"},
+    {"prunik/rovin/jen-vysledek", kObjects, "prunik rovin b c t jen-vysledek"},
+    {"prunik/rovin/krok-po-kroku", kObjects, "prunik rovin b c t krok-po-kroku"},
+    {"prunik/rovin/neni", kObjects, "prunik rovin a z s", true},
+    {"prunik/kruznic", kObjects, "prunik kruznic k m W"},
+    {"prunik/kruznic/neni", kObjects, "prunik kruznic k n W", true},
+    {"rovina/body", kObjects, "rovina body A B D e"},
+    {"rovina/body/neni", kObjects, "rovina body A B X e", true},
+    {"rovina/body/zadne-jmeno", kObjects, "rovina body A B D \"\"", true},
+    {"rovina/bodem-a-primkou", kObjects, "rovina bodem-a-primkou C d e zobrazit-tucne"},
+    {"rovina/bodem-a-primkou/obsazene", kObjects, "rovina bodem-a-primkou C p a", true},
+    {"rovina/souradnicemi", kObjects, "rovina souradnicemi 4 3 6 e"},
+    {"rovina/souradnicemi/necislo", kObjects, "rovina souradnicemi 4 x 6 e", true},
+    {"rovina/rovnobezna-s-primkou", kObjects, "rovina rovnobezna-s-primkou p d e"},
+    {"rovina/rovnobezna-s-primkou/neni", kObjects, "rovina rovnobezna-s-primkou p r e", true},
+    {"rovina/rovnobezna-s-rovinou", kObjects, "rovina rovnobezna-s-rovinou D a e"},
+    {"rovina/rovnobezna-s-rovinou/neni", kObjects, "rovina rovnobezna-s-rovinou D z e", true},
+    {"rovina/kolma-na-primku", kObjects, "rovina kolma-na-primku D p e"},
+    {"rovina/kolma-na-primku/neni", kObjects, "rovina kolma-na-primku D r e", true},
+    {"rovina/kolma-na-rovinu", kObjects, "rovina kolma-na-rovinu d a e"},
+    {"rovina/kolma-na-rovinu/neni", kObjects, "rovina kolma-na-rovinu d z e", true},
 };
 
 std::string Bytes(const std::string& file) {
@@ -282,8 +360,8 @@ class FormAgreementTest : public QObject {
     const Played made = PlayScript(folder.path(), std::string(typed.setup) + "uloz setup.tkr\n");
     QVERIFY2(made.status == 0, made.err.c_str());
 
-    // The script: the line is its second; a click completes a point that
-    // waits for one.
+    // The script: the line is its second; a click completes a point or a
+    // segment that waits for one.
     const Played played = PlayScript(folder.path(), "otevri setup.tkr\n" + std::string(typed.line) +
                                                         "\nklik 2 2\nuloz script.tkr\n");
     const QStringList scriptSaid = MessagesOfLine(played.err, 2) + MessagesOfLine(played.out, 2);
@@ -334,7 +412,7 @@ class FormAgreementTest : public QObject {
       if (shown.kind != RecordingMessages::Shown::Question)
         userSaw << QString::fromStdString(shown.text);
     if (view->isVisible()) view->reject();
-    if (run.program->view.clickMode == ClickMode::PlacePoint) {
+    if (run.program->view.clickMode != ClickMode::None) {
       const auto [px, py] = WorldToScreen(run.program->view, 2, 2);
       QTest::mouseClick(&run.windows->drawing(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
     }

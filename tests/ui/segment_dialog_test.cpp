@@ -435,6 +435,17 @@ class SegmentDialogTest : public QObject {
     QCOMPARE(seen(), before);
   }
 
+  // The tick the dialog shows is the one OK reads, however it got there.
+  void okReadsTheBoldTickTheDialogShows() {
+    test::Open(dialog);
+    Child<QCheckBox>(dialog, "TucneCB")->setChecked(true);
+    Fill({"A", "B"});
+    Ok();
+    QCOMPARE(run->Messages(), QStringList{});
+    QCOMPARE(doc().SegmentCount(), 1);
+    QCOMPARE(int(doc().Segments[1].Style), int(kStyleBold));
+  }
+
   void theShortcutOpensTheModalDialog() {
     QTimer::singleShot(0, [this] {
       QCOMPARE(QApplication::activeModalWidget(), dialog);

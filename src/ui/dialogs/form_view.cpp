@@ -53,9 +53,9 @@ void FormView::Bind() {
   for (std::size_t i = 0; i < model_.Boxes().size(); ++i) {
     QCheckBox* box = Named<QCheckBox>(this, model_.Boxes()[i].name);
     boxes_.push_back(box);
-    connect(box, &QCheckBox::clicked, this, [this, i] {
+    // The click has ticked the box already: PushTexts takes the tick over.
+    connect(box, &QCheckBox::clicked, this, [this] {
       PushTexts();
-      model_.ClickBox(static_cast<int>(i));
       AfterEvent();
     });
   }
@@ -66,6 +66,10 @@ void FormView::Bind() {
 void FormView::PushTexts() {
   for (std::size_t i = 0; i < edits_.size(); ++i)
     model_.SetText(static_cast<int>(i), edits_[i]->Text());
+  // A box ticked or unticked since the model last showed, by a click or by
+  // code, as a click on it (which a disabled box does not take).
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (boxes_[i]->isChecked() != model_.Boxes()[i].checked) model_.ClickBox(static_cast<int>(i));
 }
 
 void FormView::Sync() {
@@ -210,6 +214,8 @@ void FormView::OKBtnClick() {
 }
 
 void FormView::StornoBtnClick() {
+  // What the user typed stays unless the model clears it.
+  PushTexts();
   model_.Cancel();
   Sync();
   Finish(ValidationState::Cancelled);

@@ -39,7 +39,8 @@ class FormView : public ObjectDialog {
   void OkWith(QWidget* left) override;
 
  private:
-  // The edits' texts as the user typed them, into the model.
+  // The edits' texts as the user typed them and the boxes' ticks, into
+  // the model.
   void PushTexts();
   // After an event: the state shown, the focus after a refusal, the
   // windows' work, and the validation state taken over.

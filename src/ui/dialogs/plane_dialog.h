@@ -1,51 +1,21 @@
-// "Rovina": one new plane through three points, a point and a line, by its
-// intercepts, or parallel or perpendicular to a line or a plane. Plane names
-// are typed in the symbol font.
+// "Rovina": the view of the plane form (program/plane_form.h).
 #pragma once
 
-#include "program/create_plane.h"
-#include "ui/dialogs/object_dialog.h"
+#include "program/plane_form.h"
+#include "ui/dialogs/form_view.h"
 
 namespace tekra {
 
-class PlaneDialog : public ObjectDialog {
+class PlaneDialog : public FormView {
   Q_OBJECT
  public:
-  PlaneDialog(Program& program, WindowHost& host, QWidget* parent = nullptr);
+  PlaneDialog(PlaneForm& model, Program& program, WindowHost& host, QWidget* parent = nullptr);
 
   // The mode whose button in the "Zadání" frame is checked.
-  std::optional<PlaneMode> Mode() const;
-
- protected:
-  void FormShow() override;
-  void hideEvent(QHideEvent* event) override;
-  void OKBtnClick() override;
-  void StornoBtnClick() override;
+  std::optional<PlaneMode> Mode() const { return form_.Mode(); }
 
  private:
-  void BodyRBClick();
-  void BodaprimkaRBClick();
-  void SouradniceRBClick();
-  void RovnobeznaRBClick();
-  void KolmaRBClick();
-  void RovPrimRBClick();
-  void RovRovRBClick();
-  void KolPrimRBClick();
-  void KolRovRBClick();
-  // The three plain modes: labels, the third edit, no sub-options, and
-  // neither "Rovnoběžná" nor "Kolmá" checked.
-  void PlainMode(const char* first, const char* second, const char* third);
-  void SetSubOptions(bool parallel, bool perpendicular);
-  void CheckPlaneEdits();
-
-  QGroupBox* ZadaniGB;
-  QRadioButton *BodyRB, *BodaprimkaRB, *SouradniceRB, *RovnobeznaRB, *RovPrimRB, *RovRovRB,
-      *KolmaRB, *KolPrimRB, *KolRovRB;
-  QLabel *PrvniLbl, *DruhyLbl, *TretiLbl, *Jmenolbl;
-  DialogEdit *PrvniE, *DruhyE, *TretiE, *JmenoE;
-  QCheckBox* TucneCB;
-  QButtonGroup* modes_;     // the seven in the frame
-  QButtonGroup* families_;  // "Rovnoběžná" and "Kolmá" on the form
+  PlaneForm& form_;
 };
 
 }  // namespace tekra

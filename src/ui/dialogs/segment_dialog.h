@@ -1,40 +1,21 @@
-// "Úsečka": one new segment between two points, or from a point to a new
-// point given by a size along a line, parallel to it or perpendicular to it;
-// the side is chosen by a click in the drawing window after OK.
+// "Úsečka": the view of the segment form (program/segment_form.h).
 #pragma once
 
-#include "program/create_segment.h"
-#include "ui/dialogs/object_dialog.h"
+#include "program/segment_form.h"
+#include "ui/dialogs/form_view.h"
 
 namespace tekra {
 
-class SegmentDialog : public ObjectDialog {
+class SegmentDialog : public FormView {
   Q_OBJECT
  public:
-  SegmentDialog(Program& program, WindowHost& host, QWidget* parent = nullptr);
+  SegmentDialog(SegmentForm& model, Program& program, WindowHost& host, QWidget* parent = nullptr);
 
-  SegmentMode Mode() const;
+  SegmentMode Mode() const { return form_.Mode(); }
 
- protected:
-  void FormShow() override;
-  void OKBtnClick() override;
-  void StornoBtnClick() override;
 
  private:
-  void BodyRBClick();
-  void VelikostRBClick();
-  void PrimkaRBClick();
-  void RovnobeznaRBClick();
-  void KolmaRBClick();
-  void PrimEExit();
-  void CheckSegmentEdits();
-  void ShowSize(bool on);
-
-  QGroupBox* ZadaniGB;
-  QRadioButton *BodyRB, *VelikostRB, *PrimkaRB, *RovnobeznaRB, *KolmaRB;
-  QLabel *Bod1Lbl, *Bod2Lbl, *PrimLbl, *VelikostLbl;
-  DialogEdit *Bod1E, *Bod2E, *PrimE, *VelikostE;
-  QCheckBox* TucneCB;
+  SegmentForm& form_;
 };
 
 }  // namespace tekra

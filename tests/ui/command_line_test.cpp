@@ -194,6 +194,53 @@ class CommandLineTest : public QObject {
     QVERIFY(!main().Button(Control::SmazPoslSpeedBtn)->isEnabled());
   }
 
+  // A line through two points offers what a line from the dialog offers:
+  // the fold or rotation and the intersection, on the buttons and the menu.
+  void aLineOffersTheCommandsTheDialogWould() {
+    test::Press(main(), "PrikazovyRadek");
+    for (Control c : {Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})
+      QVERIFY(!main().Button(c)->isEnabled());
+    Type("bod udanim-souradnic A 1 2 1");
+    Type("bod udanim-souradnic B 4 5 3");
+    Type("primka dvema-body A B p");
+    QCOMPARE(line().message()->text(), QString());
+    QVERIFY(FindLine(program->doc(), "p").has_value());
+    for (Control c : {Control::SklopOtocSpeedBtn, Control::PrunikBitBtn})
+      QVERIFY(main().Button(c)->isEnabled());
+    for (Control c : {Control::SklopOtoc, Control::Prunik}) QVERIFY(main().Action(c)->isEnabled());
+  }
+
+  // Saving and opening are the file commands: the drawing's file is shown
+  // in the menu bar, unsaved changes are asked about, and a file named
+  // without a folder is in the drawing's folder.
+  void fileLinesAreTheFileCommands() {
+    auto* label = main().findChild<QLabel*>("SouborLabel");
+    test::Press(main(), "PrikazovyRadek");
+    Type("bod udanim-souradnic A 1 2 3");
+    const QString file = dir->filePath("vykres.tkr");
+    Type("uloz \"" + file + "\"");
+    QCOMPARE(line().message()->text(), QString());
+    QCOMPARE(label->text(), QString("vykres.tkr"));
+    QCOMPARE(main().CurrentFile(), file);
+
+    Type("bod udanim-souradnic B 4 5 6");
+    QCOMPARE(label->text(), QString("vykres.tkr – neuloženo"));
+    Type("uloz kopie.tkr");
+    QVERIFY(QFile::exists(dir->filePath("kopie.tkr")));
+    QCOMPARE(label->text(), QString("kopie.tkr"));
+
+    Type("bod udanim-souradnic C 7 8 9");
+    messages.answer = Answer::Cancel;
+    Type("otevri vykres.tkr");
+    QCOMPARE(messages.Texts(), std::vector<std::string>{"Chceš uložit výkres?"});
+    QVERIFY(HasPoint("C"));
+    QCOMPARE(edit().text(), QString("otevri vykres.tkr"));
+    messages.answer = Answer::No;
+    Key(Qt::Key_Return);
+    QVERIFY(HasPoint("A") && !HasPoint("B") && !HasPoint("C"));
+    QCOMPARE(label->text(), QString("vykres.tkr"));
+  }
+
   // A refused line stays in the edit for correction, with its reason in
   // Czech beside it; no message box, nothing stored.
   void aRefusedLineStaysWithItsMessage_data() {

@@ -83,6 +83,12 @@ void ActionJournal::EndCommand() {
   if (depth_ > 0) --depth_;
 }
 
+void ActionJournal::JoinCommandsAfter(std::uint32_t after) {
+  const std::uint32_t joined = depth_ > 0 && openCommand_ > after ? openCommand_ : ++lastCommand_;
+  for (LogEntry& e : entries_)
+    if (e.command > after) e.command = joined;
+}
+
 void ActionJournal::Restore(std::size_t keep, const std::vector<LogEntry>& tail) {
   ReplacingAll();
   if (keep < entries_.size()) entries_.resize(keep);

@@ -54,6 +54,14 @@ class ActionJournal {
   void BeginCommand();
   void EndCommand();
   bool InCommand() const { return depth_ > 0; }
+  // The number of the newest command begun or logged; numbers only grow.
+  std::uint32_t LastCommand() const { return lastCommand_; }
+  // Makes everything logged by the commands numbered above `after` one
+  // command, which undo takes back at once: the open command's, when it
+  // began after `after` (what it logs later belongs to it too), else a new
+  // one. Entries logged before keep their commands. Not inside a
+  // transaction (a roll-back would not put the numbers back).
+  void JoinCommandsAfter(std::uint32_t after);
 
   // How many entries were ever appended: it changes exactly when something
   // new was logged (a refused operation that puts the document back puts

@@ -50,6 +50,9 @@ void ApplyCommandRule(const CommandFacts& f, CommandState& c) {
   set({Control::ZobrazitVse, Control::ExportObrazku, Control::NapovedaMenu, Control::Napoveda,
        Control::OProgramu},
       true);
+  // The command line and a script file play lines that are refused, each
+  // by its own rule, while their command is not available.
+  set({Control::PrikazovyRadek, Control::SpustitSkript}, true);
 
   // The view commands that need the axis cross. Exceptions: the menu items
   // "Zvětšit" and "Zmenšit" stay available without the axes; "Zmenšit" in

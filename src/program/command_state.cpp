@@ -74,6 +74,8 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
     "NapovedaMenu",
     "Napoveda",
     "OProgramu",
+    "PrikazovyRadek",
+    "SpustitSkript",
 };
 
 // Disabled at start-up; everything else starts enabled.

@@ -85,6 +85,10 @@ enum class Control {
   NapovedaMenu,
   Napoveda,
   OProgramu,
+  // "Příkazový řádek" at the end of "Objekty", "Spustit skript…" at the end
+  // of "Soubor".
+  PrikazovyRadek,
+  SpustitSkript,
   kCount
 };
 

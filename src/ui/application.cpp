@@ -37,6 +37,7 @@ namespace tekra {
 ProgramWindows::ProgramWindows(Program& program) {
   forms_ = std::make_unique<FormSet>(program);
   main_ = std::make_unique<MainWindow>(program);
+  main_->SetForms(forms_.get());
   messages_ = std::make_unique<QtMessages>(main_.get());
   program.messages = messages_.get();
 

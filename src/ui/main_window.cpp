@@ -213,6 +213,11 @@ void MainWindow::BuildFileDialogs() {
   openDlg_->setFileMode(QFileDialog::ExistingFile);
   saveDlg_ = make(QStringLiteral("Ulož soubor"), QFileDialog::AcceptSave);
   saveDlg_->setFileMode(QFileDialog::AnyFile);
+  scriptDlg_ = make(QStringLiteral("Spusť skript"), QFileDialog::AcceptOpen);
+  scriptDlg_->setObjectName(QStringLiteral("SkriptDlg"));
+  scriptDlg_->setDefaultSuffix(QStringLiteral("txt"));
+  scriptDlg_->setNameFilters({QStringLiteral("Skripty (*.txt)"), QStringLiteral("(*.*) (*)")});
+  scriptDlg_->setFileMode(QFileDialog::ExistingFile);
 }
 
 QToolButton* MainWindow::Button(Control c) const {
@@ -378,13 +383,17 @@ void MainWindow::Open() {
 }
 
 void MainWindow::OpenFile(const QString& fileName) {
+  if (const auto error = ReadDrawing(fileName)) program_.Say().Error(*error);
+}
+
+std::optional<std::string> MainWindow::ReadDrawing(const QString& fileName) {
   const auto error = OpenDrawing(program_, fileName.toStdString());
   // A file that was refused left an empty drawing behind, which is not that
   // file's drawing: saving it must not overwrite the file.
   currentFile_ = error ? QString() : QFileInfo(fileName).absoluteFilePath();
   if (!error && recent_) recent_->Add(currentFile_);
   RepaintBoth();
-  if (error) program_.Say().Error(*error);
+  return error;
 }
 
 void MainWindow::OpenAsked(const QString& fileName) {

@@ -10,7 +10,10 @@
 #include <QToolButton>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "program/main_commands.h"
 #include "program/program.h"
@@ -24,7 +27,10 @@ class QMenu;
 namespace tekra {
 
 class DrawingWindow;
+class CommandLineWindow;
+class FormSet;
 class RecentFiles;
+struct LineRun;
 class SpaceWindow;
 class ObjectListWindow;
 
@@ -87,6 +93,27 @@ class MainWindow : public QMainWindow, public WindowHost {
   // the menu bar's free space after the last menu; empty when nothing waits
   // for the step command.
   QLabel* StepLabel() const { return stepLabel_; }
+
+  // The dialogs' form models, which the command line and "Spustit skript…"
+  // play; without them no line is played.
+  void SetForms(FormSet* forms) { forms_ = forms; }
+  // "Příkazový řádek": the command line window, created when first shown.
+  void ShowCommandLine();
+  CommandLineWindow* CommandLine() const { return commandLine_; }
+  // One line of a script run on the drawing as the script runs it, the
+  // windows brought up to date as after the same command from the menus.
+  // File names are relative to the drawing's folder (the current folder
+  // for a drawing without a file).
+  LineRun RunLine(const QString& line);
+  // "Spustit skript…": a script file chosen and played on the drawing.
+  void RunScript();
+  // Plays a script file's lines on the drawing until one is refused (said
+  // with its number) or the progress dialog is cancelled; everything the
+  // script stored is taken back by one undo. Tells whether every line ran.
+  bool RunScriptFile(const QString& fileName);
+  QFileDialog* ScriptFileDlg() const { return scriptDlg_; }
+  // How long a script runs before its progress is shown.
+  int scriptProgressDelayMs = 500;
 
   // WindowHost
   Canvas& DrawingCanvas() override;
@@ -154,6 +181,15 @@ class MainWindow : public QMainWindow, public WindowHost {
   void PressMode(Control button, DrawingMode mode);
   void ChooseMode(Control item, DrawingMode mode);
   bool WriteTo(const QString& fileName);
+  // Reads a drawing as the open command does after its question; the error
+  // message, or nothing. The windows show what was read.
+  std::optional<std::string> ReadDrawing(const QString& fileName);
+  // What the script player needs of the windows while the command line or
+  // a script file plays on the drawing.
+  class LineHost;
+  // A line played; open and save lines as the file commands do them.
+  std::optional<std::string> PlayLine(LineHost& host, const std::string& text,
+                                      std::vector<std::string>& told);
   // "Chceš uložit výkres?": true when the program may go on (saved, or not
   // to be saved), false on "Storno" or a save that did not happen.
   bool AskToSave();
@@ -185,6 +221,9 @@ class MainWindow : public QMainWindow, public WindowHost {
   QString currentFile_;
   QLabel* fileState_ = nullptr;
   RecentFiles* recent_ = nullptr;
+  FormSet* forms_ = nullptr;
+  CommandLineWindow* commandLine_ = nullptr;
+  QFileDialog* scriptDlg_ = nullptr;
   // "Konec" has asked already: the close that follows does not ask again.
   bool exitAnswered_ = false;
 };

@@ -76,6 +76,11 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .separator = true,
        .caption = "Export obrázku…",
        .run = [](MainWindow& w) { ExportShownPictureCommand(&w, w.program_); }},
+      // Added last: a drawing script played on the open drawing.
+      {.item = C::SpustitSkript,
+       .in = M::Soubor,
+       .caption = "Spustit skript…",
+       .run = [](MainWindow& w) { w.RunScript(); }},
 
       // The windows: buttons only.
       {.button = C::VykresBitBtn,
@@ -295,6 +300,12 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
        .separator = true,
        .caption = "Seznam objektů",
        .run = [](MainWindow& w) { w.ShowObjectList(); }},
+      // Added last: one script line typed and run on the drawing.
+      {.item = C::PrikazovyRadek,
+       .in = M::Objekty,
+       .caption = "Příkazový řádek",
+       .key = Qt::CTRL | Qt::Key_P,
+       .run = [](MainWindow& w) { w.ShowCommandLine(); }},
 
       // "Operace"
       {.item = C::Operace, .in = M::Bar, .opens = M::Operace, .caption = "&Operace"},

@@ -249,5 +249,33 @@ TEST_F(ActionLog, DeleteAllEmptiesEverything) {
   EXPECT_FALSE(change.Changed(TableId::Circles));  // there were none
 }
 
+// Commands joined after a number are taken back by one undo; what was
+// logged before stays. A command still open when they are joined keeps
+// gathering what it logs later into the same undo.
+TEST_F(ActionLog, JoinedCommandsAreUndoneAtOnce) {
+  test::AddPoint(*doc, "A");
+  const std::uint32_t before = doc->ActionLog.LastCommand();
+  test::AddPoint(*doc, "B");
+  test::AddPoint(*doc, "C");
+  doc->ActionLog.JoinCommandsAfter(before);
+  Undo();
+  EXPECT_EQ(doc->ActionLog.Text(), "$A$");
+  EXPECT_EQ(doc->PointCount(), 1);
+
+  const std::uint32_t again = doc->ActionLog.LastCommand();
+  test::AddPoint(*doc, "D");
+  doc->ActionLog.BeginCommand();  // a construction that waits for its steps
+  test::AddPoint(*doc, "E");
+  doc->ActionLog.JoinCommandsAfter(again);
+  test::AddPoint(*doc, "F");  // its next step
+  doc->ActionLog.EndCommand();
+  test::AddPoint(*doc, "G");
+  Undo();
+  EXPECT_EQ(doc->ActionLog.Text(), "$A$D$E$F$");
+  Undo();
+  EXPECT_EQ(doc->ActionLog.Text(), "$A$");
+  EXPECT_EQ(doc->PointCount(), 1);
+}
+
 }  // namespace
 }  // namespace tekra

@@ -77,7 +77,9 @@ class ObjectListTest : public QObject {
     QVERIFY(item);
     QCOMPARE(item->text(), QString("Seznam objektů"));
     const QList<QAction*> objects = main().Action(Control::Objekty)->menu()->actions();
-    QCOMPARE(objects.last(), item);
+    // Only the command line came after it.
+    QCOMPARE(objects.at(objects.size() - 2), item);
+    QCOMPARE(objects.last(), main().Action(Control::PrikazovyRadek));
     QVERIFY(item->shortcut().isEmpty());
     test::Press(main(), "SeznamObjektu");
     QVERIFY(list().isVisible());

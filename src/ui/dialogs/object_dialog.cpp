@@ -46,17 +46,6 @@ void ObjectDialog::FocusMoved(QWidget* old, QWidget* now) {
       Qt::QueuedConnection);
 }
 
-void ObjectDialog::LeaveEdit(DialogEdit* edit, QWidget* next) {
-  state_ = ValidationState::Pending;
-  if (!Watched(edit)) return;
-  EditLeft(edit, next);
-}
-
-void ObjectDialog::PressOk(QWidget* focus) {
-  leftForOk_ = Watched(focus) ? focus : nullptr;
-  OkPressed();
-}
-
 void ObjectDialog::OkPressed() {
   QWidget* left = Watched(focusWidget()) ? focusWidget() : leftForOk_;
   leftForOk_ = nullptr;

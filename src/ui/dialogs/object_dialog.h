@@ -43,15 +43,6 @@ class ObjectDialog : public DialogShell {
   // Esc and the title bar's close button act as "Storno".
   void reject() override;
 
-  // A script plays the user through these: the focus leaves an edit for
-  // another control of the dialog (its exit check runs by the leaving
-  // rules of the form model), and
-  // OK is pressed while the focus is in a control (the exit check of that
-  // control, if it is an edit, runs first). A refusal leaves the state
-  // Failed, its message said.
-  void LeaveEdit(DialogEdit* edit, QWidget* next);
-  void PressOk(QWidget* focus);
-
  protected:
   ObjectDialog(Program& program, WindowHost& host, const QString& caption, int left, int top,
                int clientWidth, int clientHeight, QWidget* parent);

@@ -61,9 +61,9 @@ NamesToStore NamesOf(const FoldRotateRequest& r, const Arguments& x) {
 Refused ResolvePlane(const Document& doc, const FoldRotateRequest& r, const FoldRotateNames& names,
                      Arguments& x) {
   if (r.operation == FoldOperation::Fold) return Refusal{"Rovinu lze jen otočit!", Field::None};
-  const auto plane = FindPlane(doc, names.first);
-  if (!plane) return NoSuchObject(NamedKind::Plane, r.first, Field::First);
-  x.plane = std::make_unique<TPlaneRec>(plane->record);
+  const int plane = PlaneIndex(doc, names.first);
+  if (plane == 0) return NoSuchObject(NamedKind::Plane, r.first, Field::First);
+  x.plane = std::make_unique<TPlaneRec>(doc.Planes[plane]);
   if (auto why = RotatePlaneRefusal(doc, *x.plane)) return Refusal{*why, Field::First};
   return std::nullopt;
 }
@@ -99,9 +99,9 @@ Refused ResolveLine(const Document& doc, const FoldRotateRequest& r, const FoldR
 Refused ResolveIntoPlane(const Document& doc, const FoldRotateRequest& r,
                          const FoldRotateNames& names, Arguments& x) {
   const std::string plane = ShownPlaneName(r.second);
-  const auto found = FindPlane(doc, names.second);
-  if (!found) return NoSuchObject(NamedKind::Plane, r.second, Field::Second);
-  x.plane = std::make_unique<TPlaneRec>(found->record);
+  const int found = PlaneIndex(doc, names.second);
+  if (found == 0) return NoSuchObject(NamedKind::Plane, r.second, Field::Second);
+  x.plane = std::make_unique<TPlaneRec>(doc.Planes[found]);
   const auto S = SteepestLineOver(x.P, *x.plane);
   if (!S) {
     const char* why = x.plane->Trace.Name == kNoTrace ? " nemá stopu" : " je kolmá k průmětně";

@@ -1,5 +1,6 @@
 #include "document/document.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -164,7 +165,10 @@ std::string Difference(const Document& a, const Document& b) {
   };
   const auto table = [&](const char* what, const auto& x, const auto& y) {
     if (x.Count() != y.Count()) where += std::string(" ") + what + " (counter)";
-    bytes(what, x.Data(), y.Data(), sizeof(*x.Data()) * static_cast<std::size_t>(x.kCapacity));
+    // Rows above a high-water mark were never written (a copy does not
+    // even hold them); a roll-back leaves the mark where the operation took it.
+    const int rows = std::min(x.Used(), y.Used());
+    bytes(what, x.Data(), y.Data(), sizeof(*x.Data()) * static_cast<std::size_t>(rows));
   };
   table("Points", a.Points, b.Points);
   table("TracePoints", a.TracePoints, b.TracePoints);

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/action_journal.h"
@@ -59,29 +61,37 @@ class Table {
  public:
   static constexpr int kCapacity = Capacity;
 
-  explicit Table(const char* nounGenitivePlural) : noun_(nounGenitivePlural) {}
-  // A copy of a table keeps nothing for a transaction; a table assigned to
-  // inside one keeps what it held.
-  Table(const Table& other) : noun_(other.noun_), count_(other.count_), items_(other.items_) {}
+  explicit Table(const char* nounGenitivePlural) : noun_(nounGenitivePlural), bytes_{} {}
+  // A copy of a table keeps nothing for a transaction. It copies the rows
+  // up to the high-water mark only: the rows above it were never written
+  // and nothing reads them before Append writes them whole.
+  Table(const Table& other) : noun_(other.noun_), count_(other.count_), used_(other.used_) {
+    std::memcpy(bytes_, other.bytes_, RowBytes(used_));
+  }
+  // A table assigned to inside a transaction keeps what it held.
   Table& operator=(const Table& other) {
     if (this == &other) return *this;
     if (keeper_) {
       keeper_->Keep(&count_, sizeof count_);
-      keeper_->Keep(items_.data(), sizeof items_);
+      keeper_->Keep(bytes_, RowBytes(other.used_));
     }
     noun_ = other.noun_;
     count_ = other.count_;
-    items_ = other.items_;
+    std::memcpy(bytes_, other.bytes_, RowBytes(other.used_));
+    if (used_ < other.used_) used_ = other.used_;
     return *this;
   }
 
   int Count() const { return count_; }
+  // How many rows from the first were ever written (the most the table
+  // held): the rows above hold nothing to copy, compare or put back.
+  int Used() const { return used_; }
   // What the table holds, as the messages say it ("bodů", "přímek", ...).
   const char* Noun() const { return noun_; }
   bool Full() const { return count_ >= Capacity; }
   // Record i, 1 <= i <= capacity.
-  Rec& operator[](int i) { return items_.at(static_cast<std::size_t>(i - 1)); }
-  const Rec& operator[](int i) const { return items_.at(static_cast<std::size_t>(i - 1)); }
+  Rec& operator[](int i) { return Data()[Index(i)]; }
+  const Rec& operator[](int i) const { return Data()[Index(i)]; }
   Rec& Last() { return (*this)[count_]; }
   const Rec& Last() const { return (*this)[count_]; }
 
@@ -92,8 +102,9 @@ class Table {
       throw CapacityError("Výkres už má největší možný počet " + std::string(noun_) + " (" +
                           std::to_string(Capacity) + ").");
     }
-    if (keeper_) keeper_->Keep(&items_[static_cast<std::size_t>(count_)], sizeof(Rec));
+    if (keeper_) keeper_->Keep(&Data()[count_], sizeof(Rec));
     ++count_;
+    if (used_ < count_) used_ = count_;
     Last() = Rec{};
     return Last();
   }
@@ -115,18 +126,35 @@ class Table {
     --count_;
   }
   void Clear() { count_ = 0; }
-  // For the file reader, which checks the value before.
-  void SetCount(int n) { count_ = n; }
-  Rec* Data() { return items_.data(); }
-  const Rec* Data() const { return items_.data(); }
+  // For the file reader, which checks the value before and then writes the
+  // first n rows.
+  void SetCount(int n) {
+    count_ = n;
+    if (used_ < n) used_ = n;
+  }
+  Rec* Data() { return reinterpret_cast<Rec*>(bytes_); }
+  const Rec* Data() const { return reinterpret_cast<const Rec*>(bytes_); }
 
  private:
   friend class DocumentTransaction;
+  static std::size_t RowBytes(int rows) { return static_cast<std::size_t>(rows) * sizeof(Rec); }
+  static std::size_t Index(int i) {
+    if (i < 1 || i > Capacity) throw std::out_of_range("Table: row out of range");
+    return static_cast<std::size_t>(i - 1);
+  }
+
   const char* noun_;
   std::int32_t count_ = 0;
-  std::array<Rec, Capacity> items_{};
+  // The high-water mark: it never goes down, so that a row a later
+  // operation wrote above the counter is still compared and put back.
+  std::int32_t used_ = 0;
+  // The records, packed one after another (they are trivially copyable and
+  // have no alignment): zeroed when the table is made, but only the rows up
+  // to used_ when it is copied.
+  std::byte bytes_[sizeof(Rec) * Capacity];
   // Where changes to existing records go while a transaction is open.
   ChangeKeeper* keeper_ = nullptr;
+  static_assert(std::is_trivially_copyable_v<Rec> && alignof(Rec) == 1);
 };
 
 struct Document;

@@ -1,5 +1,6 @@
 #include "document/document_patch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -49,7 +50,11 @@ void DocumentPatch::Compare(TableId id, const Table<Rec, N>& before, const Table
   const auto* was = reinterpret_cast<const std::byte*>(before.Data());
   const auto* is = reinterpret_cast<const std::byte*>(after.Data());
   TableChange change{id, before.Count(), {}, {}};
-  for (std::size_t r = 0; r < static_cast<std::size_t>(N); ++r) {
+  // The rows up to the earlier high-water mark: the ones the earlier
+  // document can show again (its counter is no higher), and the later one's
+  // high-water mark is no lower when it comes from the earlier one.
+  const int rows = std::min(before.Used(), after.Used());
+  for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
     const std::size_t begin = r * sizeof(Rec);
     const std::size_t end = begin + sizeof(Rec);
     if (std::memcmp(was + begin, is + begin, sizeof(Rec)) == 0) continue;

@@ -63,12 +63,18 @@ std::optional<FoundLine> FindLine(const Document& doc, std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<FoundPlane> FindPlane(const Document& doc, std::string_view name) {
+int PlaneIndex(const Document& doc, std::string_view name) {
   const std::string stored =
       (!name.empty() && name[0] == '&') ? std::string(name) : "&" + std::string(name);
   for (int i = 1; i <= doc.PlaneCount(); ++i)
-    if (doc.Planes[i].Name == stored) return FoundPlane{doc.Planes[i], i};
-  return std::nullopt;
+    if (doc.Planes[i].Name == stored) return i;
+  return 0;
+}
+
+std::optional<FoundPlane> FindPlane(const Document& doc, std::string_view name) {
+  const int i = PlaneIndex(doc, name);
+  if (i == 0) return std::nullopt;
+  return FoundPlane{doc.Planes[i], i};
 }
 
 std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name) {
@@ -109,7 +115,7 @@ std::optional<std::string> CheckObjectName(const Document& doc, PointNameForm fo
     return std::nullopt;
   }
   if (kind == "Rovina") {
-    if (!FindPlane(doc, stored)) return NoSuchObjectText(NamedKind::Plane, text);
+    if (PlaneIndex(doc, stored) == 0) return NoSuchObjectText(NamedKind::Plane, text);
     return std::nullopt;
   }
   if (kind == "Kružnice") {

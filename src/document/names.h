@@ -29,6 +29,9 @@ std::optional<TSegmentRec> FindSegment(const Document& doc, std::string_view nam
 std::optional<FoundLine> FindLine(const Document& doc, std::string_view name);
 // "&" is put in front of the name when it does not begin with one.
 std::optional<FoundPlane> FindPlane(const Document& doc, std::string_view name);
+// The index of that plane, or 0: no copy of its record (a quarter of a
+// megabyte with its lists).
+int PlaneIndex(const Document& doc, std::string_view name);
 std::optional<TCircleRec> FindCircle(const Document& doc, std::string_view name);
 
 // How the names of new points look in the current drawing mode: as typed,

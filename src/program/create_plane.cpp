@@ -288,7 +288,7 @@ Refused CheckPlaneName(const Document& doc, const std::string& typed) {
   if (!IsValidName(typed, false))
     return Refusal{ShownPlaneName(typed) + " není vhodný název roviny!", Field::Name};
   // Compared as stored: a long name is cut, and must not meet an existing one then.
-  if (FindPlane(doc, StoredPlaneName(typed))) return NameTaken("Tato rovina", Field::Name);
+  if (PlaneIndex(doc, StoredPlaneName(typed)) != 0) return NameTaken("Tato rovina", Field::Name);
   return std::nullopt;
 }
 
@@ -306,7 +306,7 @@ Created CreatePlane(Program& program, const PlaneRequest& request) {
 void AdvancePlaneLetter(Program& program, const std::string& typedName) {
   if (typedName != program.names.DefaultPlaneLetter) return;
   AdvanceLetter(program.names.DefaultPlaneLetter, [&](const std::string& letter) {
-    return FindPlane(program.doc(), StoredPlaneName(StoredName(letter))).has_value();
+    return PlaneIndex(program.doc(), StoredPlaneName(StoredName(letter))) != 0;
   });
 }
 

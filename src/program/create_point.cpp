@@ -41,22 +41,23 @@ Refused Place(Document& doc, const PointRequest& request, long double z, TPointR
       return std::nullopt;
     }
     case PointMode::InPlane: {
-      const auto plane = FindPlane(doc, StoredName(request.object));
-      if (!plane) return NoSuchObject(NamedKind::Plane, request.object, Field::Third);
+      const int planeIndex = PlaneIndex(doc, StoredName(request.object));
+      if (planeIndex == 0) return NoSuchObject(NamedKind::Plane, request.object, Field::Third);
+      const TPlaneRec* plane = &doc.Planes[planeIndex];
       // The vertical line through (x, y) pierces the plane at the point's
       // elevation; a vertical plane is pierced nowhere or everywhere.
       TLineRec vertical{};
       vertical.Base.X = Real48(request.x);
       vertical.Base.Y = Real48(request.y);
       vertical.Dir.Z = Real48(1.0L);
-      const auto R = LineTracePoint(vertical, plane->record);
+      const auto R = LineTracePoint(vertical, *plane);
       if (!R)
         return Refusal{"Rovina " + ShownPlaneName(request.object) + " je kolmá k průmětně!",
                        Field::Third};
       P.X = Real48(request.x);
       P.Y = Real48(request.y);
       P.Z = R->Z;
-      AppendOnPoint(doc, doc.Planes[plane->index], P);
+      AppendOnPoint(doc, doc.Planes[planeIndex], P);
       return std::nullopt;
     }
     case PointMode::Midpoint: {

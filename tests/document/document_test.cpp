@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "document/document_patch.h"
 #include "document/drawing_file.h"
 #include "document/problems.h"
 #include "document/shown_names.h"
@@ -188,6 +189,12 @@ const FailingCase kFailingCases[] = {
 
 class FailingOperation : public ::testing::TestWithParam<FailingCase> {};
 
+// The bytes of every row a table ever held (a copy holds no others).
+template <typename T>
+std::size_t Rows(const T& table) {
+  return sizeof(*table.Data()) * static_cast<std::size_t>(table.Used());
+}
+
 TEST_P(FailingOperation, LeavesTheDrawingByteForByte) {
   auto doc = NewDocument();
   test::FillWithDrawableObjects(*doc);
@@ -212,9 +219,9 @@ TEST_P(FailingOperation, LeavesTheDrawingByteForByte) {
   EXPECT_EQ(DocumentProblems(*doc), problems);
   EXPECT_EQ(doc->ActionLog.Entries(), before->ActionLog.Entries());
   EXPECT_EQ(doc->ActionLog.Appended(), before->ActionLog.Appended());
-  EXPECT_EQ(std::memcmp(doc->Points.Data(), before->Points.Data(), sizeof(TPointRec) * 50), 0);
-  EXPECT_EQ(std::memcmp(doc->Lines.Data(), before->Lines.Data(), sizeof(TLineRec) * 50), 0);
-  EXPECT_EQ(std::memcmp(doc->Planes.Data(), before->Planes.Data(), sizeof(TPlaneRec) * 20), 0);
+  EXPECT_EQ(std::memcmp(doc->Points.Data(), before->Points.Data(), Rows(before->Points)), 0);
+  EXPECT_EQ(std::memcmp(doc->Lines.Data(), before->Lines.Data(), Rows(before->Lines)), 0);
+  EXPECT_EQ(std::memcmp(doc->Planes.Data(), before->Planes.Data(), Rows(before->Planes)), 0);
   EXPECT_FALSE(doc->Rollback.Active());
 
   // Nothing of the failed operation is kept for the next one.
@@ -247,6 +254,27 @@ TEST(DocumentTransaction, KeepsOnlyWhatTheOperationChanges) {
   doc->Points.Append() = Pt("N");
   doc->ActionLog.Append("N", TableId::Points);
   EXPECT_LT(doc->Rollback.Bytes(), std::size_t{16} << 10);
+}
+
+// Patches put back, newest first, every row an operation wrote, also one it
+// wrote above the counter and left there: the older patch reads that row as
+// the later operation found it.
+TEST(DocumentPatch, PutsBackRowsWrittenAboveTheCounter) {
+  auto doc = NewDocument();
+  for (const char* name : {"A", "B", "C"}) doc->Points.Append() = Pt(name);
+  const auto first = std::make_unique<Document>(*doc);
+  doc->Points.DropLast();
+  doc->Points.DropLast();
+  const DocumentPatch dropped = DocumentPatch::Between(*first, *doc);
+  const auto second = std::make_unique<Document>(*doc);
+  doc->Points.Append() = Pt("D");
+  doc->Points.DropLast();
+  const DocumentPatch written = DocumentPatch::Between(*second, *doc);
+
+  written.Restore(*doc);
+  dropped.Restore(*doc);
+  ASSERT_EQ(doc->PointCount(), 3);
+  EXPECT_EQ(std::memcmp(doc->Points.Data(), first->Points.Data(), 3 * sizeof(TPointRec)), 0);
 }
 
 }  // namespace

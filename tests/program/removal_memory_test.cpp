@@ -2,6 +2,7 @@
 // at its capacity, every list of every line and plane full.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -81,7 +82,10 @@ std::unique_ptr<Program> FullDrawing() {
 
 template <typename Rec, int N>
 bool SameStorage(const Table<Rec, N>& a, const Table<Rec, N>& b) {
-  return a.Count() == b.Count() && std::memcmp(a.Data(), b.Data(), N * sizeof(Rec)) == 0;
+  // Every slot ever written (a copy holds no others).
+  const auto rows = static_cast<std::size_t>(std::min(a.Used(), b.Used()));
+  return a.Count() == b.Count() && rows == N &&
+         std::memcmp(a.Data(), b.Data(), rows * sizeof(Rec)) == 0;
 }
 
 TEST(RemovalMemory, FiftyStepsOfAFullDrawingStayUnder20MB) {

@@ -2,6 +2,7 @@
 // undo, delete construction and delete all removed, exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,12 +36,14 @@ TVector3 V(long double x, long double y, long double z) {
 template <typename Rec, int N>
 bool SameTable(const Table<Rec, N>& a, const Table<Rec, N>& b, bool wholeStorage) {
   if (a.Count() != b.Count()) return false;
-  const std::size_t records = wholeStorage ? N : static_cast<std::size_t>(a.Count());
+  // Every slot ever written (a copy holds no others), or the records.
+  const std::size_t records =
+      static_cast<std::size_t>(wholeStorage ? std::min(a.Used(), b.Used()) : a.Count());
   return std::memcmp(a.Data(), b.Data(), records * sizeof(Rec)) == 0;
 }
 
 // The tables (their records, or with wholeStorage every slot of their
-// storage) and the log's entries, byte for byte.
+// storage ever written) and the log's entries, byte for byte.
 ::testing::AssertionResult SameDocument(const Document& a, const Document& b,
                                         bool wholeStorage = true) {
   std::string differ;

@@ -51,19 +51,6 @@ std::string WordOf(std::string_view caption) {
   return word;
 }
 
-// The check boxes by the script's words, as the dialogs name them.
-const char* CheckBoxName(ScriptCheckBox box) {
-  switch (box) {
-    case ScriptCheckBox::Bold:
-      return "TucneCB";
-    case ScriptCheckBox::ResultOnly:
-      return "VysledekCB";
-    case ScriptCheckBox::StepByStep:
-      return "KrokCB";
-  }
-  return "";
-}
-
 // The toolbar button and the menu item that open a dialog.
 std::pair<Control, Control> OpenersOf(ScriptDialog dialog) {
   switch (dialog) {

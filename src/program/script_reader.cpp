@@ -479,6 +479,18 @@ ScriptTextRead ReadScriptText(std::istream& in, std::string& line) {
   return ScriptTextRead::Line;
 }
 
+const char* CheckBoxName(ScriptCheckBox box) {
+  switch (box) {
+    case ScriptCheckBox::Bold:
+      return "TucneCB";
+    case ScriptCheckBox::ResultOnly:
+      return "VysledekCB";
+    case ScriptCheckBox::StepByStep:
+      return "KrokCB";
+  }
+  return "";
+}
+
 std::optional<ScriptCheckBox> CheckBoxOf(const ScriptWord& word) {
   if (word.quoted) return std::nullopt;
   const std::string keyword = KeywordOf(word.text);

@@ -127,6 +127,8 @@ std::string KeywordOf(std::string_view word);
 
 // The check box a word names, if it names one.
 std::optional<ScriptCheckBox> CheckBoxOf(const ScriptWord& word);
+// The control a check box word ticks, as the dialogs name it ("TucneCB").
+const char* CheckBoxName(ScriptCheckBox box);
 
 // The words of a dialog and of its modes, as the README's table lists them.
 std::string_view DialogWord(ScriptDialog dialog);

@@ -316,18 +316,6 @@ QStringList MessagesOfLine(const std::string& output, int line) {
   return texts;
 }
 
-const char* CheckBoxName(ScriptCheckBox box) {
-  switch (box) {
-    case ScriptCheckBox::Bold:
-      return "TucneCB";
-    case ScriptCheckBox::ResultOnly:
-      return "VysledekCB";
-    case ScriptCheckBox::StepByStep:
-      return "KrokCB";
-  }
-  return "";
-}
-
 }  // namespace
 
 class FormAgreementTest : public QObject {
